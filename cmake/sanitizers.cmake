@@ -1,0 +1,5 @@
+if(VOXTRAIL_SANITIZE)
+  set(VOXTRAIL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${VOXTRAIL_SANITIZER_FLAGS})
+  add_link_options(${VOXTRAIL_SANITIZER_FLAGS})
+endif()

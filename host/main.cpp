@@ -1,0 +1,66 @@
+// The voxtrail program: opens the one top-level window and hands it, with the
+// command-line arguments, to the logic module in data/ beside the executable.
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app_entry_point.h"
+
+namespace {
+
+void printError(const QString& text) {
+  std::fprintf(stderr, "voxtrail: %s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("voxtrail"));
+  QApplication::setOrganizationName(QStringLiteral("com.pilewright"));
+
+  const QString modulePath =
+      QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data/app.so"));
+  QLibrary module(modulePath);
+  if (!module.load()) {
+    printError(QStringLiteral("cannot load the logic library %1: %2")
+                   .arg(QDir::toNativeSeparators(modulePath), module.errorString()));
+    return 1;
+  }
+  auto entry = reinterpret_cast<VoxtrailAppEntryPoint>(module.resolve(kVoxtrailAppEntryPointName));
+  if (entry == nullptr) {
+    printError(QStringLiteral("the logic library %1 has no entry point %2")
+                   .arg(QDir::toNativeSeparators(modulePath),
+                        QString::fromLatin1(kVoxtrailAppEntryPointName)));
+    return 1;
+  }
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Voxtrail"));
+  window.resize(1280, 720);
+  window.setMinimumSize(1024, 650);
+
+  // The arguments without the program name, as UTF-8.
+  std::vector<std::string> arguments;
+  const QStringList qtArguments = QApplication::arguments();
+  for (qsizetype i = 1; i < qtArguments.size(); ++i) {
+    arguments.push_back(qtArguments.at(i).toStdString());
+  }
+  std::vector<const char*> argumentPointers;
+  for (const std::string& argument : arguments) {
+    argumentPointers.push_back(argument.c_str());
+  }
+
+  const int entryResult =
+      entry(&window, static_cast<int>(argumentPointers.size()), argumentPointers.data());
+  if (entryResult != 0) {
+    printError(QStringLiteral("the logic library failed to start (code %1)").arg(entryResult));
+    return 1;
+  }
+  window.show();
+  return QApplication::exec();
+}

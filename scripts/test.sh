@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice:
+# a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+for config in release asan; do
+  echo "== $config build =="
+  bash scripts/build.sh "$config"
+  ctest --test-dir "build/$config" --output-on-failure --timeout 300 -j "$(nproc)"
+done
