@@ -7,9 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "logging/log_level.h"
 #include "logging/log_value.h"
-
-enum class LogLevel { trace, debug, info, warning, error, fatal };
 
 // Where formatted log lines go (the log file writer implements it).
 class LogOutput {
