@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -63,3 +64,8 @@ class AppLogger {
 // The global logger: console-only until `installLogger` replaces it.
 AppLogger& log();
 void installLogger(std::unique_ptr<AppLogger> logger);
+
+// The message handler `main` installs with qInstallMessageHandler: console
+// prints (qDebug, qInfo, qWarning, qCritical) inside the application become
+// debug lines of the global logger under the tag "stdout".
+QtMessageHandler appZoneSpecification();
