@@ -2,14 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "logging/log_level.h"
 #include "logging/log_value.h"
-
-enum class LogLevel { trace, debug, info, warning, error, fatal };
 
 // Where formatted log lines go (the log file writer implements it).
 class LogOutput {
@@ -64,3 +64,8 @@ class AppLogger {
 // The global logger: console-only until `installLogger` replaces it.
 AppLogger& log();
 void installLogger(std::unique_ptr<AppLogger> logger);
+
+// The message handler `main` installs with qInstallMessageHandler: console
+// prints (qDebug, qInfo, qWarning, qCritical) inside the application become
+// debug lines of the global logger under the tag "stdout".
+QtMessageHandler appZoneSpecification();
