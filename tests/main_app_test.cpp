@@ -1,10 +1,11 @@
+#include "ui/main_app/main_app.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "main.h"
 #include "ui/common/circular_progress_indicator.h"
-#include "ui/main_app/main_app.h"
 
 TEST(RunApp, InstallsTheLoadingViewIntoTheWindow) {
   QWidget window;
@@ -15,4 +16,6 @@ TEST(RunApp, InstallsTheLoadingViewIntoTheWindow) {
             nullptr);
 }
 
-TEST(RunApp, RefusesAMissingWindow) { EXPECT_NE(runApp(nullptr, {}), 0); }
+TEST(RunApp, RefusesAMissingWindow) {
+  EXPECT_NE(runApp(nullptr, {}), 0);
+}

@@ -19,8 +19,7 @@ class LogValue {
   LogValue(std::nullopt_t) {}
   LogValue(bool value) : storage_(value) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  LogValue(T value) : storage_(static_cast<qint64>(value)) {}
+  requires(!std::same_as<T, bool>) LogValue(T value) : storage_(static_cast<qint64>(value)) {}
   LogValue(double value) : storage_(value) {}
   LogValue(const QString& value) : storage_(value) {}
   LogValue(const char* value) : storage_(QString::fromUtf8(value)) {}

@@ -11,7 +11,9 @@ constexpr int kArcSpanDegrees = 270;
 }  // namespace
 
 CircularProgressIndicator::CircularProgressIndicator(QWidget* parent)
-    : QWidget(parent), rotation_(new QVariantAnimation(this)), color_(palette().highlight().color()) {
+    : QWidget(parent),
+      rotation_(new QVariantAnimation(this)),
+      color_(palette().highlight().color()) {
   rotation_->setStartValue(0);
   rotation_->setEndValue(360);
   rotation_->setDuration(kTurnMs);
@@ -28,7 +30,9 @@ void CircularProgressIndicator::setColor(const QColor& color) {
   update();
 }
 
-QSize CircularProgressIndicator::sizeHint() const { return {kDiameter, kDiameter}; }
+QSize CircularProgressIndicator::sizeHint() const {
+  return {kDiameter, kDiameter};
+}
 
 void CircularProgressIndicator::paintEvent(QPaintEvent*) {
   QPainter painter(this);
