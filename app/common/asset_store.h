@@ -1,0 +1,60 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <stdexcept>
+
+// An asset that is not part of the bundle.
+class AssetNotFound : public std::runtime_error {
+ public:
+  explicit AssetNotFound(const QString& key);
+  const QString& key() const { return key_; }
+
+ private:
+  QString key_;
+};
+
+// An asset that exists but could not be read or decoded.
+class AssetReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The application's bundled data, addressed by keys such as
+// "assets/callsign/callsigns.txt".
+class AssetStore {
+ public:
+  virtual ~AssetStore() = default;
+
+  // Throws AssetNotFound or AssetReadError.
+  virtual QCoro::Task<QByteArray> loadBytes(QString key) = 0;
+  // The asset decoded as UTF-8; invalid UTF-8 is an AssetReadError.
+  QCoro::Task<QString> loadText(QString key);
+};
+
+// The bundle beside the program: keys are paths below its data folder.
+class DirectoryAssetStore : public AssetStore {
+ public:
+  explicit DirectoryAssetStore(QString dataDirectory);
+
+  // The data folder beside the running executable.
+  static QString defaultDataDirectory();
+
+  QCoro::Task<QByteArray> loadBytes(QString key) override;
+
+ private:
+  QString dataDirectory_;
+};
+
+// Assets held in memory, for tests and tools.
+class MemoryAssetStore : public AssetStore {
+ public:
+  void put(const QString& key, QByteArray bytes) { assets_.insert(key, std::move(bytes)); }
+  QCoro::Task<QByteArray> loadBytes(QString key) override;
+
+ private:
+  QHash<QString, QByteArray> assets_;
+};
