@@ -1,6 +1,14 @@
+#include "callsign_commands.h"
 #include "command.h"
+#include "random_commands.h"
 
 const std::vector<Command>& allCommands() {
-  static const std::vector<Command> commands = {};
+  static const std::vector<Command> commands = [] {
+    std::vector<Command> all;
+    for (const std::vector<Command>& group : {callsignCommands(), randomCommands()}) {
+      all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+  }();
   return commands;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One logged contact: a row of qso_table.
+struct QsoTableData {
+  qint64 id = 0;            // assigned by the database; its order is the order of logging
+  qint64 utcInSeconds = 0;  // whole seconds of run time at logging, not a wall-clock time
+  QString runId;
+  QString stationCallsign;
+  QString callsign;         // as logged by the operator
+  QString callsignCorrect;  // as the caller really had it
+  QString exchange;         // as logged, after the contest's cleaning
+  QString exchangeCorrect;  // as the caller really sent it
+
+  friend bool operator==(const QsoTableData&, const QsoTableData&) = default;
+};
