@@ -35,7 +35,7 @@ SingleCallRunStatePtr reportingMyExchange(const QString& call, const QString& ex
       sent.isOperateInput);
 }
 
-// The caller, asked for it, sends only his exchange.
+// After the operator sent his own exchange, the caller sends only his.
 SingleCallRunStatePtr sendingHisExchange(const QString& call, const QString& exchange,
                                          const QString& submittedCall) {
   return std::make_shared<WaitingSubmitMyExchange>(
