@@ -1,0 +1,15 @@
+#include "contest_run/state_machine/single_call/search_and_pounce_events.h"
+
+#include <utility>
+
+#include "contest_run/state_machine/single_call/object_text.h"
+
+QString SpPounce::toString() const {
+  return ObjectText("SpPounce").toString();
+}
+
+SpSubmitHisExchange::SpSubmitHisExchange(QString myExchange) : myExchange(std::move(myExchange)) {}
+
+QString SpSubmitHisExchange::toString() const {
+  return ObjectText("SpSubmitHisExchange").field("myExchange", myExchange).toString();
+}

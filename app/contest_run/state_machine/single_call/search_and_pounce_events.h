@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "contest_run/state_machine/single_call/single_call_run_types.h"
+
+// Events of the search-and-pounce machine besides the shared Retry and NextCall.
+
+// The operator calls the station (Enter with the CALL field filled).
+class SpPounce final : public SingleCallRunEvent {
+ public:
+  QString toString() const override;
+};
+
+// The operator sends his own exchange (Enter with both fields filled).
+class SpSubmitHisExchange final : public SingleCallRunEvent {
+ public:
+  explicit SpSubmitHisExchange(QString myExchange);
+  QString toString() const override;
+
+  const QString myExchange;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "contest_run/state_machine/single_call/single_call_run_types.h"
+
+// States of one QSO in search and pounce: the operator answers a station that
+// calls CQ. `call` and `exchange` are the station's true callsign and exchange.
+
+// The station calls CQ; the operator copies its callsign and calls it.
+class SpListeningCq final : public SingleCallRunState {
+ public:
+  SpListeningCq(QString call, QString exchange);
+  QString toString() const override;
+
+  const QString call;
+  const QString exchange;
+};
+
+// The station answers with the operator's callsign and its exchange.
+class SpWaitingHisExchange final : public SingleCallRunState {
+ public:
+  SpWaitingHisExchange(QString call, QString exchange);
+  QString toString() const override;
+
+  const QString call;
+  const QString exchange;
+};
+
+// The operator sent `myExchange`; the QSO is logged and the next station comes.
+class SpQsoEnd final : public SingleCallRunState {
+ public:
+  SpQsoEnd(QString call, QString exchange, QString myExchange);
+  QString toString() const override;
+
+  const QString call;
+  const QString exchange;
+  const QString myExchange;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Base of every state of the single-call machines (run mode and search and
+// pounce). States are immutable; a new object means the machine moved on.
+class SingleCallRunState {
+ public:
+  virtual ~SingleCallRunState() = default;
+  // The type name and fields, for the log.
+  virtual QString toString() const = 0;
+};
+
+// Base of every event of the single-call machines.
+class SingleCallRunEvent {
+ public:
+  virtual ~SingleCallRunEvent() = default;
+  // The type name and fields, for the log.
+  virtual QString toString() const = 0;
+};
+
+using SingleCallRunStatePtr = std::shared_ptr<const SingleCallRunState>;
+using SingleCallRunEventPtr = std::shared_ptr<const SingleCallRunEvent>;
+
+// The other side is asked to transmit again (CQ and AGN keys, the retry timer).
+class Retry final : public SingleCallRunEvent {
+ public:
+  QString toString() const override;
+};
+
+// The next caller, after a QSO was logged.
+class NextCall final : public SingleCallRunEvent {
+ public:
+  NextCall(QString call, QString exchange, QStringList pileupCallsigns);
+  QString toString() const override;
+
+  const QString call;
+  const QString exchange;
+  const QStringList pileupCallsigns;
+};
