@@ -62,35 +62,16 @@ QString HeAskForExchange::toString() const {
       .toString();
 }
 
-ReportMyExchange::ReportMyExchange(QString call, QString exchange, QString submittedCall,
-                                   AudioPlayTypePtr playType, bool isOperateInput)
+ExchangeOnAirState::ExchangeOnAirState(QString call, QString exchange, QString submittedCall,
+                                       AudioPlayTypePtr playType, bool isOperateInput)
     : call(std::move(call)),
       exchange(std::move(exchange)),
       submittedCall(std::move(submittedCall)),
       playType(std::move(playType)),
       isOperateInput(isOperateInput) {}
 
-QString ReportMyExchange::toString() const {
-  return ObjectText("ReportMyExchange")
-      .field("call", call)
-      .field("exchange", exchange)
-      .field("submittedCall", submittedCall)
-      .field("playType", playType->toString())
-      .field("isOperateInput", isOperateInput)
-      .toString();
-}
-
-WaitingSubmitMyExchange::WaitingSubmitMyExchange(QString call, QString exchange,
-                                                 QString submittedCall, AudioPlayTypePtr playType,
-                                                 bool isOperateInput)
-    : call(std::move(call)),
-      exchange(std::move(exchange)),
-      submittedCall(std::move(submittedCall)),
-      playType(std::move(playType)),
-      isOperateInput(isOperateInput) {}
-
-QString WaitingSubmitMyExchange::toString() const {
-  return ObjectText("WaitingSubmitMyExchange")
+QString ExchangeOnAirState::describe(const char* typeName) const {
+  return ObjectText(typeName)
       .field("call", call)
       .field("exchange", exchange)
       .field("submittedCall", submittedCall)

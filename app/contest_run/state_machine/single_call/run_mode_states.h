@@ -50,36 +50,39 @@ class HeAskForExchange final : public SingleCallRunState {
   const bool isRetry;
 };
 
-// The operator sends the caller's callsign and his own exchange; the caller
-// then judges the callsign he heard.
-class ReportMyExchange final : public SingleCallRunState {
+// The two states in which an exchange goes over the air: the operator's
+// (ReportMyExchange) or the caller's (WaitingSubmitMyExchange).
+class ExchangeOnAirState : public SingleCallRunState {
  public:
-  ReportMyExchange(QString call, QString exchange, QString submittedCall, AudioPlayTypePtr playType,
-                   bool isOperateInput);
-  QString toString() const override;
+  ExchangeOnAirState(QString call, QString exchange, QString submittedCall,
+                     AudioPlayTypePtr playType, bool isOperateInput);
 
   const QString call;
   const QString exchange;
   const QString submittedCall;
-  // The operator's transmission: the submitted call and his exchange.
   const AudioPlayTypePtr playType;
-  // True when the transmission came from Enter, false from the send-call-and-exchange key.
+  // True when the operator's transmission came from Enter, false when it came
+  // from the send-call-and-exchange key.
   const bool isOperateInput;
+
+ protected:
+  QString describe(const char* typeName) const;
 };
 
-// The caller sends his exchange; the operator copies it and logs the QSO.
-class WaitingSubmitMyExchange final : public SingleCallRunState {
+// The operator sends the caller's callsign and his own exchange (`playType`);
+// the caller then judges the callsign he heard.
+class ReportMyExchange final : public ExchangeOnAirState {
  public:
-  WaitingSubmitMyExchange(QString call, QString exchange, QString submittedCall,
-                          AudioPlayTypePtr playType, bool isOperateInput);
-  QString toString() const override;
+  using ExchangeOnAirState::ExchangeOnAirState;
+  QString toString() const override { return describe("ReportMyExchange"); }
+};
 
-  const QString call;
-  const QString exchange;
-  const QString submittedCall;
-  // The caller's reply.
-  const AudioPlayTypePtr playType;
-  const bool isOperateInput;
+// The caller sends his exchange (`playType`, his reply); the operator copies
+// it and logs the QSO.
+class WaitingSubmitMyExchange final : public ExchangeOnAirState {
+ public:
+  using ExchangeOnAirState::ExchangeOnAirState;
+  QString toString() const override { return describe("WaitingSubmitMyExchange"); }
 };
 
 // The QSO is logged and the next caller comes.
