@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qcoro-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  hamradio-files
 )
 
 missing=()
