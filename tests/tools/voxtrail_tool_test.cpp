@@ -35,6 +35,20 @@ TEST(VoxtrailTool, NormalizePrintsEachNormalisedCallsign) {
   EXPECT_EQ(result.out, QStringLiteral("DL1ABC\nW1AW/P\n"));
 }
 
+TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
+  const ProgramResult result =
+      runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, QStringLiteral("W1AW\t291\tNA\t5\t8\n"
+                                       "VE2XYZ\t1\tNA\t5\t4\n"
+                                       "UA9ABC\t15\tAS\t17\t30\n"
+                                       "KL7XX\t6\tNA\t1\t1\n"
+                                       "JD1ABC\t192\tAS\t27\t45\n"
+                                       "4X6TT\t336\tAS\t20\t39\n"
+                                       "K\t-1\t\t\t\n"));
+  EXPECT_EQ(result.err, QString());
+}
+
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
@@ -56,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{QStringLiteral("derive"), QStringLiteral(" 12")},
                       QStringList{QStringLiteral("derive"), QStringLiteral("99999999999999999999")},
                       QStringList{QStringLiteral("prefix")},
-                      QStringList{QStringLiteral("normalize")}));
+                      QStringList{QStringLiteral("normalize")},
+                      QStringList{QStringLiteral("dxcc")}));
 
 }  // namespace
