@@ -1,11 +1,13 @@
 #include "callsign_commands.h"
 #include "command.h"
+#include "dxcc_commands.h"
 #include "random_commands.h"
 
 const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
-    for (const std::vector<Command>& group : {callsignCommands(), randomCommands()}) {
+    for (const std::vector<Command>& group :
+         {callsignCommands(), dxccCommands(), randomCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

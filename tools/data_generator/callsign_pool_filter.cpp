@@ -1,0 +1,34 @@
+#include "callsign_pool_filter.h"
+
+#include <QRegularExpression>
+
+#include "common/split_lines.h"
+#include "dxcc/prefix_map.h"
+
+namespace {
+
+bool isEditionMarker(const QString& entry) {
+  static const QRegularExpression pattern(QStringLiteral("^VER\\d{8}$"));
+  return pattern.match(entry).hasMatch();
+}
+
+// Stand-ins for a callsign rather than callsigns: "K4XXX", "YU/YO8XXX", "OH1TEST".
+bool isPlaceholder(const QString& entry) {
+  static const QRegularExpression pattern(QStringLiteral("\\d(X{2,}|TEST)(/|$)"));
+  return pattern.match(entry).hasMatch();
+}
+
+}  // namespace
+
+QStringList filterCallsignPool(const QString& scp, const PrefixMap& prefixes) {
+  QStringList pool;
+  for (const QStringView line : splitLines(scp)) {
+    const QString entry = line.trimmed().toString();
+    if (entry.isEmpty() || entry.startsWith(u'#') || entry.endsWith(u'/') ||
+        isEditionMarker(entry) || isPlaceholder(entry) || prefixes.findMatch(entry) == nullptr) {
+      continue;
+    }
+    pool.append(entry);
+  }
+  return pool;
+}
