@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qcoro-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlitecpp-dev libsqlite3-dev
   xvfb xauth
 )
 
