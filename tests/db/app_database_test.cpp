@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorofuture.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFuture>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <stdexcept>
@@ -26,11 +28,10 @@ AppDatabase::PathProvider fileAt(QString path) {
   return [path]() -> QCoro::Task<std::optional<QString>> { co_return path; };
 }
 
-// The location becomes known when `gate` fires.
-AppDatabase::PathProvider fileAfter(QTimer* gate, QString path) {
+// The location becomes known when `gate` is finished.
+AppDatabase::PathProvider fileAfter(QFuture<void> gate, QString path) {
   return [gate, path]() -> QCoro::Task<std::optional<QString>> {
-    auto fired = qCoro(gate, &QTimer::timeout);
-    co_await fired;
+    co_await gate;
     co_return path;
   };
 }
@@ -207,9 +208,9 @@ TEST(AppDatabaseTest, WithoutAFileEachDatabaseStartsEmpty) {
 
 TEST(AppDatabaseTest, OperationsIssuedBeforeTheLocationIsKnownWaitWithoutBlocking) {
   QTemporaryDir folder;
-  QTimer gate;
-  gate.setSingleShot(true);
-  AppDatabase database(fileAfter(&gate, folder.filePath("voxtrail_database.sqlite")));
+  QPromise<void> gate;
+  gate.start();
+  AppDatabase database(fileAfter(gate.future(), folder.filePath("voxtrail_database.sqlite")));
 
   QCoro::Task<QsoTableData> insert = database.insertQso(qso("run-1", 1, "W1AW"));
   QCoro::Task<QList<QsoTableData>> select = database.selectRunQsos("run-1");
@@ -219,15 +220,16 @@ TEST(AppDatabaseTest, OperationsIssuedBeforeTheLocationIsKnownWaitWithoutBlockin
   EXPECT_TRUE(eventLoopRan);
   EXPECT_FALSE(insert.isReady());
 
-  gate.start(0);
+  gate.finish();
   const QsoTableData row = awaitTask(std::move(insert));
   EXPECT_EQ(awaitTask(std::move(select)), QList<QsoTableData>({row}));
   EXPECT_TRUE(QFile::exists(folder.filePath("voxtrail_database.sqlite")));
 }
 
 TEST(AppDatabaseTest, ClosingBeforeTheLocationIsKnownFailsThePendingOperations) {
-  QTimer neverFires;
-  std::optional<AppDatabase> database(std::in_place, fileAfter(&neverFires, "unused"));
+  QPromise<void> gate;
+  gate.start();
+  std::optional<AppDatabase> database(std::in_place, fileAfter(gate.future(), "unused"));
   QCoro::Task<QList<PrefixTableData>> pending = database->selectPrefixes();
 
   database.reset();
