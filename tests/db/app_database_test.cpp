@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "db/captured_log.h"
 #include "support/await_task.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ TEST(AppDatabaseTest, AFailingLocationFailsTheOperations) {
 }
 
 TEST(AppDatabaseTest, AFileThatIsNotADatabaseFailsEveryOperationButNothingElse) {
-  CapturedLog log;
+  LogCapture log;
   QTemporaryDir folder;
   const QString path = folder.filePath("voxtrail_database.sqlite");
   const QByteArray text = QByteArray("these are notes, not a database\n").repeated(64);

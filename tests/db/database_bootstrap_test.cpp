@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "db/captured_log.h"
 #include "logging/scoped_environment.h"
 #include "support/await_task.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class DatabaseBootstrapTest : public ::testing::Test {
   }
 
   QTemporaryDir base_;
-  CapturedLog log_;
+  LogCapture log_;
   bool hasDocuments_ = true;
   int rootLookups_ = 0;
   int documentLookups_ = 0;
