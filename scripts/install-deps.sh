@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qcoro-qt6-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlitecpp-dev libsqlite3-dev
   xvfb xauth
   hamradio-files
 )

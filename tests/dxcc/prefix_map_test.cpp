@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dxcc/prefix_data.h"
-#include "logging/app_logger.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -76,30 +76,8 @@ TEST(PrefixMap, AssignReplacesTheWholeMap) {
   EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("G4ABC")), -1);
 }
 
-class CapturingOutput : public LogOutput {
- public:
-  explicit CapturingOutput(std::shared_ptr<std::vector<QStringList>> events)
-      : events_(std::move(events)) {}
-  void write(LogLevel level, const QStringList& lines) override {
-    if (level == LogLevel::warning) events_->push_back(lines);
-  }
-  void flush() override {}
-
- private:
-  std::shared_ptr<std::vector<QStringList>> events_;
-};
-
-class PrefixMapLogging : public ::testing::Test {
- protected:
-  void SetUp() override {
-    installLogger(AppLogger::fileBacked(std::make_unique<CapturingOutput>(warnings)));
-  }
-  void TearDown() override { installLogger(AppLogger::consoleOnly()); }
-
-  std::shared_ptr<std::vector<QStringList>> warnings = std::make_shared<std::vector<QStringList>>();
-};
-
-TEST_F(PrefixMapLogging, FirstRowOfAKeyWinsAndEachRepeatIsWarned) {
+TEST(PrefixMap, FirstRowOfAKeyWinsAndEachRepeatIsWarned) {
+  LogCapture log;
   PrefixMap map;
   map.assign({{QStringLiteral("KH6"), 110, QStringLiteral("OC"), 31, 61},
               {QStringLiteral("K"), 291, QStringLiteral("NA"), 5, 8},
@@ -108,12 +86,11 @@ TEST_F(PrefixMapLogging, FirstRowOfAKeyWinsAndEachRepeatIsWarned) {
   EXPECT_EQ(map.rows().size(), 2);
   EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("KH6ABC")), 110);
   EXPECT_EQ(map.findCallSignContinent(QStringLiteral("KH6ABC")), QStringLiteral("OC"));
-  ASSERT_EQ(warnings->size(), 1u);
-  const QString line = warnings->front().value(0);
-  EXPECT_TRUE(line.contains(QStringLiteral("dxcc")) &&
-              line.contains(QStringLiteral("msg=\"duplicate dxcc prefix\"")) &&
-              line.contains(QStringLiteral("call=\"KH6\"")))
-      << line.toStdString();
+  const QStringList warnings = log.linesWithMessage(QStringLiteral("duplicate dxcc prefix"));
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(warnings[0].contains(QStringLiteral(" WARN  dxcc      msg=")) &&
+              warnings[0].contains(QStringLiteral("call=\"KH6\"")))
+      << warnings[0].toStdString();
 }
 
 }  // namespace

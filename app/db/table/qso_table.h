@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // One logged contact: a row of qso_table.
 struct QsoTableData {
@@ -15,4 +16,16 @@ struct QsoTableData {
   QString exchangeCorrect;  // as the caller really sent it
 
   friend bool operator==(const QsoTableData&, const QsoTableData&) = default;
+};
+
+// A qso_table row to insert; the database assigns the id. Every column is
+// required, so a field left out makes the insert fail.
+struct QsoTableCompanion {
+  std::optional<qint64> utcInSeconds;
+  std::optional<QString> runId;
+  std::optional<QString> stationCallsign;
+  std::optional<QString> callsign;
+  std::optional<QString> callsignCorrect;
+  std::optional<QString> exchange;
+  std::optional<QString> exchangeCorrect;
 };

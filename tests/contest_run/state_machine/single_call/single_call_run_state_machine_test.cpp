@@ -14,45 +14,17 @@
 #include "contest_run/state_machine/single_call/init_single_call_run_state_machine.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
-#include "logging/app_logger.h"
+#include "support/log_capture.h"
 
 namespace {
 
-struct LoggedEvent {
-  LogLevel level;
-  QStringList lines;
-};
+// The line the logger prints for an info message with tag "contest.state"
+// (the tag is longer than its column, so the message follows it directly).
+std::string expectedLineEnd(const std::string& message) {
+  return " INFO  contest.statemsg=\"" + message + "\"";
+}
 
-class CapturingLogOutput : public LogOutput {
- public:
-  explicit CapturingLogOutput(std::shared_ptr<std::vector<LoggedEvent>> events)
-      : events_(std::move(events)) {}
-  void write(LogLevel level, const QStringList& lines) override {
-    events_->push_back({level, lines});
-  }
-  void flush() override {}
-
- private:
-  std::shared_ptr<std::vector<LoggedEvent>> events_;
-};
-
-class TransitionLoggingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    installLogger(AppLogger::fileBacked(std::make_unique<CapturingLogOutput>(logged)));
-  }
-  void TearDown() override { installLogger(AppLogger::consoleOnly()); }
-
-  // The line the logger prints for an info message with tag "contest.state"
-  // (the tag is longer than its column, so the message follows it directly).
-  static std::string expectedLineEnd(const std::string& message) {
-    return " INFO  contest.statemsg=\"" + message + "\"";
-  }
-
-  std::shared_ptr<std::vector<LoggedEvent>> logged = std::make_shared<std::vector<LoggedEvent>>();
-};
-
-TEST_F(TransitionLoggingTest, LogsEveryTransitionBeforeForwardingIt) {
+TEST(TransitionLogging, LogsEveryTransitionBeforeForwardingIt) {
   struct Case {
     const char* name;
     std::function<SingleCallRunStateMachine(SingleCallRunTransitionListener)> start;
@@ -90,25 +62,23 @@ TEST_F(TransitionLoggingTest, LogsEveryTransitionBeforeForwardingIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    logged->clear();
+    LogCapture log;
     int forwardCount = 0;
     std::size_t loggedWhenForwarded = 0;
     bool forwardedValid = false;
     auto machine = c.start([&](const SingleCallRunTransition& transition) {
       ++forwardCount;
-      loggedWhenForwarded = logged->size();
+      loggedWhenForwarded = log.lines().size();
       forwardedValid = dynamic_cast<const SingleCallRunTransitionValid*>(&transition) != nullptr;
     });
 
     machine.transition(c.event);
 
-    ASSERT_EQ(logged->size(), 1u);
-    EXPECT_EQ((*logged)[0].level, LogLevel::info);
-    ASSERT_EQ((*logged)[0].lines.size(), 1);
-    const std::string line = (*logged)[0].lines[0].toStdString();
+    ASSERT_EQ(log.lines().size(), 1);
+    const std::string line = log.lines()[0].toStdString();
     EXPECT_TRUE(line.ends_with(expectedLineEnd(c.message))) << line;
     EXPECT_EQ(forwardCount, 1);
-    EXPECT_EQ(loggedWhenForwarded, 1u);
+    EXPECT_EQ(loggedWhenForwarded, 1);
     EXPECT_EQ(forwardedValid, c.valid);
   }
 }

@@ -1,0 +1,99 @@
+#include "common/dirs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
+
+#include "common/filesystem_path.h"
+
+namespace {
+
+const QString organisationName = QStringLiteral("com.pilewright");
+const QString applicationName = QStringLiteral("voxtrail");
+
+// QStandardPaths derives an application's own folders from the names the
+// running process carries; the data folder belongs to this program whatever
+// the process (the program, a test, a tool) is called.
+QString applicationSupportLocation() {
+  const QString previousOrganisation = QCoreApplication::organizationName();
+  const QString previousApplication = QCoreApplication::applicationName();
+  QCoreApplication::setOrganizationName(organisationName);
+  QCoreApplication::setApplicationName(applicationName);
+  const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QCoreApplication::setOrganizationName(previousOrganisation);
+  QCoreApplication::setApplicationName(previousApplication);
+  return location;
+}
+
+bool writeAndDeleteProbe(const QString& folder) {
+  QFile probe(folder + QStringLiteral("/.write_probe"));
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = probe.write("ok") == 2 && probe.flush();
+  probe.close();
+  const bool removed = probe.remove();
+  return written && removed;
+}
+
+QString kindOf(const std::filesystem::file_status& status, const std::error_code& error) {
+  using std::filesystem::file_type;
+  if (status.type() == file_type::not_found) return QStringLiteral("notFound");
+  if (error) return QStringLiteral("error");
+  switch (status.type()) {
+    case file_type::directory:
+      return QStringLiteral("directory");
+    case file_type::symlink:
+      return QStringLiteral("link");
+    default:
+      return QStringLiteral("file");
+  }
+}
+
+}  // namespace
+
+QCoro::Task<QStringList> appDataRoots() {
+  QStringList roots;
+  const QString support = applicationSupportLocation();
+  if (!support.isEmpty()) {
+    QDir().mkpath(support);
+    roots.append(support);
+  }
+  const QString temporary = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  if (!temporary.isEmpty()) roots.append(temporary);
+  roots.append(QCoreApplication::applicationDirPath());
+  co_return roots;
+}
+
+QCoro::Task<std::optional<QString>> documentsPath() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) co_return std::nullopt;
+  co_return documents;
+}
+
+QCoro::Task<std::optional<WritableDirectory>> prepareDirectory(QString path) {
+  if (!QFileInfo(path).isDir() && !QDir().mkpath(path)) co_return std::nullopt;
+  if (!writeAndDeleteProbe(path)) co_return std::nullopt;
+  co_return WritableDirectory{path};
+}
+
+LogFields describeDirectory(const QString& path) {
+  const std::filesystem::path entry = toFilesystemPath(path);
+  std::error_code linkError;
+  const auto linkStatus = std::filesystem::symlink_status(entry, linkError);
+  std::error_code followedError;
+  const auto followedStatus = std::filesystem::status(entry, followedError);
+
+  LogFields fields{{QStringLiteral("path"), path},
+                   {QStringLiteral("type"), kindOf(linkStatus, linkError)},
+                   {QStringLiteral("followed_type"), kindOf(followedStatus, followedError)}};
+  try {
+    fields.emplace_back(QStringLiteral("resolved"),
+                        fromFilesystemPath(std::filesystem::canonical(entry)));
+  } catch (const std::filesystem::filesystem_error& error) {
+    fields.emplace_back(QStringLiteral("resolve_error"), QString::fromLocal8Bit(error.what()));
+  }
+  return fields;
+}

@@ -1,0 +1,332 @@
+#include "db/app_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <qcoro/qcorofuture.h>
+
+#include <QObject>
+#include <QSet>
+#include <cstdint>
+#include <future>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "common/channel.h"
+#include "common/error_text.h"
+#include "common/fire_and_forget.h"
+#include "common/listener_list.h"
+#include "db/database_bootstrap.h"
+#include "db/database_schema.h"
+#include "db/database_worker.h"
+#include "logging/app_logger.h"
+
+namespace {
+
+const QString qsoTable = QStringLiteral("qso_table");
+
+const std::string qsoColumns =
+    "id, utc_in_seconds, run_id, station_callsign, callsign, callsign_correct, exchange, "
+    "exchange_correct";
+const std::string eventColumns = "id, run_id, elapsed_ms, event_type, payload, created_at_utc";
+const std::string prefixColumns = "id, call, dxcc_id, continent, cqz, ituz";
+
+// The path provider's answer, handed from the UI thread to the worker, which
+// waits for it before opening the connection.
+class PathRequest {
+ public:
+  std::shared_future<std::optional<QString>> answer() const { return answer_; }
+  void settle(std::optional<QString> path) {
+    if (settled_) return;
+    settled_ = true;
+    promise_.set_value(std::move(path));
+  }
+  void fail(std::exception_ptr error) {
+    if (settled_) return;
+    settled_ = true;
+    promise_.set_exception(std::move(error));
+  }
+
+ private:
+  std::promise<std::optional<QString>> promise_;
+  std::shared_future<std::optional<QString>> answer_ = promise_.get_future().share();
+  bool settled_ = false;
+};
+
+QCoro::Task<> resolvePath(AppDatabase::PathProvider provider,
+                          std::shared_ptr<PathRequest> request) {
+  try {
+    request->settle(co_await provider());
+  } catch (...) {
+    request->fail(std::current_exception());
+  }
+}
+
+QCoro::Task<std::optional<QString>> settledDatabasePath() {
+  co_return (co_await ensureDatabaseReady()).databasePath;
+}
+
+DatabaseWorker::Open openerFor(std::shared_future<std::optional<QString>> path) {
+  return [path] {
+    const std::optional<QString> file = path.get();
+    auto database =
+        std::make_unique<SQLite::Database>(file ? file->toStdString() : std::string(":memory:"),
+                                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    if (file) {
+      // Write-ahead logging, synced at checkpoints rather than at every commit:
+      // a crash of the program loses nothing, a power cut at most the latest
+      // contacts, and logging a contact stays far below its 2 ms budget.
+      database->exec("PRAGMA journal_mode = WAL");
+      database->exec("PRAGMA synchronous = NORMAL");
+    }
+    migrateSchema(*database);
+    return database;
+  };
+}
+
+QCoro::Task<> nothingToDo() {
+  co_return;
+}
+
+template <typename R>
+QCoro::Task<R> awaitFuture(QFuture<R> future) {
+  if constexpr (std::is_void_v<R>) {
+    co_await future;
+  } else {
+    co_return co_await future;
+  }
+}
+
+void bindNullable(SQLite::Statement& statement, int index, const std::optional<QString>& value) {
+  if (value) {
+    statement.bind(index, value->toStdString());
+  } else {
+    statement.bind(index);
+  }
+}
+
+template <typename Integer>
+void bindNullable(SQLite::Statement& statement, int index, const std::optional<Integer>& value) {
+  if (value) {
+    statement.bind(index, static_cast<std::int64_t>(*value));
+  } else {
+    statement.bind(index);
+  }
+}
+
+QString textOf(const SQLite::Column& column) {
+  return QString::fromStdString(column.getString());
+}
+
+std::optional<int> nullableIntOf(const SQLite::Column& column) {
+  if (column.isNull()) return std::nullopt;
+  return column.getInt();
+}
+
+QsoTableData readQso(const SQLite::Statement& row) {
+  return QsoTableData{row.getColumn(0).getInt64(), row.getColumn(1).getInt64(),
+                      textOf(row.getColumn(2)),    textOf(row.getColumn(3)),
+                      textOf(row.getColumn(4)),    textOf(row.getColumn(5)),
+                      textOf(row.getColumn(6)),    textOf(row.getColumn(7))};
+}
+
+EventLogTableData readEvent(const SQLite::Statement& row) {
+  return EventLogTableData{row.getColumn(0).getInt64(), textOf(row.getColumn(1)),
+                           row.getColumn(2).getInt64(), textOf(row.getColumn(3)),
+                           textOf(row.getColumn(4)),    row.getColumn(5).getInt64()};
+}
+
+PrefixTableData readPrefix(const SQLite::Statement& row) {
+  return PrefixTableData{row.getColumn(0).getInt64(),     textOf(row.getColumn(1)),
+                         row.getColumn(2).getInt(),       textOf(row.getColumn(3)),
+                         nullableIntOf(row.getColumn(4)), nullableIntOf(row.getColumn(5))};
+}
+
+template <typename Read>
+auto readAll(SQLite::Statement& statement, Read read) {
+  QList<decltype(read(statement))> rows;
+  while (statement.executeStep()) rows.append(read(statement));
+  return rows;
+}
+
+QList<QsoTableData> selectQsos(SQLite::Database& database, const QString& runId,
+                               const std::string& order) {
+  SQLite::Statement select(
+      database, "SELECT " + qsoColumns + " FROM qso_table WHERE run_id = ? ORDER BY " + order);
+  select.bind(1, runId.toStdString());
+  return readAll(select, readQso);
+}
+
+struct LiveQuery {
+  QString runId;
+  AppDatabase::QsoRowsListener listener;
+  bool active = true;
+};
+
+QCoro::Task<> deliverRows(QCoro::Task<QList<QsoTableData>> rows, std::shared_ptr<LiveQuery> query) {
+  std::optional<QList<QsoTableData>> result;
+  try {
+    result = co_await std::move(rows);
+  } catch (...) {
+    if (query->active) {
+      log().warn(QStringLiteral("qso live query failed"), QStringLiteral("db"),
+                 errorText(std::current_exception()));
+    }
+    co_return;
+  }
+  // The rows may be at hand before the query's creator has even returned (the
+  // worker can be that quick), so they always travel through the event loop.
+  postToEventLoop([query, rows = std::move(*result)] {
+    if (query->active) query->listener(rows);
+  });
+}
+
+}  // namespace
+
+struct AppDatabase::Impl {
+  explicit Impl(PathProvider provider)
+      : pathProvider(std::move(provider)),
+        worker(openerFor(pathRequest->answer()), [this](const QSet<QString>& tables) {
+          QMetaObject::invokeMethod(
+              &noticeContext,
+              [this, tables] {
+                ListenerList<QSet<QString>>::deliver(tableChanges.snapshot(), tables);
+              },
+              Qt::QueuedConnection);
+        }) {}
+
+  ~Impl() {
+    // The worker may be waiting for the location; it must not wait forever.
+    pathRequest->fail(std::make_exception_ptr(
+        std::runtime_error("the database was closed before its location was known")));
+  }
+
+  template <typename R>
+  QCoro::Task<R> run(std::function<R(SQLite::Database&)> work) {
+    if (!pathRequested) {
+      pathRequested = true;
+      fireAndForget(resolvePath(pathProvider, pathRequest));
+    }
+    return awaitFuture(worker.submit<R>(std::move(work)));
+  }
+
+  PathProvider pathProvider;
+  std::shared_ptr<PathRequest> pathRequest = std::make_shared<PathRequest>();
+  bool pathRequested = false;
+  // Receives the worker's change notices on this (the UI) thread.
+  QObject noticeContext;
+  ListenerList<QSet<QString>> tableChanges;
+  // Last, so that it finishes its work while everything above still exists.
+  DatabaseWorker worker;
+};
+
+AppDatabase::AppDatabase() : AppDatabase(settledDatabasePath) {}
+
+AppDatabase::AppDatabase(PathProvider pathProvider)
+    : impl_(std::make_unique<Impl>(std::move(pathProvider))) {}
+
+AppDatabase::~AppDatabase() = default;
+
+QCoro::Task<QsoTableData> AppDatabase::insertQso(QsoTableCompanion row) {
+  return impl_->run<QsoTableData>([row = std::move(row)](SQLite::Database& database) {
+    SQLite::Statement insert(database,
+                             "INSERT INTO qso_table (utc_in_seconds, run_id, station_callsign, "
+                             "callsign, callsign_correct, exchange, exchange_correct) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    bindNullable(insert, 1, row.utcInSeconds);
+    bindNullable(insert, 2, row.runId);
+    bindNullable(insert, 3, row.stationCallsign);
+    bindNullable(insert, 4, row.callsign);
+    bindNullable(insert, 5, row.callsignCorrect);
+    bindNullable(insert, 6, row.exchange);
+    bindNullable(insert, 7, row.exchangeCorrect);
+    insert.exec();
+
+    SQLite::Statement select(database, "SELECT " + qsoColumns + " FROM qso_table WHERE id = ?");
+    select.bind(1, database.getLastInsertRowid());
+    select.executeStep();
+    return readQso(select);
+  });
+}
+
+QCoro::Task<QList<QsoTableData>> AppDatabase::selectRunQsos(QString runId) {
+  return impl_->run<QList<QsoTableData>>(
+      [runId](SQLite::Database& database) { return selectQsos(database, runId, "id"); });
+}
+
+QCoro::Task<QList<QsoTableData>> AppDatabase::selectRunQsosByTime(QString runId) {
+  return impl_->run<QList<QsoTableData>>([runId](SQLite::Database& database) {
+    return selectQsos(database, runId, "utc_in_seconds, id");
+  });
+}
+
+Subscription AppDatabase::watchRunQsos(QString runId, QsoRowsListener listener) {
+  auto query = std::make_shared<LiveQuery>(LiveQuery{std::move(runId), std::move(listener)});
+  auto refresh = [this, query] { fireAndForget(deliverRows(selectRunQsos(query->runId), query)); };
+  auto changes = std::make_shared<Subscription>(
+      impl_->tableChanges.add([refresh](const QSet<QString>& tables) {
+        if (tables.contains(qsoTable)) refresh();
+      }));
+  refresh();
+  return Subscription([query, changes] {
+    query->active = false;
+    changes->cancel();
+  });
+}
+
+QCoro::Task<> AppDatabase::insertEvents(QList<EventLogTableCompanion> events) {
+  return impl_->run<void>([events = std::move(events)](SQLite::Database& database) {
+    SQLite::Transaction transaction(database);
+    SQLite::Statement insert(database,
+                             "INSERT INTO event_log_table (run_id, elapsed_ms, event_type, "
+                             "payload, created_at_utc) VALUES (?, ?, ?, ?, ?)");
+    for (const EventLogTableCompanion& event : events) {
+      bindNullable(insert, 1, event.runId);
+      bindNullable(insert, 2, event.elapsedMs);
+      bindNullable(insert, 3, event.eventType);
+      bindNullable(insert, 4, event.payload);
+      bindNullable(insert, 5, event.createdAtUtc);
+      insert.exec();
+      insert.reset();
+    }
+    transaction.commit();
+  });
+}
+
+QCoro::Task<QList<EventLogTableData>> AppDatabase::selectRunEvents(QString runId) {
+  return impl_->run<QList<EventLogTableData>>([runId](SQLite::Database& database) {
+    SQLite::Statement select(
+        database, "SELECT " + eventColumns + " FROM event_log_table WHERE run_id = ? ORDER BY id");
+    select.bind(1, runId.toStdString());
+    return readAll(select, readEvent);
+  });
+}
+
+QCoro::Task<> AppDatabase::replacePrefixes(QList<PrefixTableCompanion> rows) {
+  if (rows.isEmpty()) return nothingToDo();
+  return impl_->run<void>([rows = std::move(rows)](SQLite::Database& database) {
+    SQLite::Transaction transaction(database);
+    database.exec("DELETE FROM prefix_table");
+    SQLite::Statement insert(database,
+                             "INSERT INTO prefix_table (call, dxcc_id, continent, cqz, ituz) "
+                             "VALUES (?, ?, ?, ?, ?)");
+    for (const PrefixTableCompanion& row : rows) {
+      bindNullable(insert, 1, row.call);
+      bindNullable(insert, 2, row.dxccId);
+      bindNullable(insert, 3, row.continent);
+      bindNullable(insert, 4, row.cqz);
+      bindNullable(insert, 5, row.ituz);
+      insert.exec();
+      insert.reset();
+    }
+    transaction.commit();
+  });
+}
+
+QCoro::Task<QList<PrefixTableData>> AppDatabase::selectPrefixes() {
+  return impl_->run<QList<PrefixTableData>>([](SQLite::Database& database) {
+    SQLite::Statement select(database, "SELECT " + prefixColumns + " FROM prefix_table");
+    return readAll(select, readPrefix);
+  });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "common/subscription.h"
+#include "db/table/event_log_table.h"
+#include "db/table/prefix_table.h"
+#include "db/table/qso_table.h"
+
+// The application database: the contact log, the run event logs and the DXCC
+// prefix cache. One connection on a background thread runs the operations one
+// at a time, in the order they were issued; each operation is awaited on the
+// calling (UI) thread and reports its errors there as exceptions. When the
+// database cannot be opened, every operation fails with that error while the
+// object stays usable.
+class AppDatabase {
+ public:
+  // The database file, or absent for an in-memory database. Asked once, on first use.
+  using PathProvider = std::function<QCoro::Task<std::optional<QString>>()>;
+  using QsoRowsListener = std::function<void(const QList<QsoTableData>&)>;
+
+  // Over the file that the database location settles on.
+  AppDatabase();
+  explicit AppDatabase(PathProvider pathProvider);
+  // Finishes the operations already issued, then closes the connection.
+  ~AppDatabase();
+
+  AppDatabase(const AppDatabase&) = delete;
+  AppDatabase& operator=(const AppDatabase&) = delete;
+
+  // Inserts one contact and returns the row as stored.
+  QCoro::Task<QsoTableData> insertQso(QsoTableCompanion row);
+  // The contacts of one run, in logging order.
+  QCoro::Task<QList<QsoTableData>> selectRunQsos(QString runId);
+  // The contacts of one run by utc_in_seconds, earliest first.
+  QCoro::Task<QList<QsoTableData>> selectRunQsosByTime(QString runId);
+  // Delivers the contacts of one run, in logging order, from the event loop:
+  // once now and again after every committed change to qso_table, until the
+  // subscription is cancelled.
+  Subscription watchRunQsos(QString runId, QsoRowsListener listener);
+
+  // Inserts the events of a run, all or none.
+  QCoro::Task<> insertEvents(QList<EventLogTableCompanion> events);
+  // The events of one run in id order.
+  QCoro::Task<QList<EventLogTableData>> selectRunEvents(QString runId);
+
+  // Replaces the whole prefix cache by `rows`, all or nothing; an empty list
+  // leaves the cache alone.
+  QCoro::Task<> replacePrefixes(QList<PrefixTableCompanion> rows);
+  QCoro::Task<QList<PrefixTableData>> selectPrefixes();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

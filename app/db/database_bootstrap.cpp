@@ -1,0 +1,116 @@
+#include "db/database_bootstrap.h"
+
+#include <QFileInfo>
+#include <filesystem>
+
+#include "common/dirs.h"
+#include "common/filesystem_path.h"
+#include "logging/app_logger.h"
+
+namespace {
+
+const QString tag = QStringLiteral("db");
+const QString databaseFileName = QStringLiteral("voxtrail_database.sqlite");
+const QString legacyFolder = QStringLiteral("voxtrail/db");
+
+struct Migration {
+  std::optional<QString> from;
+  std::optional<QString> error;
+};
+
+void copyFile(const QString& from, const QString& to) {
+  std::filesystem::copy_file(toFilesystemPath(from), toFilesystemPath(to),
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+QString messageOf(const std::filesystem::filesystem_error& error) {
+  const QString systemMessage = QString::fromStdString(error.code().message());
+  return systemMessage.isEmpty() ? QString::fromLocal8Bit(error.what()) : systemMessage;
+}
+
+// Copies the database of an older install, with its journal files, when the
+// new place has none yet. The legacy files stay where they are.
+QCoro::Task<Migration> migrateLegacyDatabase(QString path,
+                                             DatabaseBootstrapper::DocumentsProvider documents) {
+  if (QFileInfo::exists(path)) co_return Migration{};
+  const std::optional<QString> documentsFolder = co_await documents();
+  if (!documentsFolder) co_return Migration{};
+  const QString legacy = *documentsFolder + u'/' + legacyFolder + u'/' + databaseFileName;
+  if (!QFileInfo::exists(legacy)) co_return Migration{};
+
+  try {
+    copyFile(legacy, path);
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+      if (QFileInfo::exists(legacy + suffix)) copyFile(legacy + suffix, path + suffix);
+    }
+  } catch (const std::filesystem::filesystem_error& error) {
+    co_return Migration{legacy, messageOf(error)};
+  }
+  log().info(QStringLiteral("legacy database migrated"), tag,
+             {{QStringLiteral("from"), legacy}, {QStringLiteral("to"), path}});
+  co_return Migration{legacy, std::nullopt};
+}
+
+std::optional<QString> warningFor(int rootIndex, const QString& folder,
+                                  const Migration& migration) {
+  QStringList lines;
+  if (rootIndex > 0) {
+    lines.append(QStringLiteral("History is stored in a fallback folder: ") + folder);
+  }
+  if (migration.error) {
+    lines.append(QStringLiteral("Could not migrate the existing history: ") + *migration.error);
+  }
+  if (lines.isEmpty()) return std::nullopt;
+  return lines.join(u'\n');
+}
+
+QCoro::Task<DatabaseBootstrap> prepare(DatabaseBootstrapper::RootsProvider rootsProvider,
+                                       DatabaseBootstrapper::DocumentsProvider documents) {
+  const QStringList roots = co_await rootsProvider();
+  for (int index = 0; index < roots.size(); ++index) {
+    const QString folder = roots[index] + QStringLiteral("/db");
+    if (!co_await prepareDirectory(folder)) {
+      log().warn(QStringLiteral("database directory unavailable"), tag, std::nullopt,
+                 describeDirectory(folder));
+      continue;
+    }
+
+    const QString path = folder + u'/' + databaseFileName;
+    const Migration migration = co_await migrateLegacyDatabase(path, documents);
+    if (migration.error) {
+      log().warn(QStringLiteral("legacy database migration failed"), tag, std::nullopt,
+                 {{QStringLiteral("from"), migration.from},
+                  {QStringLiteral("to"), path},
+                  {QStringLiteral("error"), migration.error}});
+    }
+    const std::optional<QString> warning = warningFor(index, folder, migration);
+    log().info(QStringLiteral("database directory resolved"), tag,
+               {{QStringLiteral("db_dir"), folder},
+                {QStringLiteral("fallback_index"), index},
+                {QStringLiteral("migrated_from"), migration.from},
+                {QStringLiteral("warning"), warning}});
+    co_return DatabaseBootstrap{folder, path, index, migration.from, warning};
+  }
+
+  LogValue::List rootValues(roots.begin(), roots.end());
+  log().error(QStringLiteral("no writable database directory, using an in-memory database"), tag,
+              std::nullopt, {{QStringLiteral("roots"), LogValue::list(std::move(rootValues))}});
+  co_return DatabaseBootstrap{
+      std::nullopt, std::nullopt, -1, std::nullopt,
+      QStringLiteral("History is unavailable: no writable data folder was found.")};
+}
+
+}  // namespace
+
+DatabaseBootstrapper::DatabaseBootstrapper(RootsProvider roots, DocumentsProvider documents)
+    : roots_(std::move(roots)), documents_(std::move(documents)) {}
+
+QCoro::Task<DatabaseBootstrap> DatabaseBootstrapper::ensureDatabaseReady() {
+  if (!decision_) decision_.emplace(prepare(roots_, documents_));
+  return decision_->get();
+}
+
+QCoro::Task<DatabaseBootstrap> ensureDatabaseReady() {
+  static DatabaseBootstrapper bootstrapper(appDataRoots, documentsPath);
+  return bootstrapper.ensureDatabaseReady();
+}

@@ -1,0 +1,79 @@
+#include "db/database_schema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <string>
+
+namespace {
+
+const char* const createPrefixTable =
+    "CREATE TABLE IF NOT EXISTS prefix_table ("
+    "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "call TEXT NOT NULL, "
+    "dxcc_id INTEGER NOT NULL, "
+    "continent TEXT NOT NULL, "
+    "cqz INTEGER, "
+    "ituz INTEGER)";
+
+const char* const createQsoTable =
+    "CREATE TABLE IF NOT EXISTS qso_table ("
+    "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "utc_in_seconds INTEGER NOT NULL, "
+    "run_id TEXT NOT NULL, "
+    "station_callsign TEXT NOT NULL, "
+    "callsign TEXT NOT NULL, "
+    "callsign_correct TEXT NOT NULL, "
+    "exchange TEXT NOT NULL, "
+    "exchange_correct TEXT NOT NULL)";
+
+const char* const createEventLogTable =
+    "CREATE TABLE IF NOT EXISTS event_log_table ("
+    "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "run_id TEXT NOT NULL, "
+    "elapsed_ms INTEGER NOT NULL, "
+    "event_type TEXT NOT NULL, "
+    "payload TEXT NOT NULL, "
+    "created_at_utc INTEGER NOT NULL)";
+
+// Emptying the prefix cache makes the DXCC lookup reload its built-in table,
+// which is how a new edition of that table reaches existing installs.
+void clearPrefixCache(SQLite::Database& database) {
+  database.exec("DELETE FROM prefix_table");
+}
+
+// Version 1 had prefix_table without zones and qso_table; version 2 added
+// event_log_table, version 3 the zones; versions 4 and 5 changed only the
+// DXCC data.
+void upgrade(SQLite::Database& database, int from) {
+  if (from < 2) {
+    database.exec(createEventLogTable);
+  }
+  if (from < 3) {
+    database.exec("ALTER TABLE prefix_table ADD COLUMN cqz INTEGER");
+    database.exec("ALTER TABLE prefix_table ADD COLUMN ituz INTEGER");
+    clearPrefixCache(database);
+  }
+  if (from < 4) {
+    clearPrefixCache(database);
+  }
+  if (from < 5) {
+    clearPrefixCache(database);
+  }
+}
+
+}  // namespace
+
+void migrateSchema(SQLite::Database& database) {
+  SQLite::Transaction transaction(database);
+  const int version = database.execAndGet("PRAGMA user_version").getInt();
+  if (version == 0) {
+    database.exec(createPrefixTable);
+    database.exec(createQsoTable);
+    database.exec(createEventLogTable);
+  } else if (version != databaseSchemaVersion) {
+    upgrade(database, version);
+  }
+  database.exec("PRAGMA user_version = " + std::to_string(databaseSchemaVersion));
+  transaction.commit();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <chrono>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
+
+#include "contest_run/data/training_run_metadata.h"
+#include "db/table/qso_table.h"
+#include "training/utc_time.h"
+
+class Scheduler;
+
+// A text that is not a review: not a JSON object, a required member missing, or
+// a member of the wrong type.
+class TrainingRunReviewDecodeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The summary of one finished run, shown when it ends and kept in the session
+// history as JSON.
+class TrainingRunReview {
+ public:
+  TrainingRunReview(TrainingRunMetadata metadata, UtcTime endedAt, qint64 qsoCount,
+                    qint64 correctCount, qint64 callsignErrors, qint64 exchangeErrors, qint64 score,
+                    qint64 duplicateCount, QString endReason);
+
+  // Sums up a run from all its logged rows; `endedAt` is the clock's current time.
+  static TrainingRunReview fromQsos(QString endReason, TrainingRunMetadata metadata,
+                                    const QList<QsoTableData>& qsos, qint64 score,
+                                    const Scheduler& clock);
+
+  // Reads the text `encode` writes, and the older form with one "seed" for both
+  // streams. Throws TrainingRunReviewDecodeError.
+  static TrainingRunReview decode(const QString& text);
+
+  // The seventeen members of the stored form, in their fixed order.
+  nlohmann::ordered_json toJson() const;
+  // The compact JSON text of `toJson`.
+  QString encode() const;
+
+  const TrainingRunMetadata& metadata() const { return metadata_; }
+  UtcTime endedAt() const { return endedAt_; }
+  // Contacts counted: one per run and normalised callsign.
+  qint64 qsoCount() const { return qsoCount_; }
+  // Counted contacts with callsign and exchange both right.
+  qint64 correctCount() const { return correctCount_; }
+  qint64 callsignErrors() const { return callsignErrors_; }
+  qint64 exchangeErrors() const { return exchangeErrors_; }
+  qint64 score() const { return score_; }
+  // Logged rows beyond the counted ones.
+  qint64 duplicateCount() const { return duplicateCount_; }
+  // "stopped", "duration_elapsed", "callsign_pool_exhausted" or "replay_completed".
+  const QString& endReason() const { return endReason_; }
+
+  std::chrono::microseconds duration() const { return endedAt_ - metadata_.startedAt(); }
+  // Counted contacts per hour over the run's whole seconds; 0 for a run shorter than a second.
+  double qsosPerHour() const;
+
+  friend bool operator==(const TrainingRunReview&, const TrainingRunReview&) = default;
+
+ private:
+  TrainingRunMetadata metadata_;
+  UtcTime endedAt_;
+  qint64 qsoCount_;
+  qint64 correctCount_;
+  qint64 callsignErrors_;
+  qint64 exchangeErrors_;
+  qint64 score_;
+  qint64 duplicateCount_;
+  QString endReason_;
+};
