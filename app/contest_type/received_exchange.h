@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DxccManager;
+class SessionRandom;
+
+// The exchanges simulated callers send, plausible for where each caller is:
+// taken from the caller's callsign and the DXCC table where they tell, drawn
+// from the run's exchange stream where they do not. How many draws each rule
+// makes is fixed, so that a seeded run sends the same exchanges again.
+
+// A generator of the exchange a caller sends in one contest.
+using ReceivedExchangeGenerator = QString (*)(SessionRandom& random, const QString& callerCallsign,
+                                              const DxccManager& dxccManager);
+
+// CQ zone: by US call area, else from the table, else one draw of 1 to 40.
+QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
+                       const DxccManager& dxccManager);
+// ITU zone: by US call area, else from the table, else one draw of 1 to 90.
+QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
+                        const DxccManager& dxccManager);
+// A state of the call area (US), a province (Canada; fixed by some prefixes
+// without a draw) or a power (elsewhere); one draw unless the prefix decides.
+QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
+                       const DxccManager& dxccManager);
+// A prefecture of the call area (one draw) in Japan; elsewhere the CQ zone.
+QString receivedJidx(SessionRandom& random, const QString& callerCallsign,
+                     const DxccManager& dxccManager);
+
+// The prefecture numbers of the callsign's Japanese call area; 1 to 50 when
+// its first digit does not name one.
+QList<int> jidxPrefecturesFor(const QString& callsign);
+
+// The 49 US and 14 Canadian codes of ARRL DX, in that order.
+const QStringList& arrlStateProvinceCodes();
+// Whether `value`, trimmed and in upper case, is one of arrlStateProvinceCodes().
+bool isValidArrlStateProvince(const QString& value);
+
+// United States or Canada.
+bool isWveDxcc(int dxccId);
