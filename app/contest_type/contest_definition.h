@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+#include "contest_type/received_exchange.h"
+#include "contest_type/station_exchange.h"
+
+class DxccManager;
+struct QsoTableData;
+
+// One supported contest: its identity, the texts shown for it and the plan of
+// the operator's own exchange. Stateless; the run's behaviour is the
+// ContestType built from it.
+class ContestDefinition {
+ public:
+  virtual ~ContestDefinition() = default;
+
+  // The stable key stored in settings, run metadata and reviews.
+  virtual QString id() const = 0;
+  virtual QString name() const = 0;
+  // What is exchanged, as the contest settings page describes it.
+  virtual QString exchangeLabel() const = 0;
+  // Rebuilt on every call: it may depend on where the station callsign is.
+  virtual MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
+                                        const QString& stationCallsign) const = 0;
+};
+
+// A contest whose exchange is one value after the report, scored by points per
+// contact times entity and exchange multipliers.
+class NumericContestDefinition : public ContestDefinition {
+ public:
+  // The points of one logged contact, from its logged callsign.
+  virtual int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                        const QString& stationCallsign) const = 0;
+  // What the simulated callers send.
+  virtual ReceivedExchangeGenerator receivedExchange() const = 0;
+  // The one character class a typed exchange character must match.
+  virtual QString allowedExchangeCharacters() const { return QStringLiteral("[0-9]"); }
+  // The width to which all-digit exchanges are zero-padded when spoken.
+  virtual int exchangeSpeechWidth() const { return 2; }
+};
+
+class CqWpxDefinition final : public ContestDefinition {
+ public:
+  QString id() const override { return QStringLiteral("CQ-WPX"); }
+  QString name() const override { return QStringLiteral("CQ WPX"); }
+  QString exchangeLabel() const override { return QStringLiteral("59 #"); }
+  MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
+                                const QString& stationCallsign) const override;
+};
+
+class CqWwSsbDefinition final : public NumericContestDefinition {
+ public:
+  QString id() const override { return QStringLiteral("CQ-WW-SSB"); }
+  QString name() const override { return QStringLiteral("CQ WW"); }
+  QString exchangeLabel() const override { return QStringLiteral("59 Zone"); }
+  MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
+                                const QString& stationCallsign) const override;
+  // 0 within the station's entity, 1 within its continent, 3 otherwise.
+  int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                const QString& stationCallsign) const override;
+  ReceivedExchangeGenerator receivedExchange() const override { return receivedCqZone; }
+};
+
+class ArrlDxDefinition final : public NumericContestDefinition {
+ public:
+  QString id() const override { return QStringLiteral("ARRL-DX"); }
+  QString name() const override { return QStringLiteral("ARRL DX"); }
+  QString exchangeLabel() const override {
+    return QStringLiteral("59 State/Province (W/VE) / 59 Power (DX)");
+  }
+  // State or province for W/VE stations, power for everyone else.
+  MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
+                                const QString& stationCallsign) const override;
+  int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                const QString& stationCallsign) const override;
+  ReceivedExchangeGenerator receivedExchange() const override { return receivedArrlDx; }
+  QString allowedExchangeCharacters() const override { return QStringLiteral("[0-9A-Za-z]"); }
+  // Powers are spoken as they are.
+  int exchangeSpeechWidth() const override { return 0; }
+};
+
+class IaruHfDefinition final : public NumericContestDefinition {
+ public:
+  QString id() const override { return QStringLiteral("IARU-HF"); }
+  QString name() const override { return QStringLiteral("IARU HF"); }
+  QString exchangeLabel() const override { return QStringLiteral("59 ITU Zone"); }
+  MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
+                                const QString& stationCallsign) const override;
+  // 1 within the station's continent, 3 otherwise.
+  int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                const QString& stationCallsign) const override;
+  ReceivedExchangeGenerator receivedExchange() const override { return receivedItuZone; }
+};
+
+class JidxSsbDefinition final : public NumericContestDefinition {
+ public:
+  QString id() const override { return QStringLiteral("JIDX-SSB"); }
+  QString name() const override { return QStringLiteral("JIDX"); }
+  QString exchangeLabel() const override { return QStringLiteral("59 Prefecture / CQ Zone"); }
+  // Prefecture for Japanese stations, CQ zone for everyone else.
+  MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
+                                const QString& stationCallsign) const override;
+  int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                const QString& stationCallsign) const override;
+  ReceivedExchangeGenerator receivedExchange() const override { return receivedJidx; }
+};
