@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+#include <memory>
+
+#include "contest_type/exchange_manager.h"
+#include "contest_type/score_calculator.h"
+
+class ContestDefinition;
+class DxccManager;
+class StationExchangeConfig;
+
+// Everything contest-specific that a run asks, fixed for the length of the run:
+// built when it starts from the station callsign and the operator's exchange
+// values as they are then.
+class ContestType {
+ public:
+  virtual ~ContestType() = default;
+
+  virtual std::shared_ptr<const ExchangeManager> exchangeManager() const = 0;
+  virtual std::shared_ptr<const ScoreCalculator> scoreCalculator() const = 0;
+  // One character class; a typed exchange character is accepted when it matches.
+  virtual QRegularExpression allowExchangeRegex() const = 0;
+  // The operator's own exchange for the contact with this serial number.
+  virtual QString buildMyExchange(int serialNumber) const = 0;
+  // The form of an exchange that is spoken.
+  virtual QString formatExchangeForAudio(const QString& exchange) const = 0;
+};
+
+// The run's contest type for `definition`. `stationCallsign` is the stored one
+// (empty when none is) and `stationExchangeConfig` the values stored for the
+// definition's id. `definition` and `dxccManager` must outlive the result.
+std::shared_ptr<const ContestType> createContestType(
+    const ContestDefinition& definition, const DxccManager& dxccManager,
+    const QString& stationCallsign, const StationExchangeConfig& stationExchangeConfig);

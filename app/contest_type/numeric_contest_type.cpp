@@ -1,0 +1,114 @@
+#include "contest_type/numeric_contest_type.h"
+
+#include <QSet>
+
+#include "contest_run/qso_duplicates.h"
+#include "contest_type/contest_definition.h"
+#include "contest_type/leading_zeros.h"
+#include "contest_type/station_exchange_builder.h"
+#include "db/table/qso_table.h"
+#include "dxcc/dxcc_manager.h"
+
+namespace {
+
+class NumericExchangeManager final : public ExchangeManager {
+ public:
+  NumericExchangeManager(ReceivedExchangeGenerator generator, const DxccManager& dxccManager)
+      : generator_(generator), dxccManager_(dxccManager) {}
+
+  QString generateExchange(SessionRandom& random, const QString& callerCallsign) const override {
+    return generator_(random, callerCallsign, dxccManager_);
+  }
+
+  // Letters stay as typed.
+  QString processExchange(const QString& exchange) const override {
+    return removeLeadingZeros(exchange);
+  }
+
+ private:
+  ReceivedExchangeGenerator generator_;
+  const DxccManager& dxccManager_;
+};
+
+// Points by the definition's rule; every distinct entity and every distinct
+// exchange the callers really sent is a multiplier.
+class NumericScoreCalculator final : public ScoreCalculator {
+ public:
+  NumericScoreCalculator(QString stationCallsign, const DxccManager& dxccManager,
+                         const NumericContestDefinition& definition)
+      : stationCallsign_(std::move(stationCallsign)),
+        dxccManager_(dxccManager),
+        definition_(definition) {}
+
+  ScoreData calculateScore(const QList<QsoTableData>& qsos) const override {
+    const QList<QsoTableData> unique = uniqueQsos(qsos);
+    int points = 0;
+    QSet<QString> multipliers;
+    for (const QsoTableData& qso : unique) {
+      points += definition_.pointsFor(qso, dxccManager_, stationCallsign_);
+      multipliers.insert(QStringLiteral("dxcc-") +
+                         QString::number(dxccManager_.findCallsignDxccId(qso.callsign)));
+      multipliers.insert(QStringLiteral("exchange-") + qso.exchangeCorrect);
+    }
+    const int multiplierCount = static_cast<int>(multipliers.size());
+    return {static_cast<int>(unique.size()), multiplierCount, multiplierCount * points};
+  }
+
+  CorrectnessType calculateCorrectness(const QsoTableData& qso) const override {
+    if (qso.callsign == qso.callsignCorrect && qso.exchange == qso.exchangeCorrect) {
+      return Correct{};
+    }
+    return Incorrect{};
+  }
+
+ private:
+  QString stationCallsign_;
+  const DxccManager& dxccManager_;
+  const NumericContestDefinition& definition_;
+};
+
+class NumericContestType final : public ContestType {
+ public:
+  NumericContestType(std::shared_ptr<const ExchangeManager> exchangeManager,
+                     QRegularExpression allowExchangeRegex,
+                     std::shared_ptr<const ScoreCalculator> scoreCalculator,
+                     StationExchangeBuilder builder)
+      : exchangeManager_(std::move(exchangeManager)),
+        allowExchangeRegex_(std::move(allowExchangeRegex)),
+        scoreCalculator_(std::move(scoreCalculator)),
+        builder_(std::move(builder)) {}
+
+  std::shared_ptr<const ExchangeManager> exchangeManager() const override {
+    return exchangeManager_;
+  }
+  std::shared_ptr<const ScoreCalculator> scoreCalculator() const override {
+    return scoreCalculator_;
+  }
+  QRegularExpression allowExchangeRegex() const override { return allowExchangeRegex_; }
+  QString buildMyExchange(int serialNumber) const override {
+    return builder_.buildMyExchange(serialNumber);
+  }
+  QString formatExchangeForAudio(const QString& exchange) const override {
+    return builder_.formatExchangeForAudio(exchange);
+  }
+
+ private:
+  std::shared_ptr<const ExchangeManager> exchangeManager_;
+  QRegularExpression allowExchangeRegex_;
+  std::shared_ptr<const ScoreCalculator> scoreCalculator_;
+  StationExchangeBuilder builder_;
+};
+
+}  // namespace
+
+std::shared_ptr<const ContestType> createNumericContestType(
+    const NumericContestDefinition& definition, const DxccManager& dxccManager,
+    const QString& stationCallsign, const StationExchangeConfig& stationExchangeConfig) {
+  return std::make_shared<NumericContestType>(
+      std::make_shared<NumericExchangeManager>(definition.receivedExchange(), dxccManager),
+      QRegularExpression(definition.allowedExchangeCharacters()),
+      std::make_shared<NumericScoreCalculator>(stationCallsign, dxccManager, definition),
+      StationExchangeBuilder(definition.myExchangePlan(dxccManager, stationCallsign),
+                             stationExchangeConfig, stationCallsign, dxccManager,
+                             definition.exchangeSpeechWidth()));
+}
