@@ -1,3 +1,4 @@
+#include "answers_commands.h"
 #include "callsign_commands.h"
 #include "command.h"
 #include "dxcc_commands.h"
@@ -7,7 +8,7 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
     for (const std::vector<Command>& group :
-         {callsignCommands(), dxccCommands(), randomCommands()}) {
+         {answersCommands(), callsignCommands(), dxccCommands(), randomCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -1,0 +1,64 @@
+#include "training/training_run_event.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void wrongType(const char* member) {
+  throw TrainingRunEventFormatError(std::string("run event member has the wrong type: ") + member);
+}
+
+QString textMember(const Json& object, const char* member) {
+  const auto found = object.find(member);
+  if (found == object.end() || found->is_null()) return {};
+  if (!found->is_string()) wrongType(member);
+  return QString::fromStdString(found->get<std::string>());
+}
+
+}  // namespace
+
+TrainingRunEvent TrainingRunEvent::answer(qint64 elapsedMs, const ContestAnswer& answer) {
+  return {elapsedMs,       kAnswerType, answer.call, answer.exchange, answer.pileupCallsigns,
+          answer.mode.id()};
+}
+
+QString TrainingRunEvent::toJson() const {
+  Json pileup = Json::array();
+  for (const QString& callsign : pileupCallsigns) pileup.push_back(callsign.toStdString());
+  Json object;
+  object["elapsedMs"] = elapsedMs;
+  object["type"] = type.toStdString();
+  object["callsign"] = callsign.toStdString();
+  object["exchange"] = exchange.toStdString();
+  object["pileupCallsigns"] = std::move(pileup);
+  object["modeId"] = modeId.toStdString();
+  return QString::fromStdString(object.dump());
+}
+
+TrainingRunEvent TrainingRunEvent::fromJson(const QString& json) {
+  const std::string text = json.toStdString();
+  const Json object = Json::parse(text, nullptr, false);
+  if (!object.is_object()) throw TrainingRunEventFormatError("run event is not a JSON object");
+
+  TrainingRunEvent event;
+  if (const auto elapsed = object.find("elapsedMs");
+      elapsed != object.end() && !elapsed->is_null()) {
+    if (!elapsed->is_number_integer()) wrongType("elapsedMs");
+    event.elapsedMs = elapsed->get<qint64>();
+  }
+  if (object.contains("type") && !object["type"].is_null()) event.type = textMember(object, "type");
+  event.callsign = textMember(object, "callsign");
+  event.exchange = textMember(object, "exchange");
+  event.modeId = textMember(object, "modeId");
+  if (const auto pileup = object.find("pileupCallsigns");
+      pileup != object.end() && !pileup->is_null()) {
+    if (!pileup->is_array()) wrongType("pileupCallsigns");
+    for (const Json& callsign : *pileup) {
+      if (!callsign.is_string()) wrongType("pileupCallsigns");
+      event.pileupCallsigns.append(QString::fromStdString(callsign.get<std::string>()));
+    }
+  }
+  return event;
+}

@@ -1,0 +1,38 @@
+#include "training/training_run_event.h"
+
+#include <gtest/gtest.h>
+
+TEST(TrainingRunEvent, WritesCompactJsonWithItsMembersInOrder) {
+  const TrainingRunEvent event = TrainingRunEvent::answer(
+      12000, {"K1ABC", "5", {"K1ABC", "W9XYZ"}, TrainingMode::searchAndPounce});
+  EXPECT_EQ(event.toJson(),
+            QStringLiteral("{\"elapsedMs\":12000,\"type\":\"answer\",\"callsign\":\"K1ABC\","
+                           "\"exchange\":\"5\",\"pileupCallsigns\":[\"K1ABC\",\"W9XYZ\"],"
+                           "\"modeId\":\"search-and-pounce\"}"));
+  EXPECT_EQ(TrainingRunEvent::fromJson(event.toJson()), event);
+}
+
+TEST(TrainingRunEvent, AbsentAndNullMembersTakeTheirDefaults) {
+  const TrainingRunEvent onlyCallsign = TrainingRunEvent::fromJson("{\"callsign\":\"W1AW\"}");
+  EXPECT_EQ(onlyCallsign, (TrainingRunEvent{0, "answer", "W1AW", "", {}, ""}));
+  const TrainingRunEvent nulls = TrainingRunEvent::fromJson(
+      "{\"elapsedMs\":null,\"type\":null,\"exchange\":null,\"pileupCallsigns\":null}");
+  EXPECT_EQ(nulls, (TrainingRunEvent{0, "answer", "", "", {}, ""}));
+}
+
+TEST(TrainingRunEvent, RejectsMembersOfTheWrongType) {
+  for (const char* json : {
+           "{\"elapsedMs\":\"1000\"}",
+           "{\"elapsedMs\":1.5}",
+           "{\"type\":1}",
+           "{\"callsign\":[\"W1AW\"]}",
+           "{\"exchange\":5}",
+           "{\"pileupCallsigns\":\"W1AW\"}",
+           "{\"pileupCallsigns\":[\"W1AW\",7]}",
+           "{\"modeId\":false}",
+           "[]",
+           "not json",
+       }) {
+    EXPECT_THROW(TrainingRunEvent::fromJson(json), TrainingRunEventFormatError) << json;
+  }
+}
