@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/error_text.h"
+#include "contest_type/station_exchange_config.h"
 #include "logging/app_logger.h"
 #include "settings/settings_store.h"
 #include "training/session_review.h"
@@ -77,6 +78,17 @@ QString AppSettings::stationCallsign() const {
 
 void AppSettings::setStationCallsign(const QString& callsign) {
   store_.setString(kStationCallsignKey, callsign);
+}
+
+StationExchangeConfig AppSettings::stationExchangeConfig(const QString& contestId) const {
+  return StationExchangeConfig::fromJsonText(
+      store_.getString(kStationExchangeKeyPrefix + contestId).value_or(QString()));
+}
+
+void AppSettings::setStationExchangeValue(const QString& contestId, const QString& fieldId,
+                                          const QString& value) {
+  store_.setString(kStationExchangeKeyPrefix + contestId,
+                   stationExchangeConfig(contestId).withValue(fieldId, value).toJsonText());
 }
 
 QString AppSettings::keyBinding(QStringView actionId) const {

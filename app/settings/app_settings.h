@@ -8,6 +8,7 @@
 #include <optional>
 
 class SettingsStore;
+class StationExchangeConfig;
 class TrainingRunReview;
 
 // Typed access to the operator's settings, with their defaults and limits. It
@@ -23,6 +24,8 @@ class AppSettings {
   static inline const QString kAudioVolumeKey = QStringLiteral("setting_audio_volume");
   static inline const QString kStationCallsignKey = QStringLiteral("setting_station_callsign");
   static inline const QString kKeyBindingKeyPrefix = QStringLiteral("setting_key_binding_");
+  static inline const QString kStationExchangeKeyPrefix =
+      QStringLiteral("setting_station_exchange_");
   static inline const QString kQuestionSeedKey = QStringLiteral("setting_question_seed");
   static inline const QString kAudioSeedKey = QStringLiteral("setting_audio_seed");
   static inline const QString kLockQuestionSeedKey = QStringLiteral("setting_lock_question_seed");
@@ -85,6 +88,13 @@ class AppSettings {
   // As typed; empty when none is stored.
   QString stationCallsign() const;
   void setStationCallsign(const QString& callsign);
+
+  // The operator's exchange values for a contest; the empty configuration when
+  // none are stored or the stored text cannot be read.
+  StationExchangeConfig stationExchangeConfig(const QString& contestId) const;
+  // Stores `value`, trimmed, under `fieldId`; a blank value removes the field.
+  void setStationExchangeValue(const QString& contestId, const QString& fieldId,
+                               const QString& value);
 
   // The function key bound to an action: the stored name, else the action's default.
   QString keyBinding(QStringView actionId) const;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "contest_type/station_exchange_config.h"
 #include "settings/settings_store.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
@@ -112,6 +113,32 @@ TEST_F(AppSettingsTest, WritesUnderTheStoredKeys) {
   EXPECT_EQ(settings_.pendingAudioSeed(), 8);
   EXPECT_TRUE(settings_.lockQuestionSeed());
   EXPECT_TRUE(settings_.lockAudioSeed());
+}
+
+TEST_F(AppSettingsTest, StationExchangeValuesAreStoredPerContestAsJson) {
+  settings_.setStationExchangeValue("CQ-WW-SSB", "cqZone", " 5 ");
+  settings_.setStationExchangeValue("CQ-WW-SSB", "power", "100");
+  settings_.setStationExchangeValue("ARRL-DX-SSB", "power", "KW");
+  EXPECT_EQ(store_->getString("setting_station_exchange_CQ-WW-SSB"),
+            R"({"values":{"cqZone":"5","power":"100"}})");
+  EXPECT_EQ(settings_.stationExchangeConfig("CQ-WW-SSB").value("cqZone"), "5");
+  EXPECT_EQ(settings_.stationExchangeConfig("ARRL-DX-SSB").value("power"), "KW");
+  EXPECT_EQ(settings_.stationExchangeConfig("ARRL-DX-SSB").value("cqZone"), std::nullopt);
+
+  settings_.setStationExchangeValue("CQ-WW-SSB", "cqZone", "  ");
+  EXPECT_EQ(store_->getString("setting_station_exchange_CQ-WW-SSB"),
+            R"({"values":{"power":"100"}})");
+}
+
+TEST_F(AppSettingsTest, AnUnreadableStationExchangeIsTheEmptyConfiguration) {
+  for (const char* stored : {"", "not json", "[1,2]", R"({"values":[]})"}) {
+    SCOPED_TRACE(stored);
+    store_->setString("setting_station_exchange_IARU-HF", QString::fromUtf8(stored));
+    EXPECT_EQ(settings_.stationExchangeConfig("IARU-HF"), StationExchangeConfig());
+  }
+  settings_.setStationExchangeValue("IARU-HF", "ituZone", "28");
+  EXPECT_EQ(store_->getString("setting_station_exchange_IARU-HF"),
+            R"({"values":{"ituZone":"28"}})");
 }
 
 TEST_F(AppSettingsTest, DurationIsCappedAt120OnWriteAndRead) {
