@@ -17,6 +17,17 @@ QString textMember(const Json& object, const char* member) {
   return QString::fromStdString(found->get<std::string>());
 }
 
+Json answerMembers(const TrainingRunEvent& event) {
+  Json pileup = Json::array();
+  for (const QString& callsign : event.pileupCallsigns) pileup.push_back(callsign.toStdString());
+  Json object;
+  object["callsign"] = event.callsign.toStdString();
+  object["exchange"] = event.exchange.toStdString();
+  object["pileupCallsigns"] = std::move(pileup);
+  object["modeId"] = event.modeId.toStdString();
+  return object;
+}
+
 }  // namespace
 
 TrainingRunEvent TrainingRunEvent::answer(qint64 elapsedMs, const ContestAnswer& answer) {
@@ -25,16 +36,15 @@ TrainingRunEvent TrainingRunEvent::answer(qint64 elapsedMs, const ContestAnswer&
 }
 
 QString TrainingRunEvent::toJson() const {
-  Json pileup = Json::array();
-  for (const QString& callsign : pileupCallsigns) pileup.push_back(callsign.toStdString());
   Json object;
   object["elapsedMs"] = elapsedMs;
   object["type"] = type.toStdString();
-  object["callsign"] = callsign.toStdString();
-  object["exchange"] = exchange.toStdString();
-  object["pileupCallsigns"] = std::move(pileup);
-  object["modeId"] = modeId.toStdString();
+  object.update(answerMembers(*this));
   return QString::fromStdString(object.dump());
+}
+
+QString TrainingRunEvent::toAnswerJson() const {
+  return QString::fromStdString(answerMembers(*this).dump());
 }
 
 TrainingRunEvent TrainingRunEvent::fromJson(const QString& json) {

@@ -30,6 +30,8 @@ struct TrainingRunEvent {
   // The compact JSON object with the members "elapsedMs", "type",
   // "callsign", "exchange", "pileupCallsigns" and "modeId", in that order.
   QString toJson() const;
+  // The same without "elapsedMs" and "type": the answer alone.
+  QString toAnswerJson() const;
   // Absent or null members take their defaults; a member of the wrong JSON
   // type, or text that is not an object, throws TrainingRunEventFormatError.
   static TrainingRunEvent fromJson(const QString& json);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QStringList>
 
 #include "tools/run_program.h"
@@ -49,6 +50,49 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
   EXPECT_EQ(result.err, QString());
 }
 
+QStringList answersArguments(const QString& contest, const QString& mode, const QString& count) {
+  return {"answers",  "--contest", contest, "--mode",  mode, "--difficulty",
+          "advanced", "--seed",    "42",    "--count", count};
+}
+
+// The shipped pool and rules for a fixed seed: the same lines on every build.
+TEST(VoxtrailTool, AnswersPrintsTheDrawnCallersAsJsonLines) {
+  const ProgramResult result = runTool(answersArguments("CQ-WW-SSB", "pileup", "5"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, QString());
+  EXPECT_EQ(
+      result.out,
+      QStringLiteral(
+          R"({"callsign":"OK2BMU","exchange":"15","pileupCallsigns":["OK2BMU","4O6ATU","VA7UY"],"modeId":"pileup"})"
+          "\n"
+          R"({"callsign":"W7ASU","exchange":"3","pileupCallsigns":["W7ASU","KG5CFG","VE9PAL"],"modeId":"pileup"})"
+          "\n"
+          R"({"callsign":"KC0VDY","exchange":"4","pileupCallsigns":["KC0VDY","KD8ECG","G4RCD"],"modeId":"pileup"})"
+          "\n"
+          R"({"callsign":"AJ6OR","exchange":"3","pileupCallsigns":["AJ6OR","TR8CR","KE8MOA"],"modeId":"pileup"})"
+          "\n"
+          R"({"callsign":"N4SMF","exchange":"5","pileupCallsigns":["N4SMF","F8KGN","N7PV"],"modeId":"pileup"})"
+          "\n"));
+  EXPECT_EQ(runTool(answersArguments("CQ-WW-SSB", "pileup", "5")).out, result.out);
+}
+
+TEST(VoxtrailTool, AnswersTakesUnknownIdsAsTheDefaults) {
+  const ProgramResult unknown = runTool(answersArguments("NO-SUCH-TEST", "no-such-mode", "3"));
+  EXPECT_EQ(unknown.exitCode, 0);
+  EXPECT_EQ(unknown.out, runTool(answersArguments("CQ-WPX", "run", "3")).out);
+  EXPECT_EQ(unknown.out.count('\n'), 3);
+}
+
+TEST(VoxtrailTool, AnswersPrintsWhatItDrewWhenThePoolRunsOut) {
+  const ProgramResult result = runTool(answersArguments("CQ-WPX", "run", "1000000"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, QStringLiteral("AnswerSourceExhausted: callsign_pool_exhausted\n"));
+  const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+  EXPECT_GT(lines.size(), 80000);
+  EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size())
+      << "every callsign is the caller once";
+}
+
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
@@ -70,7 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringList{QStringLiteral("derive"), QStringLiteral(" 12")},
                       QStringList{QStringLiteral("derive"), QStringLiteral("99999999999999999999")},
                       QStringList{QStringLiteral("prefix")},
-                      QStringList{QStringLiteral("normalize")},
-                      QStringList{QStringLiteral("dxcc")}));
+                      QStringList{QStringLiteral("normalize")}, QStringList{QStringLiteral("dxcc")},
+                      answersArguments("CQ-WPX", "run", "many"),
+                      answersArguments("CQ-WPX", "run", "-1"),
+                      QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty",
+                                  "standard", "--seed", "4x2", "--count", "1"},
+                      QStringList{"answers", "--contest", "CQ-WPX", "--seed", "1", "--count", "1"},
+                      QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty",
+                                  "standard", "--seed", "1", "--count", "1", "--bogus", "x"}));
 
 }  // namespace

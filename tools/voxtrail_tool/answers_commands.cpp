@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "callsign/callsign_loader.h"
@@ -17,6 +16,7 @@
 #include "dxcc/prefix_data.h"
 #include "training/contest_answer_generator.h"
 #include "training/session_random.h"
+#include "training/training_run_event.h"
 
 namespace {
 
@@ -61,17 +61,6 @@ std::optional<QStringList> loadPool() {
   return std::nullopt;
 }
 
-QString answerJson(const ContestAnswer& answer) {
-  nlohmann::ordered_json pileup = nlohmann::ordered_json::array();
-  for (const QString& callsign : answer.pileupCallsigns) pileup.push_back(callsign.toStdString());
-  nlohmann::ordered_json object;
-  object["callsign"] = answer.call.toStdString();
-  object["exchange"] = answer.exchange.toStdString();
-  object["pileupCallsigns"] = std::move(pileup);
-  object["modeId"] = answer.mode.id().toStdString();
-  return QString::fromStdString(object.dump());
-}
-
 int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& err) {
   const QHash<QString, QString> options = parseOptions(arguments);
   const qint64 seed = parseNumber(options["--seed"], "--seed");
@@ -95,7 +84,8 @@ int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& er
       TrainingMode::fromId(options["--mode"]), TrainingDifficulty::fromId(options["--difficulty"]),
       random);
   try {
-    for (qint64 i = 0; i < count; ++i) out << answerJson(generator.generateAnswer()) << '\n';
+    for (qint64 i = 0; i < count; ++i)
+      out << TrainingRunEvent::answer(0, generator.generateAnswer()).toAnswerJson() << '\n';
   } catch (const AnswerSourceExhausted& exhausted) {
     out.flush();
     err << exhausted.toString() << '\n';
