@@ -19,5 +19,7 @@ QString normalizeCallsign(const QString& callsign) {
   while (end > begin && isTrimmed(callsign[end - 1])) {
     --end;
   }
+  // Most callsigns need no trimming, and the upper-casing then shares their text.
+  if (begin == 0 && end == callsign.size()) return callsign.toUpper();
   return callsign.sliced(begin, end - begin).toUpper();
 }

@@ -20,12 +20,16 @@ ContestAnswerGenerator::ContestAnswerGenerator(QStringList pool,
 
 QStringList ContestAnswerGenerator::cleanPool(const QStringList& pool) {
   QStringList cleaned;
+  cleaned.reserve(pool.size());
   QSet<QString> seen;
+  seen.reserve(pool.size());
   for (const QString& entry : pool) {
-    const QString callsign = normalizeCallsign(entry);
-    if (callsign.isEmpty() || seen.contains(callsign)) continue;
+    QString callsign = normalizeCallsign(entry);
+    if (callsign.isEmpty()) continue;
+    const qsizetype known = seen.size();
     seen.insert(callsign);
-    cleaned.append(callsign);
+    if (seen.size() == known) continue;
+    cleaned.append(std::move(callsign));
   }
   return cleaned;
 }
