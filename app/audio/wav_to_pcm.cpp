@@ -27,5 +27,6 @@ QByteArray wavToPcmSync(const QByteArray& wav) {
 }
 
 QCoro::Task<QByteArray> wavToPcm(QByteArray wav) {
-  co_return co_await runOnWorkerPool(wavToPcmSync, std::move(wav));
+  QByteArray pcm = co_await runOnWorkerPool(wavToPcmSync, std::move(wav));
+  co_return pcm;
 }

@@ -12,5 +12,6 @@ QByteArray concatUint8ListSync(const QList<QByteArray>& parts) {
 }
 
 QCoro::Task<QByteArray> concatUint8List(QList<QByteArray> parts) {
-  co_return co_await runOnWorkerPool(concatUint8ListSync, std::move(parts));
+  QByteArray joined = co_await runOnWorkerPool(concatUint8ListSync, std::move(parts));
+  co_return joined;
 }
