@@ -22,14 +22,16 @@ QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double fa
   if (n == 0) return {};
   const auto count = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(n / factor)));
   QByteArray out(count * 2, Qt::Uninitialized);
+  char* const samples = out.data();
+  const char* const input = pcm.constData();
   for (qsizetype i = 0; i < count; ++i) {
     const double position = static_cast<double>(i) * factor;
     const qsizetype before = std::min(static_cast<qsizetype>(std::floor(position)), n - 1);
     const qsizetype after = std::min(before + 1, n - 1);
-    const int s0 = pcmSampleAt(pcm, before);
-    const int s1 = pcmSampleAt(pcm, after);
+    const int s0 = pcmSampleAt(input, before);
+    const int s1 = pcmSampleAt(input, after);
     const double value = s0 + (s1 - s0) * (position - static_cast<double>(before));
-    setPcmSampleAt(out, i, roundToPcmSample(value));
+    setPcmSampleAt(samples, i, roundToPcmSample(value));
   }
   return out;
 }
@@ -44,17 +46,18 @@ QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   const double noiseLevel = difficulty.signalNoiseLevel();
   SeededRandom& noiseRandom = random_.audioRandom();
 
-  const qsizetype samples = pcmSampleCount(out);
-  for (qsizetype k = 0; k < samples; ++k) {
+  const qsizetype count = pcmSampleCount(out);
+  char* const samples = out.data();
+  for (qsizetype k = 0; k < count; ++k) {
     const double fade = std::sin(static_cast<double>(k) / kPcmSampleRate * omega + qsbPhase_);
     double noise = 0;
     if (noiseLevel != 0) {
       const double w = noiseRandom.nextDouble() * 2 - 1;
       noise = shaper_->filter(w) * shaper_->gain() * 32767 * noiseLevel;
     }
-    const double s = pcmSampleAt(out, k);
+    const double s = pcmSampleAt(samples, k);
     const double v = (s * (1 - (fade * 0.5 + 0.5) * depth) + noise) * profile_.volume;
-    setPcmSampleAt(out, k, roundToPcmSample(v));
+    setPcmSampleAt(samples, k, roundToPcmSample(v));
   }
 
   if (difficulty.qsbRateHz() > 0) {

@@ -9,9 +9,10 @@
 namespace {
 
 void accumulate(std::vector<double>& sum, const QByteArray& pcm, qsizetype offset, double gain) {
-  const qsizetype samples = pcmSampleCount(pcm);
-  for (qsizetype k = 0; k < samples; ++k) {
-    sum[static_cast<std::size_t>(offset + k)] += pcmSampleAt(pcm, k) * gain;
+  const qsizetype count = pcmSampleCount(pcm);
+  const char* const samples = pcm.constData();
+  for (qsizetype k = 0; k < count; ++k) {
+    sum[static_cast<std::size_t>(offset + k)] += pcmSampleAt(samples, k) * gain;
   }
 }
 
@@ -38,9 +39,10 @@ QByteArray mixPileup(const QByteArray& first, const QList<QByteArray>& others, i
   }
 
   QByteArray mixed(total * 2, Qt::Uninitialized);
+  char* const samples = mixed.data();
   for (qsizetype j = 0; j < total; ++j) {
     const double limited = softLimit(sum[static_cast<std::size_t>(j)] / 32768);
-    setPcmSampleAt(mixed, j, roundToPcmSample(limited * 32767));
+    setPcmSampleAt(samples, j, roundToPcmSample(limited * 32767));
   }
   return mixed;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
-#include <vector>
 
 #include "audio/pcm_samples.h"
 #include "audio/ssb_noise_shaper.h"
@@ -19,15 +19,17 @@ constexpr int kGeneratedSamples = kLoopSamples + kSeamSamples;
 constexpr double kTargetRms = 0.12;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// Uniform noise in [-1, 1) with decaying crackle bursts added. The order of
-// the draws decides which noise a seed gives.
-std::vector<double> rawNoise(qint64 seed, double burstRate) {
+// Uniform noise in [-1, 1) with decaying crackle bursts added, shaped into
+// the passband, with a swell whose two terms complete whole cycles over the
+// loop. The order of the draws decides which noise a seed gives.
+std::unique_ptr<double[]> shapedNoise(qint64 seed, double burstRate) {
   SeededRandom random(static_cast<std::uint64_t>(seed));
-  std::vector<double> raw(kGeneratedSamples);
+  SsbNoiseShaper shaper;
+  auto shaped = std::make_unique_for_overwrite<double[]>(kGeneratedSamples);
   int burstLeft = 0;
   double decay = 0;
   double amplitude = 0;
-  for (double& sample : raw) {
+  for (int i = 0; i < kGeneratedSamples; ++i) {
     const double u = random.nextDouble();
     if (burstLeft < 1) {
       const double gate = random.nextDouble();
@@ -46,20 +48,9 @@ std::vector<double> rawNoise(qint64 seed, double burstRate) {
       v += (r * 2 - 1) * amplitude;
       amplitude *= decay;
     }
-    sample = v;
-  }
-  return raw;
-}
-
-// Shaped into the passband, with a swell whose two terms complete whole cycles
-// over the loop.
-std::vector<double> shapedWithSwell(const std::vector<double>& raw) {
-  SsbNoiseShaper shaper;
-  std::vector<double> shaped(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
     const double t = static_cast<double>(i) / kPcmSampleRate * kTwoPi / 8;
     const double swell = 1 + 0.12 * std::sin(3 * t + 0.6) + 0.06 * std::sin(7 * t + 2.4);
-    shaped[i] = shaper.filter(raw[i]) * shaper.gain() * swell;
+    shaped[i] = shaper.filter(v) * shaper.gain() * swell;
   }
   return shaped;
 }
@@ -67,25 +58,26 @@ std::vector<double> shapedWithSwell(const std::vector<double>& raw) {
 }  // namespace
 
 QByteArray generateNoiseBedPcm(qint64 seed, double burstRate) {
-  const std::vector<double> shaped = shapedWithSwell(rawNoise(seed, burstRate));
+  const std::unique_ptr<double[]> noise = shapedNoise(seed, burstRate);
 
   // At the loop point the noise goes on as generated, then fades over to the
-  // start of the loop.
-  std::vector<double> looped(shaped.begin(), shaped.begin() + kLoopSamples);
+  // start of the loop. Only the first kLoopSamples are kept.
+  double* const looped = noise.get();
   for (int j = 0; j < kSeamSamples; ++j) {
     const double e = j * (std::numbers::pi / 2) / kSeamSamples;
-    looped[j] = shaped[j] * std::sin(e) + shaped[j + kLoopSamples] * std::cos(e);
+    looped[j] = looped[j] * std::sin(e) + looped[j + kLoopSamples] * std::cos(e);
   }
 
   double sumOfSquares = 0;
-  for (const double sample : looped) sumOfSquares += sample * sample;
+  for (int j = 0; j < kLoopSamples; ++j) sumOfSquares += looped[j] * looped[j];
   const double rms = std::sqrt(sumOfSquares / kLoopSamples);
   const double scale = rms == 0 ? 0 : kTargetRms / rms;
 
   QByteArray pcm(kLoopSamples * 2, Qt::Uninitialized);
+  char* const samples = pcm.data();
   for (int j = 0; j < kLoopSamples; ++j) {
     const double s = std::clamp(looped[j] * scale, -1.0, 1.0);
-    setPcmSampleAt(pcm, j, roundToPcmSample(s * 32767));
+    setPcmSampleAt(samples, j, roundToPcmSample(s * 32767));
   }
   return pcm;
 }

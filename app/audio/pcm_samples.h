@@ -12,16 +12,22 @@ inline qsizetype pcmSampleCount(const QByteArray& pcm) {
   return pcm.size() / 2;
 }
 
-inline int pcmSampleAt(const QByteArray& pcm, qsizetype index) {
-  const auto low = static_cast<std::uint8_t>(pcm[2 * index]);
-  const auto high = static_cast<std::uint8_t>(pcm[2 * index + 1]);
+inline int pcmSampleAt(const char* data, qsizetype index) {
+  const auto low = static_cast<std::uint8_t>(data[2 * index]);
+  const auto high = static_cast<std::uint8_t>(data[2 * index + 1]);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
-inline void setPcmSampleAt(QByteArray& pcm, qsizetype index, int sample) {
+inline int pcmSampleAt(const QByteArray& pcm, qsizetype index) {
+  return pcmSampleAt(pcm.constData(), index);
+}
+
+// Writes through a pointer taken once from QByteArray::data(): indexing the
+// array itself checks for sharing on every write.
+inline void setPcmSampleAt(char* data, qsizetype index, int sample) {
   const auto bits = static_cast<std::uint16_t>(static_cast<std::int16_t>(sample));
-  pcm[2 * index] = static_cast<char>(bits & 0xFF);
-  pcm[2 * index + 1] = static_cast<char>(bits >> 8);
+  data[2 * index] = static_cast<char>(bits & 0xFF);
+  data[2 * index + 1] = static_cast<char>(bits >> 8);
 }
 
 // The nearest integer (halves away from zero) within the 16-bit range.

@@ -23,7 +23,7 @@ class VoiceAssets {
     const int marker = static_cast<int>(markers_.size()) + 1;
     markers_.insert(marker, path);
     QByteArray pcm(2, '\0');
-    setPcmSampleAt(pcm, 0, marker);
+    setPcmSampleAt(pcm.data(), 0, marker);
     store_.put(kVoiceAssetRoot + path, pcm16ToWav(pcm));
   }
   void addAll(const QString& prefix, const QString& names) {

@@ -10,7 +10,7 @@
 // A buffer of `count` samples given by `sampleAt(index)`.
 inline QByteArray pcmOf(qsizetype count, const std::function<int(qsizetype)>& sampleAt) {
   QByteArray pcm(count * 2, Qt::Uninitialized);
-  for (qsizetype i = 0; i < count; ++i) setPcmSampleAt(pcm, i, sampleAt(i));
+  for (qsizetype i = 0; i < count; ++i) setPcmSampleAt(pcm.data(), i, sampleAt(i));
   return pcm;
 }
 

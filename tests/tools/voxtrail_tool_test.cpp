@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include "audio/noise_bed.h"
+#include "audio/wav_to_pcm.h"
+#include "contest_type/training_difficulty.h"
 #include "tools/run_program.h"
 
 namespace {
@@ -91,6 +96,27 @@ TEST(VoxtrailTool, AnswersPrintsWhatItDrewWhenThePoolRunsOut) {
   EXPECT_GT(lines.size(), 80000);
   EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size())
       << "every callsign is the caller once";
+}
+
+TEST(VoxtrailTool, NoiseBedWritesTheSameEightSecondWavEveryTime) {
+  QTemporaryDir folder;
+  const QString first = folder.filePath("bed.wav");
+  const QString second = folder.filePath("again.wav");
+  for (const QString& out : {first, second}) {
+    const ProgramResult result =
+        runTool({"noise-bed", "--seed", "5", "--difficulty", "standard", "--out", out});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  }
+  QFile firstFile(first);
+  QFile secondFile(second);
+  ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));
+  const QByteArray wav = firstFile.readAll();
+  EXPECT_EQ(wav.size(), 384044);
+  EXPECT_EQ(
+      wavToPcmSync(wav),
+      generateNoiseBedPcm(5, TrainingDifficulty(TrainingDifficulty::standard).noiseBurstRate()));
+  EXPECT_EQ(secondFile.readAll(), wav);
 }
 
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
