@@ -147,6 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   "standard", "--seed", "4x2", "--count", "1"},
                       QStringList{"answers", "--contest", "CQ-WPX", "--seed", "1", "--count", "1"},
                       QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty",
-                                  "standard", "--seed", "1", "--count", "1", "--bogus", "x"}));
+                                  "standard", "--seed", "1", "--count", "1", "--bogus", "x"},
+                      QStringList{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out",
+                                  "/tmp/voxtrail-never-written.wav"},
+                      QStringList{"noise-bed", "--seed", "x", "--difficulty", "standard", "--out",
+                                  "/tmp/voxtrail-never-written.wav"},
+                      QStringList{"noise-bed", "--seed", "5", "--difficulty", "standard", "--out",
+                                  "/proc/voxtrail/bed.wav"},
+                      QStringList{"speak", "--voice", "Martian", "--out",
+                                  "/tmp/voxtrail-never-written.wav", "W1AW"},
+                      QStringList{"speak", "--phonic", "greek", "--out",
+                                  "/tmp/voxtrail-never-written.wav", "W1AW"},
+                      QStringList{"speak", "--out", "/tmp/voxtrail-never-written.wav"},
+                      QStringList{"pileup", "--difficulty", "expert", "--out",
+                                  "/tmp/voxtrail-never-written.wav", "W1AW", "K1ABC"}));
 
 }  // namespace
