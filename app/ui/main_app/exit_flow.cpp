@@ -1,0 +1,39 @@
+#include "ui/main_app/exit_flow.h"
+
+#include <exception>
+
+#include "common/completes_within.h"
+#include "common/error_text.h"
+#include "logging/logging_bootstrap.h"
+
+namespace {
+
+QCoro::Task<> flushLogsStep() {
+  flushLogs();
+  co_return;
+}
+
+QCoro::Task<> runBounded(const QString& name, ExitCleanupStep step, Milliseconds limit,
+                         const ExitCleanupFailure& onFailure, Scheduler& scheduler) {
+  std::exception_ptr failure;
+  try {
+    const bool inTime = co_await completesWithin(step(), limit, scheduler);
+    if (!inTime) {
+      onFailure(name, QStringLiteral("did not finish within %1 ms").arg(limit.count()));
+    }
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  onFailure(name, errorText(failure));
+}
+
+}  // namespace
+
+QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFailure onFailure,
+                                    Scheduler& scheduler) {
+  co_await runBounded(QStringLiteral("audio deinit"), std::move(deinitAudio), Milliseconds(2000),
+                      onFailure, scheduler);
+  co_await runBounded(QStringLiteral("log flush"), flushLogsStep, Milliseconds(1500), onFailure,
+                      scheduler);
+}
