@@ -110,7 +110,8 @@ render_set() {
     # shellcheck disable=SC2046
     sox -R "$take" -b 16 -e signed -c 1 -r 24000 "$out/$set/$group/$name.wav" \
       "${pre[@]}" highpass 60 rate -v 24000 $(set_effects "$set") norm -1 \
-      silence 1 0.01 -42d reverse silence 1 0.01 -42d reverse pad 0.03 0.03
+      silence 1 0.01 -42d fade q 0.008 reverse silence 1 0.01 -42d fade q 0.008 reverse \
+      pad 0.03 0.03
   done <"$table"
 }
 
