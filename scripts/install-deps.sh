@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlitecpp-dev libsqlite3-dev
-  libsdl2-dev
+  libsdl2-dev libzip-dev unzip
   xvfb xauth
   hamradio-files
 )

@@ -54,15 +54,25 @@ QString kindOf(const std::filesystem::file_status& status, const std::error_code
 
 }  // namespace
 
+std::optional<QString> applicationSupportPath() {
+  const QString support = applicationSupportLocation();
+  if (support.isEmpty()) return std::nullopt;
+  return support;
+}
+
+std::optional<QString> temporaryPath() {
+  const QString temporary = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  if (temporary.isEmpty()) return std::nullopt;
+  return temporary;
+}
+
 QCoro::Task<QStringList> appDataRoots() {
   QStringList roots;
-  const QString support = applicationSupportLocation();
-  if (!support.isEmpty()) {
-    QDir().mkpath(support);
-    roots.append(support);
+  if (const std::optional<QString> support = applicationSupportPath()) {
+    QDir().mkpath(*support);
+    roots.append(*support);
   }
-  const QString temporary = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-  if (!temporary.isEmpty()) roots.append(temporary);
+  if (const std::optional<QString> temporary = temporaryPath()) roots.append(*temporary);
   roots.append(QCoreApplication::applicationDirPath());
   co_return roots;
 }

@@ -15,6 +15,12 @@ struct WritableDirectory {
   friend bool operator==(const WritableDirectory&, const WritableDirectory&) = default;
 };
 
+// The per-user application-support folder (not created here); absent when it
+// cannot be looked up.
+std::optional<QString> applicationSupportPath();
+// The temporary folder; absent when it cannot be looked up.
+std::optional<QString> temporaryPath();
+
 // The folders that may hold the program's data, most preferred first: the
 // per-user application-support folder (created when missing), the temporary
 // folder and the folder of the running executable. A folder whose lookup

@@ -30,24 +30,6 @@ QString printedName(LogLevel level) {
   return QString::number(static_cast<int>(level));
 }
 
-QString utcTimestamp(std::chrono::system_clock::time_point time) {
-  using namespace std::chrono;
-  const auto micros = floor<microseconds>(time);
-  const auto day = floor<days>(micros);
-  const year_month_day date{day};
-  const hh_mm_ss clock{micros - day};
-  const auto subsecond = clock.subseconds().count();
-  QString text = QString::asprintf(
-      "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(date.year()),
-      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-      static_cast<int>(clock.seconds().count()), static_cast<int>(subsecond / 1000));
-  if (subsecond % 1000 != 0) {
-    text += QString::asprintf("%03d", static_cast<int>(subsecond % 1000));
-  }
-  return text + QLatin1Char('Z');
-}
-
 // Shortest text that reads back to the same value, with at least one decimal.
 QString realText(double value) {
   char buffer[32];
@@ -118,6 +100,24 @@ QString fieldValue(const LogValue& value) {
 }
 
 }  // namespace
+
+QString utcTimestamp(std::chrono::system_clock::time_point time) {
+  using namespace std::chrono;
+  const auto micros = floor<microseconds>(time);
+  const auto day = floor<days>(micros);
+  const year_month_day date{day};
+  const hh_mm_ss clock{micros - day};
+  const auto subsecond = clock.subseconds().count();
+  QString text = QString::asprintf(
+      "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(date.year()),
+      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+      static_cast<int>(clock.seconds().count()), static_cast<int>(subsecond / 1000));
+  if (subsecond % 1000 != 0) {
+    text += QString::asprintf("%03d", static_cast<int>(subsecond % 1000));
+  }
+  return text + QLatin1Char('Z');
+}
 
 QStringList AppLogPrinter::log(const LogEvent& event) const {
   QString line = utcTimestamp(event.time) + QLatin1Char(' ') +

@@ -8,6 +8,10 @@
 #include "logging/log_level.h"
 #include "logging/log_value.h"
 
+// "2025-03-07T21:05:09.042Z": milliseconds always, microseconds only when
+// they are not zero.
+QString utcTimestamp(std::chrono::system_clock::time_point time);
+
 // What a log call hands to the printer; message and fields are already redacted.
 struct LogMessage {
   QString tag;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include "audio/noise_bed.h"
+#include "audio/wav_to_pcm.h"
+#include "contest_type/training_difficulty.h"
 #include "tools/run_program.h"
 
 namespace {
@@ -93,6 +98,27 @@ TEST(VoxtrailTool, AnswersPrintsWhatItDrewWhenThePoolRunsOut) {
       << "every callsign is the caller once";
 }
 
+TEST(VoxtrailTool, NoiseBedWritesTheSameEightSecondWavEveryTime) {
+  QTemporaryDir folder;
+  const QString first = folder.filePath("bed.wav");
+  const QString second = folder.filePath("again.wav");
+  for (const QString& out : {first, second}) {
+    const ProgramResult result =
+        runTool({"noise-bed", "--seed", "5", "--difficulty", "standard", "--out", out});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  }
+  QFile firstFile(first);
+  QFile secondFile(second);
+  ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));
+  const QByteArray wav = firstFile.readAll();
+  EXPECT_EQ(wav.size(), 384044);
+  EXPECT_EQ(
+      wavToPcmSync(wav),
+      generateNoiseBedPcm(5, TrainingDifficulty(TrainingDifficulty::standard).noiseBurstRate()));
+  EXPECT_EQ(secondFile.readAll(), wav);
+}
+
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
@@ -121,6 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   "standard", "--seed", "4x2", "--count", "1"},
                       QStringList{"answers", "--contest", "CQ-WPX", "--seed", "1", "--count", "1"},
                       QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty",
-                                  "standard", "--seed", "1", "--count", "1", "--bogus", "x"}));
+                                  "standard", "--seed", "1", "--count", "1", "--bogus", "x"},
+                      QStringList{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out",
+                                  "/tmp/voxtrail-never-written.wav"},
+                      QStringList{"noise-bed", "--seed", "x", "--difficulty", "standard", "--out",
+                                  "/tmp/voxtrail-never-written.wav"},
+                      QStringList{"noise-bed", "--seed", "5", "--difficulty", "standard", "--out",
+                                  "/proc/voxtrail/bed.wav"},
+                      QStringList{"speak", "--voice", "Martian", "--out",
+                                  "/tmp/voxtrail-never-written.wav", "W1AW"},
+                      QStringList{"speak", "--phonic", "greek", "--out",
+                                  "/tmp/voxtrail-never-written.wav", "W1AW"},
+                      QStringList{"speak", "--out", "/tmp/voxtrail-never-written.wav"},
+                      QStringList{"pileup", "--difficulty", "expert", "--out",
+                                  "/tmp/voxtrail-never-written.wav", "W1AW", "K1ABC"}));
 
 }  // namespace

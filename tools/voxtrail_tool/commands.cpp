@@ -1,4 +1,5 @@
 #include "answers_commands.h"
+#include "audio_commands.h"
 #include "callsign_commands.h"
 #include "command.h"
 #include "dxcc_commands.h"
@@ -8,7 +9,8 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
     for (const std::vector<Command>& group :
-         {answersCommands(), callsignCommands(), dxccCommands(), randomCommands()}) {
+         {answersCommands(), audioCommands(), callsignCommands(), dxccCommands(),
+          randomCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

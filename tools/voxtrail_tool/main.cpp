@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
 
 #include "command.h"
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
       err << "voxtrail-tool " << command.name << ": " << error.message << '\n';
       printUsage(err);
       return kExitUsage;
+    } catch (const std::exception& error) {
+      out.flush();
+      err << "voxtrail-tool " << command.name << ": " << error.what() << '\n';
+      return kExitFailure;
     }
   }
   err << "voxtrail-tool: unknown command \"" << name << "\"\n";

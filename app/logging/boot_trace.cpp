@@ -1,0 +1,6 @@
+#include "logging/boot_trace.h"
+
+BootTrace& boot() {
+  static BootTrace trace;
+  return trace;
+}

@@ -1,0 +1,158 @@
+#include "ui/common/toast.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kSpacing = 8;
+constexpr int kToastWidth = 360;
+
+QString kindName(ToastKind kind) {
+  switch (kind) {
+    case ToastKind::success:
+      return QStringLiteral("success");
+    case ToastKind::warning:
+      return QStringLiteral("warning");
+    case ToastKind::error:
+      return QStringLiteral("error");
+  }
+  return QString();
+}
+
+QString accentColour(ToastKind kind) {
+  switch (kind) {
+    case ToastKind::success:
+      return QStringLiteral("#1E7B34");
+    case ToastKind::warning:
+      return QStringLiteral("#B26A00");
+    case ToastKind::error:
+      return QStringLiteral("#B3261E");
+  }
+  return QString();
+}
+
+// A message over the window that removes itself when its time is up.
+class TransientMessage : public QFrame {
+ public:
+  TransientMessage(QWidget* window, Milliseconds displayTime, Scheduler& scheduler)
+      : QFrame(window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    expiry_ = scheduler.singleShot(displayTime, [this] { close(); });
+  }
+
+ private:
+  ScheduledTimer expiry_;
+};
+
+// Keeps the toasts of one window stacked in its top-right corner and the snack
+// bar at its bottom, also when the window is resized.
+class MessageHost : public QObject {
+ public:
+  explicit MessageHost(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("messageHost"));
+    window->installEventFilter(this);
+  }
+
+  static MessageHost& of(QWidget* anchor) {
+    QWidget* window = anchor->window();
+    if (auto* host = window->findChild<MessageHost*>(QStringLiteral("messageHost"),
+                                                     Qt::FindDirectChildrenOnly)) {
+      return *host;
+    }
+    return *new MessageHost(window);
+  }
+
+  void addToast(QWidget* toast) {
+    toasts_.append(toast);
+    connect(toast, &QObject::destroyed, this, [this] { layout(); });
+    layout();
+  }
+
+  void setSnackBar(QWidget* snackBar) {
+    if (snackBar_) snackBar_->close();
+    snackBar_ = snackBar;
+    connect(snackBar, &QObject::destroyed, this, [this] { layout(); });
+    layout();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Resize) layout();
+    return false;
+  }
+
+ private:
+  void layout() {
+    toasts_.removeAll(nullptr);
+    int top = kMargin;
+    for (const QPointer<QWidget>& toast : toasts_) {
+      if (!toast->isVisible()) continue;
+      toast->adjustSize();
+      toast->move(window_->width() - toast->width() - kMargin, top);
+      toast->raise();
+      top += toast->height() + kSpacing;
+    }
+    if (snackBar_ && snackBar_->isVisible()) {
+      snackBar_->adjustSize();
+      snackBar_->move((window_->width() - snackBar_->width()) / 2,
+                      window_->height() - snackBar_->height() - kMargin);
+      snackBar_->raise();
+    }
+  }
+
+  QWidget* window_;
+  QList<QPointer<QWidget>> toasts_;
+  QPointer<QWidget> snackBar_;
+};
+
+}  // namespace
+
+QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& scheduler) {
+  QWidget* window = anchor->window();
+  auto* toast = new TransientMessage(window, message.displayTime, scheduler);
+  toast->setObjectName(QStringLiteral("toast"));
+  toast->setProperty("kind", kindName(message.kind));
+  toast->setFixedWidth(kToastWidth);
+  toast->setStyleSheet(QStringLiteral("#toast { background: #FFFFFF; border: 1px solid #C4C6D0;"
+                                      " border-left: 6px solid %1; border-radius: 8px; }"
+                                      " QLabel { color: #1A1C1E; }")
+                           .arg(accentColour(message.kind)));
+  auto* layout = new QVBoxLayout(toast);
+  layout->setContentsMargins(16, 12, 16, 12);
+  auto* title = new QLabel(message.title, toast);
+  title->setObjectName(QStringLiteral("toastTitle"));
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  layout->addWidget(title);
+  if (!message.description.isEmpty()) {
+    auto* description = new QLabel(message.description, toast);
+    description->setObjectName(QStringLiteral("toastDescription"));
+    description->setWordWrap(true);
+    description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(description);
+  }
+  toast->show();
+  MessageHost::of(window).addToast(toast);
+  return toast;
+}
+
+QWidget* showSnackBar(QWidget* anchor, const QString& text, Milliseconds displayTime,
+                      Scheduler& scheduler) {
+  QWidget* window = anchor->window();
+  auto* snackBar = new TransientMessage(window, displayTime, scheduler);
+  snackBar->setObjectName(QStringLiteral("snackBar"));
+  snackBar->setStyleSheet(QStringLiteral(
+      "#snackBar { background: #2F3033; border-radius: 4px; } QLabel { color: #F1F0F4; }"));
+  auto* layout = new QVBoxLayout(snackBar);
+  layout->setContentsMargins(16, 12, 16, 12);
+  auto* label = new QLabel(text, snackBar);
+  label->setObjectName(QStringLiteral("snackBarText"));
+  layout->addWidget(label);
+  snackBar->show();
+  MessageHost::of(window).setSnackBar(snackBar);
+  return snackBar;
+}

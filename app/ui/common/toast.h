@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "common/scheduler.h"
+
+enum class ToastKind { success, warning, error };
+
+struct ToastMessage {
+  ToastKind kind = ToastKind::success;
+  QString title;
+  QString description;
+  Milliseconds displayTime{2000};
+};
+
+// Shows `message` in the top-right corner of `anchor`'s window, below any
+// toast still showing, and removes it after its display time. Returns the
+// toast, which deletes itself.
+QWidget* showToast(QWidget* anchor, const ToastMessage& message,
+                   Scheduler& scheduler = Scheduler::real());
+
+// A one-line message at the bottom of `anchor`'s window that goes away by
+// itself; it replaces a snack bar still showing.
+QWidget* showSnackBar(QWidget* anchor, const QString& text, Milliseconds displayTime,
+                      Scheduler& scheduler = Scheduler::real());

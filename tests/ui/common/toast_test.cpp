@@ -1,0 +1,74 @@
+#include "ui/common/toast.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+
+#include "common/virtual_scheduler.h"
+
+namespace {
+
+class ToastTest : public ::testing::Test {
+ protected:
+  ToastTest() {
+    window_.resize(1000, 700);
+    window_.show();
+  }
+
+  void advance(Milliseconds time) {
+    scheduler_.advance(time);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  static QString textOf(QWidget* message, const char* name) {
+    auto* label = message->findChild<QLabel*>(QString::fromUtf8(name));
+    return label ? label->text() : QStringLiteral("<none>");
+  }
+
+  VirtualScheduler scheduler_;
+  QWidget window_;
+};
+
+}  // namespace
+
+TEST_F(ToastTest, ToastsStackInTheTopRightCornerAndLeaveOnTime) {
+  QWidget inner(&window_);
+  QPointer<QWidget> first = showToast(&inner,
+                                      {ToastKind::warning, "History database",
+                                       "Callsign lookups are unavailable.", Milliseconds(10'000)},
+                                      scheduler_);
+  QPointer<QWidget> second = showToast(
+      &inner, {ToastKind::success, "Diagnostics copied", "", Milliseconds(2000)}, scheduler_);
+
+  ASSERT_EQ(first->parentWidget(), &window_) << "shown over the whole window";
+  EXPECT_EQ(first->property("kind").toString(), "warning");
+  EXPECT_EQ(textOf(first, "toastTitle"), "History database");
+  EXPECT_EQ(textOf(first, "toastDescription"), "Callsign lookups are unavailable.");
+  EXPECT_EQ(textOf(second, "toastDescription"), "<none>");
+  EXPECT_EQ(first->geometry().right(), window_.width() - 17);
+  EXPECT_GT(second->y(), first->geometry().bottom()) << "the newer one below";
+
+  advance(Milliseconds(2000));
+  EXPECT_TRUE(second.isNull());
+  ASSERT_FALSE(first.isNull());
+  advance(Milliseconds(8000));
+  EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ToastTest, ASnackBarSitsAtTheBottomAndReplacesTheLastOne) {
+  QPointer<QWidget> first = showSnackBar(&window_, "first", Milliseconds(4000), scheduler_);
+  QPointer<QWidget> second = showSnackBar(&window_, "Each command needs a different function key.",
+                                          Milliseconds(4000), scheduler_);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  ASSERT_FALSE(second.isNull());
+  EXPECT_EQ(textOf(second, "snackBarText"), "Each command needs a different function key.");
+  EXPECT_EQ(second->geometry().bottom(), window_.height() - 17);
+
+  window_.resize(1200, 800);
+  EXPECT_EQ(second->geometry().bottom(), 800 - 17) << "follows the window";
+  advance(Milliseconds(4000));
+  EXPECT_TRUE(second.isNull());
+}
