@@ -58,8 +58,11 @@ qint16 classify(qint16 sample) {
   return 0;
 }
 
-// The player on SDL's disk driver, which writes every mixed sample to a file
-// (faster than real time).
+// The player on SDL's disk driver, which writes every mixed sample to a file.
+// With a delay of 1 ms per 512-sample block the driver runs about twenty times
+// faster than real time: quick, yet slow enough for the operator to cut into a
+// long caller (with no delay at all the caller is over before the UI thread
+// reacts, and the file grows by tens of megabytes a second).
 TEST(AudioPlayerOnDevice, CapturedOutputShowsOrderResetDuckingAndTheBedsReturn) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
