@@ -1,0 +1,89 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QByteArray>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "audio/audio_engine.h"
+#include "audio/audio_training_effects.h"
+#include "audio/audio_training_profile.h"
+#include "common/scheduler.h"
+#include "common/subscription.h"
+
+// Plays the utterances of a training run strictly one after another over a
+// looping band-noise bed, which it lowers while anyone speaks: to 45 % of its
+// level under a caller, to silence under the operator. Callers' audio goes
+// through the run's training effects; the operator's own audio never does.
+// Everything runs on the UI thread.
+class AudioPlayer {
+ public:
+  using Microseconds = std::chrono::microseconds;
+  using DurationEstimate = std::function<Microseconds(qint64 byteCount)>;
+
+  // The SDL engine on the real scheduler.
+  AudioPlayer();
+  AudioPlayer(std::unique_ptr<AudioEngine> engine, Scheduler& scheduler);
+  ~AudioPlayer();
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  // Offers an utterance. Ignored while stopped or when empty. With
+  // `isResetCurrentStream` everything queued or playing is dropped first.
+  void addAudioData(const QByteArray& pcm, bool isMyAudio = false,
+                    bool isResetCurrentStream = false);
+  // Begins a run's playback (and its noise bed, when a profile is installed).
+  QCoro::Task<> startPlay();
+  // Ends playback: drops everything and stops the bed.
+  void stopPlay();
+  // Installs the run's effects and noise bed, or removes them.
+  void setTrainingProfile(const std::optional<AudioTrainingProfile>& profile);
+  // Whether an utterance is playing or waiting.
+  bool isPlaying() const { return active_ != nullptr || !pending_.empty(); }
+
+  // Playing time of a PCM buffer: whole samples at 24,000 Hz.
+  static Microseconds defaultEstimateDuration(qint64 byteCount);
+  void setEstimateDuration(DurationEstimate estimate) { estimateDuration_ = std::move(estimate); }
+  void setWatchdogMargin(Microseconds margin) { watchdogMargin_ = margin; }
+
+ private:
+  struct PendingSegment {
+    QByteArray pcm;
+    bool isMyAudio = false;
+  };
+  struct ActiveSegment {
+    std::unique_ptr<AudioSegment> segment;
+    ScheduledTimer watchdog;
+    Subscription finishedSubscription;
+  };
+
+  void pump();
+  void startSegment(PendingSegment pending);
+  void onSegmentFinished(qint64 token);
+  void reset();
+  void duckBedFor(bool isMyAudio);
+  void releaseBed();
+  void ensureNoiseBed();
+  QCoro::Task<> startNoiseBed();
+  double bedLevel() const;
+
+  std::unique_ptr<AudioEngine> engine_;
+  Scheduler& scheduler_;
+  DurationEstimate estimateDuration_ = defaultEstimateDuration;
+  Microseconds watchdogMargin_ = std::chrono::seconds(3);
+  std::deque<PendingSegment> pending_;
+  std::unique_ptr<ActiveSegment> active_;
+  qint64 generation_ = 0;
+  bool stopped_ = true;
+  std::optional<AudioTrainingProfile> profile_;
+  std::optional<AudioTrainingEffects> effects_;
+  std::optional<QByteArray> bedPcm_;
+  bool bedStartPending_ = false;
+  bool bedStarting_ = false;
+  // Lets a bed start that outlives the player find out.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

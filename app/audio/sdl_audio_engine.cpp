@@ -1,0 +1,209 @@
+#include "audio/sdl_audio_engine.h"
+
+#include <SDL.h>
+
+#include <QString>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "common/channel.h"
+#include "common/listener_list.h"
+#include "common/scheduler.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using VoiceId = VoiceMixer::VoiceId;
+
+// How often the UI thread collects the voices the audio thread has finished.
+constexpr Milliseconds kCollectInterval = 10ms;
+
+// The one audio device of the process. Everything here but the mixer's mixing
+// side belongs to the UI thread.
+struct Device {
+  SDL_AudioDeviceID id = 0;
+  std::unique_ptr<VoiceMixer> mixer;
+  ScheduledTimer collector;
+  std::unordered_map<VoiceId, std::function<void()>> endHandlers;
+};
+
+Device& device() {
+  // Never destroyed: it may hold timers of the event loop, which is gone at exit.
+  static Device* instance = new Device();
+  return *instance;
+}
+
+void SDLCALL fillAudio(void* userdata, Uint8* stream, int length) {
+  static_cast<VoiceMixer*>(userdata)->mix(reinterpret_cast<qint16*>(stream), length / 2);
+}
+
+void reportEnded(const std::vector<VoiceId>& ids) {
+  for (VoiceId id : ids) {
+    auto& handlers = device().endHandlers;
+    auto found = handlers.find(id);
+    if (found == handlers.end()) continue;
+    auto handler = std::move(found->second);
+    handlers.erase(found);
+    handler();
+  }
+}
+
+void collect() {
+  Device& d = device();
+  if (!d.mixer) return;
+  reportEnded(d.mixer->collectEnded());
+  if (d.mixer && d.mixer->liveCount() == 0) d.collector.cancel();
+}
+
+void watchVoice(VoiceId id, std::function<void()> onEnded) {
+  Device& d = device();
+  if (onEnded) d.endHandlers[id] = std::move(onEnded);
+  if (!d.collector.isActive()) d.collector = Scheduler::real().periodic(kCollectInterval, collect);
+}
+
+VoiceMixer* openMixer() {
+  return device().mixer.get();
+}
+
+class SdlAudioSegment : public AudioSegment {
+ public:
+  explicit SdlAudioSegment(QByteArray pcm) : pcm_(std::move(pcm)) {}
+  ~SdlAudioSegment() override { stopVoice(); }
+
+  void start() override {
+    VoiceMixer* mixer = openMixer();
+    if (!mixer) throw std::runtime_error("audio device is not open");
+    if (state_->voice) throw std::logic_error("audio segment already started");
+    state_->voice = mixer->play(pcm_, 1.0f, false);
+    if (!state_->voice) return;
+    std::weak_ptr<State> weakState = state_;
+    watchVoice(*state_->voice, [weakState] {
+      auto state = weakState.lock();
+      if (!state) return;
+      ListenerList<bool>::deliver(state->listeners.snapshot(), true);
+    });
+  }
+
+  QCoro::Task<> stop() override {
+    stopVoice();
+    co_return;
+  }
+
+  QCoro::Task<> dispose() override {
+    stopVoice();
+    pcm_.clear();
+    co_return;
+  }
+
+  bool hasVoice() const override {
+    VoiceMixer* mixer = openMixer();
+    return mixer && state_->voice && mixer->isLive(*state_->voice);
+  }
+
+  Subscription subscribeFinished(std::function<void()> listener) override {
+    return state_->listeners.add([listener = std::move(listener)](const bool&) { listener(); });
+  }
+
+ private:
+  struct State {
+    std::optional<VoiceId> voice;
+    ListenerList<bool> listeners;
+  };
+
+  void stopVoice() {
+    VoiceMixer* mixer = openMixer();
+    if (mixer && state_->voice) mixer->stop(*state_->voice);
+  }
+
+  QByteArray pcm_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace
+
+SdlAudioEngine::~SdlAudioEngine() {
+  VoiceMixer* mixer = openMixer();
+  if (mixer && bedVoice_) mixer->stop(*bedVoice_);
+}
+
+void SdlAudioEngine::init() {
+  Device& d = device();
+  if (d.id != 0) return;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    throw std::runtime_error(std::string("SDL audio init failed: ") + SDL_GetError());
+  }
+  auto mixer = std::make_unique<VoiceMixer>();
+  SDL_AudioSpec wanted{};
+  wanted.freq = VoiceMixer::kSampleRate;
+  wanted.format = AUDIO_S16LSB;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  wanted.callback = fillAudio;
+  wanted.userdata = mixer.get();
+  SDL_AudioSpec obtained{};
+  // No allowed changes: SDL converts to whatever the hardware wants.
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (id == 0) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw std::runtime_error("no audio device could be opened: " + reason);
+  }
+  d.id = id;
+  d.mixer = std::move(mixer);
+  SDL_PauseAudioDevice(id, 0);
+}
+
+void SdlAudioEngine::deinit() {
+  Device& d = device();
+  if (d.id == 0) return;
+  // Closing waits for the audio thread, so the mixer is ours alone afterwards.
+  SDL_CloseAudioDevice(d.id);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  d.id = 0;
+  std::vector<VoiceId> ended = d.mixer->releaseAll();
+  d.mixer.reset();
+  d.collector.cancel();
+  // The voices' ends are reported like any other, from the event loop.
+  postToEventLoop([ended = std::move(ended)] { reportEnded(ended); });
+}
+
+bool SdlAudioEngine::deviceOpen() {
+  return device().id != 0;
+}
+
+std::size_t SdlAudioEngine::liveVoiceCount() {
+  VoiceMixer* mixer = openMixer();
+  return mixer ? mixer->liveCount() : 0;
+}
+
+std::unique_ptr<AudioSegment> SdlAudioEngine::createSegment(const QByteArray& pcm) {
+  return std::make_unique<SdlAudioSegment>(pcm);
+}
+
+QCoro::Task<bool> SdlAudioEngine::startNoiseBed(QByteArray pcm, double volume) {
+  co_await stopNoiseBed();
+  VoiceMixer* mixer = openMixer();
+  if (!mixer || pcm.isEmpty()) co_return false;
+  // The mixer plays straight from memory, so there is no load to wait for and
+  // nothing can supersede this start before it plays.
+  bedVoice_ = mixer->play(pcm, static_cast<float>(volume), true);
+  if (!bedVoice_) co_return false;
+  watchVoice(*bedVoice_, nullptr);
+  co_return true;
+}
+
+QCoro::Task<> SdlAudioEngine::stopNoiseBed() {
+  const std::optional<VoiceId> voice = std::exchange(bedVoice_, std::nullopt);
+  VoiceMixer* mixer = openMixer();
+  if (mixer && voice) mixer->stop(*voice);
+  co_return;
+}
+
+void SdlAudioEngine::fadeNoiseBedVolume(std::chrono::milliseconds duration, double volume) {
+  VoiceMixer* mixer = openMixer();
+  if (!mixer || !bedVoice_) return;
+  const qint64 samples = duration.count() * VoiceMixer::kSampleRate / 1000;
+  mixer->fade(*bedVoice_, static_cast<float>(volume), samples);
+}
