@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("Voxtrail"));
   window.resize(1280, 720);
-  window.setMinimumSize(1024, 650);
 
   // The arguments without the program name, as UTF-8.
   std::vector<std::string> arguments;
@@ -61,6 +60,6 @@ int main(int argc, char** argv) {
     printError(QStringLiteral("the logic library failed to start (code %1)").arg(entryResult));
     return 1;
   }
-  window.show();
+  // The logic shows the window once it has drawn its first frame.
   return QApplication::exec();
 }

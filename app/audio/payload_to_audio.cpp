@@ -26,7 +26,8 @@ QCoro::Task<AssetRead> readAsset(AssetStore& assets, QString path) {
     QByteArray bytes = co_await assets.loadBytes(kVoiceAssetRoot + path);
     co_return AssetRead{std::move(bytes), std::nullopt};
   } catch (const AssetNotFound& notFound) {
-    co_return AssetRead{{}, QString::fromUtf8(notFound.what())};
+    AssetRead missing{{}, QString::fromUtf8(notFound.what())};
+    co_return missing;
   }
 }
 

@@ -44,7 +44,8 @@ QCoro::Task<Migration> migrateLegacyDatabase(QString path,
       if (QFileInfo::exists(legacy + suffix)) copyFile(legacy + suffix, path + suffix);
     }
   } catch (const std::filesystem::filesystem_error& error) {
-    co_return Migration{legacy, messageOf(error)};
+    Migration failed{legacy, messageOf(error)};
+    co_return failed;
   }
   log().info(QStringLiteral("legacy database migrated"), tag,
              {{QStringLiteral("from"), legacy}, {QStringLiteral("to"), path}});
@@ -95,9 +96,10 @@ QCoro::Task<DatabaseBootstrap> prepare(DatabaseBootstrapper::RootsProvider roots
   LogValue::List rootValues(roots.begin(), roots.end());
   log().error(QStringLiteral("no writable database directory, using an in-memory database"), tag,
               std::nullopt, {{QStringLiteral("roots"), LogValue::list(std::move(rootValues))}});
-  co_return DatabaseBootstrap{
+  DatabaseBootstrap inMemory{
       std::nullopt, std::nullopt, -1, std::nullopt,
       QStringLiteral("History is unavailable: no writable data folder was found.")};
+  co_return inMemory;
 }
 
 }  // namespace

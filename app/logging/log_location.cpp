@@ -18,9 +18,13 @@ QCoro::Task<LogLocation> resolveLogDirectory() {
   for (qsizetype i = 0; i < candidates.size(); ++i) {
     const std::optional<WritableDirectory> prepared = co_await prepareDirectory(candidates[i]);
     if (prepared) {
-      co_return LogLocation{QDir::cleanPath(candidates[i]), static_cast<int>(i)};
+      // Built in a local: g++ 12 destroys a temporary inside a braced
+      // co_return operand twice.
+      LogLocation chosen{QDir::cleanPath(candidates[i]), static_cast<int>(i)};
+      co_return chosen;
     }
   }
-  co_return LogLocation{QDir::cleanPath(QDir::currentPath() + QStringLiteral("/log")),
-                        static_cast<int>(candidates.size())};
+  LogLocation untested{QDir::cleanPath(QDir::currentPath() + QStringLiteral("/log")),
+                       static_cast<int>(candidates.size())};
+  co_return untested;
 }

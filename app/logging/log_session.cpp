@@ -67,6 +67,6 @@ QCoro::Task<QStringList> buildSessionHeader(LogLocation location) {
   };
   LogSession& session = logSession();
   session.headerLines = lines;
-  session.currentLocation = std::move(location);
+  session.currentLocation = location;
   co_return lines;
 }

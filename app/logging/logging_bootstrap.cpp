@@ -48,7 +48,9 @@ QCoro::Task<> bootstrapLogging(Scheduler& scheduler) {
   installLogger(AppLogger::fileBacked(
       std::make_unique<LogFileWriter>(location.path, headerBlock(header), scheduler)));
 
-  co_await boot().step(QStringLiteral("log_ready"), [location] { return logLocation(location); });
+  // A named action: g++ 12 destroys a temporary argument of a co_awaited call twice.
+  const auto logReady = [location] { return logLocation(location); };
+  co_await boot().step(QStringLiteral("log_ready"), logReady);
   co_await boot().step(QStringLiteral("platform"), logPlatform);
   co_await boot().step(QStringLiteral("runtime_env_probe"), probeRuntimeEnvironment);
   co_await boot().step(QStringLiteral("storage_probe"), probeStorageRoots);

@@ -13,7 +13,9 @@ QCoro::Task<> flushLogsStep() {
   co_return;
 }
 
-QCoro::Task<> runBounded(const QString& name, ExitCleanupStep step, Milliseconds limit,
+// Everything by reference to the caller's named locals: g++ 12 destroys a
+// temporary argument of a co_awaited call twice.
+QCoro::Task<> runBounded(const QString& name, const ExitCleanupStep& step, Milliseconds limit,
                          const ExitCleanupFailure& onFailure, Scheduler& scheduler) {
   std::exception_ptr failure;
   try {
@@ -32,8 +34,9 @@ QCoro::Task<> runBounded(const QString& name, ExitCleanupStep step, Milliseconds
 
 QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFailure onFailure,
                                     Scheduler& scheduler) {
-  co_await runBounded(QStringLiteral("audio deinit"), std::move(deinitAudio), Milliseconds(2000),
-                      onFailure, scheduler);
-  co_await runBounded(QStringLiteral("log flush"), flushLogsStep, Milliseconds(1500), onFailure,
-                      scheduler);
+  const QString audioStep = QStringLiteral("audio deinit");
+  const QString flushStep = QStringLiteral("log flush");
+  const ExitCleanupStep flush = flushLogsStep;
+  co_await runBounded(audioStep, deinitAudio, Milliseconds(2000), onFailure, scheduler);
+  co_await runBounded(flushStep, flush, Milliseconds(1500), onFailure, scheduler);
 }

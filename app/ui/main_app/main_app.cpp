@@ -1,19 +1,84 @@
 #include "ui/main_app/main_app.h"
 
 #include <QGridLayout>
+#include <QPointer>
+#include <QStackedLayout>
 
+#include "common/fire_and_forget.h"
+#include "logging/boot_trace.h"
 #include "ui/common/circular_progress_indicator.h"
+#include "ui/common/save_file_dialog.h"
+#include "ui/common/toast.h"
+#include "ui/main_app/app_services.h"
+#include "ui/main_app/home_page.h"
+#include "ui/main_app/main_app_cubit.h"
+#include "ui/main_app/startup_failure.h"
 
 namespace {
+
 // Primary colour of the application's theme.
 const QColor kSeedColor = QColor::fromRgba(0xFF0059BA);
-}  // namespace
 
-MainApp::MainApp(QWidget* parent) : QWidget(parent) {
-  setAutoFillBackground(true);
-  auto* indicator = new CircularProgressIndicator(this);
+QWidget* loadingSurface(QWidget* parent) {
+  auto* surface = new QWidget(parent);
+  surface->setObjectName(QStringLiteral("loadingSurface"));
+  auto* indicator = new CircularProgressIndicator(surface);
   indicator->setObjectName(QStringLiteral("loadingIndicator"));
   indicator->setColor(kSeedColor);
-  auto* layout = new QGridLayout(this);
+  auto* layout = new QGridLayout(surface);
   layout->addWidget(indicator, 0, 0, Qt::AlignCenter);
+  return surface;
+}
+
+void showStartupWarning(QWidget* view, const QString& text) {
+  showToast(view,
+            {ToastKind::warning, QStringLiteral("History database"), text, Milliseconds(10'000)});
+}
+
+}  // namespace
+
+MainApp::MainApp(QWidget* parent, std::optional<QString> bootFailure)
+    : QWidget(parent),
+      services_(std::make_unique<AppServices>()),
+      saveDialog_(std::make_unique<QtSaveFileDialog>(this)),
+      cubit_(std::make_unique<MainAppCubit>(services_->startupSteps(), boot())),
+      pages_(new QStackedLayout(this)) {
+  setAutoFillBackground(true);
+  QPalette themed = palette();
+  themed.setColor(QPalette::Highlight, kSeedColor);
+  themed.setColor(QPalette::Link, kSeedColor);
+  setPalette(themed);
+
+  pages_->addWidget(loadingSurface(this));
+  stateSubscription_ = cubit_->listen([this](const AppState& state) { show(state); });
+  if (bootFailure) {
+    cubit_->emit(AppFailed{*bootFailure});
+  } else {
+    fireAndForget(cubit_->load());
+  }
+}
+
+MainApp::~MainApp() = default;
+
+void MainApp::show(const AppState& state) {
+  QWidget* page = nullptr;
+  if (const auto* ready = std::get_if<AppReady>(&state)) {
+    page = new HomePage(ready->prefs, this);
+    if (ready->startupWarning) {
+      // After the home page's first frame.
+      const QPointer<QWidget> home = page;
+      const QString warning = *ready->startupWarning;
+      QMetaObject::invokeMethod(
+          this,
+          [home, warning] {
+            if (home) showStartupWarning(home, warning);
+          },
+          Qt::QueuedConnection);
+    }
+  } else if (const auto* failed = std::get_if<AppFailed>(&state)) {
+    page = new StartupFailure(failed->message, *saveDialog_, this);
+  }
+  if (page == nullptr) return;
+  pages_->addWidget(page);
+  pages_->setCurrentWidget(page);
 }

@@ -1,12 +1,38 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <optional>
 
-// The root view of the application. While the application starts it shows the
-// loading surface: a plain background with a centred progress indicator.
+#include "common/subscription.h"
+#include "ui/main_app/main_app_state.h"
+
+class AppServices;
+class MainAppCubit;
+class QStackedLayout;
+class SaveFileDialog;
+class Scheduler;
+
+// The root view: the loading surface while the application starts, then the
+// home page, or the start-up failure screen. A start-up warning is shown as a
+// toast over the home page.
 class MainApp : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainApp(QWidget* parent = nullptr);
+  // With `bootFailure` start-up has already failed (logging could not be set
+  // up) and the failure screen shows at once.
+  explicit MainApp(QWidget* parent = nullptr, std::optional<QString> bootFailure = std::nullopt);
+  ~MainApp() override;
+
+  AppServices& services() { return *services_; }
+
+ private:
+  void show(const AppState& state);
+
+  std::unique_ptr<AppServices> services_;
+  std::unique_ptr<SaveFileDialog> saveDialog_;
+  std::unique_ptr<MainAppCubit> cubit_;
+  QStackedLayout* pages_;
+  Subscription stateSubscription_;
 };

@@ -1,0 +1,64 @@
+#include "ui/main_app/main_app_cubit.h"
+
+#include <exception>
+
+#include "common/error_text.h"
+#include "logging/app_logger.h"
+#include "logging/boot_trace.h"
+#include "settings/app_settings.h"
+
+namespace {
+
+const QString kTag = QStringLiteral("boot");
+
+}  // namespace
+
+MainAppCubit::MainAppCubit(StartupSteps steps, BootTrace& trace)
+    : StateHolder<AppState>(AppLoading{}), steps_(std::move(steps)), trace_(trace) {}
+
+QCoro::Task<> MainAppCubit::load() {
+  QStringList warnings;
+  std::exception_ptr failure;
+  try {
+    std::shared_ptr<SettingsStore> prefs = co_await loadSteps(warnings);
+    std::optional<QString> warning;
+    if (!warnings.isEmpty()) warning = warnings.join(u'\n');
+    emit(AppReady{std::move(prefs), std::move(warning)});
+    log().info(QStringLiteral("application ready"), kTag);
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  const QString message = errorText(failure);
+  log().fatal(QStringLiteral("startup failed"), message, std::nullopt, kTag);
+  emit(AppFailed{message});
+}
+
+QCoro::Task<std::shared_ptr<SettingsStore>> MainAppCubit::loadSteps(QStringList& warnings) {
+  // Audio comes up alongside the other steps and is awaited last.
+  QCoro::Task<> audio = trace_.step(QStringLiteral("soloud_init"), steps_.initAudio);
+
+  SettingsStore::Opened opened =
+      co_await trace_.step(QStringLiteral("prefs_ready"), steps_.openSettings);
+  std::shared_ptr<SettingsStore> prefs = std::move(opened.store);
+  if (opened.warning) warnings.append(*opened.warning);
+  log().setVerbose(AppSettings(*prefs).verboseLogging());
+
+  co_await trace_.step(QStringLiteral("worker_pool_ready"), steps_.startWorkerPool);
+
+  const DatabaseBootstrap database =
+      co_await trace_.step(QStringLiteral("db_ready"), steps_.prepareDatabase);
+  if (database.warning) warnings.append(*database.warning);
+
+  bool dxccLoaded = true;
+  try {
+    co_await trace_.step(QStringLiteral("dxcc_loaded"), steps_.loadDxcc);
+  } catch (...) {
+    dxccLoaded = false;
+  }
+  if (!dxccLoaded) warnings.append(kDxccWarning);
+
+  co_await trace_.step(QStringLiteral("callsign_loaded"), steps_.loadCallsigns);
+  co_await std::move(audio);
+  co_return prefs;
+}

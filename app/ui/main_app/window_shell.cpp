@@ -1,0 +1,106 @@
+#include "ui/main_app/window_shell.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+
+#include "common/fire_and_forget.h"
+#include "logging/app_logger.h"
+
+namespace {
+
+const QString kExitTag = QStringLiteral("exit");
+
+// Resumes nobody: the exit hang of the test hook.
+struct Never {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<>) const noexcept {}
+  void await_resume() const noexcept {}
+};
+
+}  // namespace
+
+void forceExit() {
+  log().warn(QStringLiteral("exit fallback fired"), kExitTag);
+  log().flush();
+  ::kill(::getpid(), SIGKILL);
+  std::_Exit(0);
+}
+
+WindowShell::WindowShell(QWidget* window, ExitCleanupStep deinitAudio, Scheduler& scheduler)
+    : QObject(window),
+      window_(window),
+      deinitAudio_(std::move(deinitAudio)),
+      scheduler_(scheduler) {
+  window->installEventFilter(this);
+  window->setWindowOpacity(0);
+  window->show();
+  scheduleTestWindowClose();
+}
+
+bool WindowShell::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return false;
+  if (event->type() == QEvent::Paint && !revealed_) {
+    revealed_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { revealWindow(); }, Qt::QueuedConnection);
+  }
+  if (event->type() == QEvent::Close && !exitApproved_) {
+    event->ignore();
+    if (!exitRequested_) {
+      exitRequested_ = true;
+      fireAndForget(handleExitRequest());
+    }
+    return true;
+  }
+  return false;
+}
+
+void WindowShell::revealWindow() {
+  if (!window_) return;
+  window_->setMinimumSize(1024, 650);
+  window_->resize(1280, 720);
+  if (const QScreen* screen = window_->screen()) {
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window_->move(frame.topLeft());
+  }
+  window_->setWindowOpacity(1);
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void WindowShell::scheduleTestWindowClose() {
+  bool ok = false;
+  const qint64 seconds = qEnvironmentVariable("VOXTRAIL_TEST_CLOSE_WINDOW_AFTER").toLongLong(&ok);
+  if (!ok) return;
+  testClose_ = scheduler_.singleShot(std::chrono::seconds(seconds), [this] {
+    log().warn(QStringLiteral("closing window by test hook"), kExitTag);
+    if (!window_) {
+      log().warn(QStringLiteral("test window close failed"), kExitTag);
+      return;
+    }
+    window_->close();
+  });
+}
+
+QCoro::Task<> WindowShell::handleExitRequest() {
+  forcedExit_ = scheduler_.singleShot(kForcedExitDelay, [] { forceExit(); });
+  if (qgetenv("VOXTRAIL_TEST_EXIT_HANG") == "1") co_await Never{};
+  log().info(QStringLiteral("exit requested"), kExitTag);
+  co_await runBoundedExitCleanup(
+      deinitAudio_,
+      [](const QString& name, const QString& error) {
+        log().warn(name + QStringLiteral(" failed"), kExitTag, error);
+      },
+      scheduler_);
+  exitApproved_ = true;
+  // Queued: the clean-up may have finished inside the close request that
+  // started it, and a window does not close again while it is closing.
+  if (window_) QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "common/scheduler.h"
+#include "ui/main_app/exit_flow.h"
+
+// The program's behaviour around its one window: hidden until its first frame
+// and then shown at 1280 × 720, centred; closed by a test hook when
+// VOXTRAIL_TEST_CLOSE_WINDOW_AFTER asks; and a close request answered only
+// after the exit clean-up, or by ending the process 5 s after the request.
+class WindowShell : public QObject {
+ public:
+  static constexpr Milliseconds kForcedExitDelay{5000};
+
+  // Makes the window invisible but shown, so that it draws its first frame.
+  WindowShell(QWidget* window, ExitCleanupStep deinitAudio, Scheduler& scheduler);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void revealWindow();
+  void scheduleTestWindowClose();
+  QCoro::Task<> handleExitRequest();
+
+  QPointer<QWidget> window_;
+  ExitCleanupStep deinitAudio_;
+  Scheduler& scheduler_;
+  bool revealed_ = false;
+  bool exitRequested_ = false;
+  bool exitApproved_ = false;
+  ScheduledTimer testClose_;
+  ScheduledTimer forcedExit_;
+};
+
+// Logs "exit fallback fired" and ends the process at once.
+[[noreturn]] void forceExit();

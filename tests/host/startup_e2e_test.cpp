@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "db/sqlite_file.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(VOXTRAIL_BINARY_DIR "/voxtrail");
+
+// The real program in a private home, without audio, closed by its test hook.
+class StartupTest : public ::testing::Test {
+ protected:
+  struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    qint64 elapsedMs = 0;
+  };
+
+  QString support() const { return home_.filePath("data/com.pilewright/voxtrail"); }
+  QString latestLog() const { return support() + "/log/latest.log"; }
+
+  Run start(const QList<std::pair<QString, QString>>& extra = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home_.path());
+    environment.insert("XDG_DATA_HOME", home_.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+    environment.insert("TMPDIR", home_.filePath("tmp"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("VOXTRAIL_DISABLE_AUDIO", "1");
+    environment.insert("VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "1");
+    for (const auto& [name, value] : extra) environment.insert(name, value);
+    QDir().mkpath(home_.filePath("tmp"));
+    QDir().mkpath(home_.filePath("runtime"));
+    QFile::setPermissions(home_.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(kProgram, {});
+    EXPECT_TRUE(process.waitForFinished(60'000)) << "the program did not end";
+    return {process.exitCode(), process.exitStatus(), timer.elapsed()};
+  }
+
+  QString readLog() const {
+    QFile file(latestLog());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  QTemporaryDir home_;
+};
+
+int countMatches(const QString& text, const QString& pattern) {
+  return static_cast<int>(
+      text.count(QRegularExpression(pattern, QRegularExpression::MultilineOption)));
+}
+
+}  // namespace
+
+TEST_F(StartupTest, StartsLogsEveryBootStepAndExitsCleanly) {
+  const Run run = start();
+  EXPECT_EQ(run.status, QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode, 0);
+
+  const QString log = readLog();
+  EXPECT_EQ(countMatches(log, "^# app=voxtrail version=0\\.2\\.1\\+201003$"), 1);
+  EXPECT_EQ(countMatches(log, "^# "), 10);
+  const QStringList steps = {"log_ready",   "platform",       "runtime_env_probe", "storage_probe",
+                             "soloud_init", "prefs_ready",    "worker_pool_ready", "db_ready",
+                             "dxcc_loaded", "callsign_loaded"};
+  for (int i = 0; i < steps.size(); ++i) {
+    for (const char* phase : {"start", "ok"}) {
+      const QString line = QStringLiteral("BOOT %1 %2 %3")
+                               .arg(i + 1, 2, 10, QLatin1Char('0'))
+                               .arg(steps[i], QString::fromUtf8(phase));
+      EXPECT_TRUE(log.contains(line)) << line.toStdString();
+    }
+  }
+  EXPECT_TRUE(log.contains(R"(msg="SoLoud init skipped by environment")"));
+  EXPECT_TRUE(log.contains(R"(msg="application ready")"));
+  EXPECT_TRUE(log.contains(R"(msg="closing window by test hook")"));
+  EXPECT_TRUE(log.contains(R"(msg="exit requested")"));
+  EXPECT_FALSE(log.contains(" ERROR ")) << log.toStdString();
+  EXPECT_FALSE(log.contains(home_.path())) << "the home folder is redacted";
+
+  const QString database = support() + "/db/voxtrail_database.sqlite";
+  ASSERT_TRUE(QFile::exists(database));
+  SqliteFile file(database);
+  EXPECT_EQ(file.rows("PRAGMA user_version"), (QList<QStringList>{{"5"}}));
+}
+
+TEST_F(StartupTest, ASecondStartAppendsAHeaderAndAnOversizedLogIsRotated) {
+  start();
+  start();
+  EXPECT_EQ(countMatches(readLog(), "^# app="), 2);
+
+  QFile latest(latestLog());
+  ASSERT_TRUE(latest.open(QIODevice::Append));
+  ASSERT_TRUE(latest.write(QByteArray(5 * 1024 * 1024, 'x')));
+  latest.close();
+  start();
+  const QString log = readLog();
+  EXPECT_TRUE(log.startsWith("# app=")) << "rotated at once: a fresh file";
+  EXPECT_EQ(countMatches(log, "^# app="), 1);
+  const QStringList rotated =
+      QDir(support() + "/log")
+          .entryList(QDir::Files)
+          .filter(QRegularExpression(R"(^\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d-\d{3}\.log$)"));
+  EXPECT_EQ(rotated.size(), 1);
+}
+
+TEST_F(StartupTest, AnExitThatHangsIsEndedFiveSecondsAfterTheRequest) {
+  const Run run = start({{"VOXTRAIL_TEST_EXIT_HANG", "1"}});
+  const QString log = readLog();
+  EXPECT_TRUE(log.contains(R"(msg="exit fallback fired")")) << log.toStdString();
+  EXPECT_FALSE(log.contains(R"(msg="exit requested")"));
+  EXPECT_GE(run.elapsedMs, 6000) << "one second to the close request, five to the fallback";
+}
+
+TEST_F(StartupTest, AnUnusableSettingsFolderEndsOnTheFailureScreen) {
+  // A file where the application-support folder should be.
+  ASSERT_TRUE(QDir().mkpath(home_.filePath("data/com.pilewright")));
+  QFile blocker(support());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  const Run run = start();
+  EXPECT_EQ(run.exitCode, 0);
+  QFile file(home_.filePath("tmp/voxtrail/log/latest.log"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString log = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(log.contains("fallback_index=1"));
+  EXPECT_TRUE(log.contains(R"(msg="BOOT 06 prefs_ready failed")")) << log.toStdString();
+  EXPECT_TRUE(log.contains(R"(msg="startup failed")"));
+  EXPECT_FALSE(log.contains(R"(msg="application ready")"));
+  EXPECT_TRUE(log.contains(R"(msg="exit requested")"));
+}
