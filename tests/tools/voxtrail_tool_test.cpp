@@ -119,6 +119,55 @@ TEST(VoxtrailTool, NoiseBedWritesTheSameEightSecondWavEveryTime) {
   EXPECT_EQ(secondFile.readAll(), wav);
 }
 
+QByteArray pcmOfWav(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? wavToPcmSync(file.readAll()) : QByteArray();
+}
+
+TEST(VoxtrailTool, SpeakSpellsFromTheVoiceRecordings) {
+  QTemporaryDir folder;
+  auto speak = [&](const QString& voice, const QString& seed) {
+    const QString out = folder.filePath(voice + seed + ".wav");
+    const ProgramResult result = runTool(
+        {"speak", "--voice", voice, "--phonic", "mixed", "--seed", seed, "--out", out, "JA1/W1AW"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    return pcmOfWav(out);
+  };
+  const QByteArray global = speak("Global", "9");
+  EXPECT_EQ(speak("Global", "1"), global) << "the neutral voice draws no alphabet";
+  const QString voice = QStringLiteral(VOXTRAIL_SOURCE_DIR "/assets/voice/Global/");
+  QByteArray expected;
+  for (const char* file : {"ICAO/J", "ICAO/A", "Number/1", "Common/PORTABLE", "ICAO/W", "Number/1",
+                           "ICAO/A", "ICAO/W"}) {
+    expected += pcmOfWav(voice + QString::fromUtf8(file) + ".wav");
+  }
+  EXPECT_EQ(global, expected);
+
+  const QByteArray accented = speak("JP", "9");
+  EXPECT_NE(accented, global);
+  EXPECT_EQ(speak("JP", "9"), accented) << "the same seed spells the same way";
+}
+
+TEST(VoxtrailTool, PileupAndCallerEffectsWriteAudio) {
+  QTemporaryDir folder;
+  const QString single = folder.filePath("single.wav");
+  const QString pileup = folder.filePath("pileup.wav");
+  const QString processed = folder.filePath("processed.wav");
+  EXPECT_EQ(runTool({"speak", "--out", single, "W1AW"}).exitCode, 0);
+  EXPECT_EQ(
+      runTool({"pileup", "--difficulty", "advanced", "--out", pileup, "W1AW", "K1ABC", "DL1ABC"})
+          .exitCode,
+      0);
+  EXPECT_EQ(runTool({"speak", "--difficulty", "advanced", "--audio-seed", "3", "--out", processed,
+                     "@CQ.wav", "W1AW"})
+                .exitCode,
+            0);
+  const qsizetype alone = pcmOfWav(single).size();
+  EXPECT_GT(alone, 0);
+  EXPECT_GT(pcmOfWav(pileup).size(), alone) << "the companions come in later";
+  EXPECT_FALSE(pcmOfWav(processed).isEmpty());
+}
+
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
