@@ -80,7 +80,9 @@ class MessageHost : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Resize) layout();
+    if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+      layout();
+    }
     return false;
   }
 

@@ -6,29 +6,15 @@
 
 #include "common/fire_and_forget.h"
 #include "logging/boot_trace.h"
-#include "ui/common/circular_progress_indicator.h"
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/toast.h"
 #include "ui/main_app/app_services.h"
 #include "ui/main_app/home_page.h"
+#include "ui/main_app/loading_surface.h"
 #include "ui/main_app/main_app_cubit.h"
 #include "ui/main_app/startup_failure.h"
 
 namespace {
-
-// Primary colour of the application's theme.
-const QColor kSeedColor = QColor::fromRgba(0xFF0059BA);
-
-QWidget* loadingSurface(QWidget* parent) {
-  auto* surface = new QWidget(parent);
-  surface->setObjectName(QStringLiteral("loadingSurface"));
-  auto* indicator = new CircularProgressIndicator(surface);
-  indicator->setObjectName(QStringLiteral("loadingIndicator"));
-  indicator->setColor(kSeedColor);
-  auto* layout = new QGridLayout(surface);
-  layout->addWidget(indicator, 0, 0, Qt::AlignCenter);
-  return surface;
-}
 
 void showStartupWarning(QWidget* view, const QString& text) {
   showToast(view,
@@ -45,11 +31,11 @@ MainApp::MainApp(QWidget* parent, std::optional<QString> bootFailure)
       pages_(new QStackedLayout(this)) {
   setAutoFillBackground(true);
   QPalette themed = palette();
-  themed.setColor(QPalette::Highlight, kSeedColor);
-  themed.setColor(QPalette::Link, kSeedColor);
+  themed.setColor(QPalette::Highlight, kThemeSeedColor);
+  themed.setColor(QPalette::Link, kThemeSeedColor);
   setPalette(themed);
 
-  pages_->addWidget(loadingSurface(this));
+  pages_->addWidget(new LoadingSurface(this));
   stateSubscription_ = cubit_->listen([this](const AppState& state) { show(state); });
   if (bootFailure) {
     cubit_->emit(AppFailed{*bootFailure});

@@ -1,0 +1,14 @@
+#include "ui/main_app/loading_surface.h"
+
+#include <QGridLayout>
+
+#include "ui/common/circular_progress_indicator.h"
+
+LoadingSurface::LoadingSurface(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("loadingSurface"));
+  auto* indicator = new CircularProgressIndicator(this);
+  indicator->setObjectName(QStringLiteral("loadingIndicator"));
+  indicator->setColor(kThemeSeedColor);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(indicator, 0, 0, Qt::AlignCenter);
+}
