@@ -10,4 +10,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available, so Voxtrail cannot open its window; start it under a virtual display with: xvfb-run -a build/release/voxtrail" >&2
   exit 1
 fi
+# Without any sound card the audio device cannot open; say so once here and
+# let Voxtrail run silently instead of reporting a failed device at every start.
+if [ -z "${SDL_AUDIODRIVER:-}" ] && [ ! -d /dev/snd ] && [ -z "${PULSE_SERVER:-}" ] \
+  && [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/pulse/native" ]; then
+  echo "No sound card was found: Voxtrail starts without audio." >&2
+  export VOXTRAIL_DISABLE_AUDIO=1
+fi
 exec build/release/voxtrail "$@"
