@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs every Debian package Voxtrail needs to build, run and test.
-# Only missing packages are installed; runs as root or through sudo.
+# Installs every Debian package Voxtrail needs to build, run and test, or,
+# when packages are named as arguments, just those (the voice generator's own
+# install step uses that). Only missing packages are installed; runs as root
+# or through sudo.
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qcoro-qt6-dev
   nlohmann-json3-dev

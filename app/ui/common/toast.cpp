@@ -11,28 +11,22 @@ constexpr int kMargin = 16;
 constexpr int kSpacing = 8;
 constexpr int kToastWidth = 360;
 
-QString kindName(ToastKind kind) {
-  switch (kind) {
-    case ToastKind::success:
-      return QStringLiteral("success");
-    case ToastKind::warning:
-      return QStringLiteral("warning");
-    case ToastKind::error:
-      return QStringLiteral("error");
-  }
-  return QString();
-}
+// The kind's name (the toast's "kind" property) and its accent colour.
+struct KindStyle {
+  QString name;
+  QString accent;
+};
 
-QString accentColour(ToastKind kind) {
+KindStyle styleOf(ToastKind kind) {
   switch (kind) {
     case ToastKind::success:
-      return QStringLiteral("#1E7B34");
+      return {QStringLiteral("success"), QStringLiteral("#1E7B34")};
     case ToastKind::warning:
-      return QStringLiteral("#B26A00");
+      return {QStringLiteral("warning"), QStringLiteral("#B26A00")};
     case ToastKind::error:
-      return QStringLiteral("#B3261E");
+      break;
   }
-  return QString();
+  return {QStringLiteral("error"), QStringLiteral("#B3261E")};
 }
 
 // A message over the window that removes itself when its time is up.
@@ -116,12 +110,13 @@ QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& sche
   QWidget* window = anchor->window();
   auto* toast = new TransientMessage(window, message.displayTime, scheduler);
   toast->setObjectName(QStringLiteral("toast"));
-  toast->setProperty("kind", kindName(message.kind));
+  const KindStyle style = styleOf(message.kind);
+  toast->setProperty("kind", style.name);
   toast->setFixedWidth(kToastWidth);
   toast->setStyleSheet(QStringLiteral("#toast { background: #FFFFFF; border: 1px solid #C4C6D0;"
                                       " border-left: 6px solid %1; border-radius: 8px; }"
                                       " QLabel { color: #1A1C1E; }")
-                           .arg(accentColour(message.kind)));
+                           .arg(style.accent));
   auto* layout = new QVBoxLayout(toast);
   layout->setContentsMargins(16, 12, 16, 12);
   auto* title = new QLabel(message.title, toast);
