@@ -29,16 +29,20 @@ class ExitFlowTest : public ::testing::Test {
   QList<Milliseconds> reportedAt_;
 };
 
+// A step of its own frame: a capturing lambda coroutine would read its
+// captures from a lambda the clean-up has already dropped.
+QCoro::Task<> sleepThenMark(Scheduler& scheduler, Milliseconds time, bool& finished) {
+  co_await scheduler.sleep(time);
+  finished = true;
+}
+
 }  // namespace
 
 TEST_F(ExitFlowTest, AHangingAudioShutdownIsAbandonedAfterTwoSeconds) {
   bool audioFinished = false;
   QCoro::Task<> cleanup = runBoundedExitCleanup(
-      [&]() -> QCoro::Task<> {
-        co_await scheduler_.sleep(Milliseconds(60'000));
-        audioFinished = true;
-      },
-      recorder(), scheduler_);
+      [&] { return sleepThenMark(scheduler_, Milliseconds(60'000), audioFinished); }, recorder(),
+      scheduler_);
   scheduler_.advance(Milliseconds(1999));
   EXPECT_TRUE(reports_.isEmpty());
   scheduler_.advance(Milliseconds(1));
@@ -65,16 +69,13 @@ TEST_F(ExitFlowTest, AFailingStepIsReportedAndTheNextStillRuns) {
 }
 
 TEST_F(ExitFlowTest, QuickStepsReportNothing) {
-  int audioRuns = 0;
+  bool audioFinished = false;
   QCoro::Task<> cleanup = runBoundedExitCleanup(
-      [&]() -> QCoro::Task<> {
-        ++audioRuns;
-        co_await scheduler_.sleep(Milliseconds(500));
-      },
-      recorder(), scheduler_);
+      [&] { return sleepThenMark(scheduler_, Milliseconds(500), audioFinished); }, recorder(),
+      scheduler_);
   scheduler_.advance(Milliseconds(500));
   awaitTask(std::move(cleanup));
-  EXPECT_EQ(audioRuns, 1);
+  EXPECT_TRUE(audioFinished);
   EXPECT_TRUE(reports_.isEmpty());
   EXPECT_EQ(scheduler_.activeTimerCount(), 0u);
 }
