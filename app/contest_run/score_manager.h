@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+
+#include "common/channel.h"
+#include "contest_run/data/score_data.h"
+
+class ScoreCalculator;
+struct QsoTableData;
+
+// The running scores of one run: raw (every station once, right or wrong) and
+// verified (only what was logged right, each contact adding what it added to
+// the raw score; a wrongly logged callsign costs twice that).
+class ScoreManager {
+ public:
+  explicit ScoreManager(std::shared_ptr<const ScoreCalculator> calculator);
+
+  // `runQsos` are all the run's rows, `newQso` among them. Both scores are
+  // published every time, also for a duplicate.
+  void addQso(const QList<QsoTableData>& runQsos, const QsoTableData& newQso);
+
+  const ScoreData& rawScore() const { return raw_; }
+  const ScoreData& verifiedScore() const { return verified_; }
+  Channel<ScoreData>& rawScoreStream() { return rawChannel_; }
+  Channel<ScoreData>& verifiedScoreStream() { return verifiedChannel_; }
+
+ private:
+  std::shared_ptr<const ScoreCalculator> calculator_;
+  ScoreData raw_;
+  ScoreData verified_;
+  Channel<ScoreData> rawChannel_;
+  Channel<ScoreData> verifiedChannel_;
+};
