@@ -90,12 +90,12 @@ render_set() {
       festival/*) ;;
       flite/*) flite -voice "${engine#flite/}" -t "$text" -o "$take" ;;
       espeak/*)
-        local spec="${engine#espeak/}" speed=150
-        if [[ "$spec" == *:* ]]; then
-          speed="${spec##*:}"
-          spec="${spec%%:*}"
+        local voice_name="${engine#espeak/}" speed=150
+        if [[ "$voice_name" == *:* ]]; then
+          speed="${voice_name##*:}"
+          voice_name="${voice_name%%:*}"
         fi
-        espeak-ng -v "$spec" -s "$speed" -w "$take" "$text"
+        espeak-ng -v "$voice_name" -s "$speed" -w "$take" "$text"
         ;;
       *) echo "$set: unknown engine $engine" >&2; exit 1 ;;
     esac
