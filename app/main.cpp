@@ -22,14 +22,10 @@ namespace {
 // screen instead of leaving a hidden window behind.
 QCoro::Task<> startApplication(QPointer<QWidget> window) {
   std::optional<QString> bootFailure;
-  std::exception_ptr failure;
   try {
     co_await bootstrapLogging(Scheduler::real());
   } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    bootFailure = errorText(failure);
+    bootFailure = errorText(std::current_exception());
     log().fatal(QStringLiteral("startup failed"), bootFailure, std::nullopt,
                 QStringLiteral("boot"));
   }

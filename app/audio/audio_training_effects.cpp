@@ -61,8 +61,7 @@ QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   }
 
   if (difficulty.qsbRateHz() > 0) {
-    const double advanced =
-        qsbPhase_ + static_cast<double>(out.size() / 2) / kPcmSampleRate * omega;
+    const double advanced = qsbPhase_ + static_cast<double>(count) / kPcmSampleRate * omega;
     qsbPhase_ = std::fmod(advanced, kTwoPi);
     if (qsbPhase_ < 0) qsbPhase_ += kTwoPi;
   }

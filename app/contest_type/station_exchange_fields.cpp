@@ -14,34 +14,35 @@ std::optional<QString> decimal(const std::optional<int>& number) {
   return QString::number(*number);
 }
 
-}  // namespace
-
-StationExchangeField cqZoneField() {
+// A zone number from 1 to `max`, two digits when spoken, defaulting to the
+// station's zone in the DXCC table.
+StationExchangeField zoneField(const QString& id, const QString& label, int max,
+                               StationExchangeField::DefaultValue stationZone) {
   StationExchangeField field;
-  field.id = QStringLiteral("cqZone");
-  field.label = QStringLiteral("CQ Zone");
+  field.id = id;
+  field.label = label;
   field.numeric = true;
   field.min = 1;
-  field.max = 40;
+  field.max = max;
   field.padWidth = 2;
-  field.defaultValue = [](const QString& stationCallsign, const DxccManager& dxccManager) {
-    return decimal(dxccManager.findCallsignCqZone(stationCallsign));
-  };
+  field.defaultValue = stationZone;
   return field;
 }
 
+}  // namespace
+
+StationExchangeField cqZoneField() {
+  return zoneField(QStringLiteral("cqZone"), QStringLiteral("CQ Zone"), 40,
+                   [](const QString& stationCallsign, const DxccManager& dxccManager) {
+                     return decimal(dxccManager.findCallsignCqZone(stationCallsign));
+                   });
+}
+
 StationExchangeField ituZoneField() {
-  StationExchangeField field;
-  field.id = QStringLiteral("ituZone");
-  field.label = QStringLiteral("ITU Zone");
-  field.numeric = true;
-  field.min = 1;
-  field.max = 90;
-  field.padWidth = 2;
-  field.defaultValue = [](const QString& stationCallsign, const DxccManager& dxccManager) {
-    return decimal(dxccManager.findCallsignItuZone(stationCallsign));
-  };
-  return field;
+  return zoneField(QStringLiteral("ituZone"), QStringLiteral("ITU Zone"), 90,
+                   [](const QString& stationCallsign, const DxccManager& dxccManager) {
+                     return decimal(dxccManager.findCallsignItuZone(stationCallsign));
+                   });
 }
 
 StationExchangeField stateProvinceField() {

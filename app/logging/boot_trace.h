@@ -23,7 +23,6 @@ class BootTrace {
     log().info(label + QStringLiteral(" start"), kTag);
     QElapsedTimer timer;
     timer.start();
-    std::exception_ptr failure;
     try {
       if constexpr (std::is_void_v<typename decltype(action())::value_type>) {
         co_await action();
@@ -35,11 +34,10 @@ class BootTrace {
         co_return result;
       }
     } catch (...) {
-      failure = std::current_exception();
+      log().error(label + QStringLiteral(" failed"), kTag, errorText(std::current_exception()),
+                  {{QStringLiteral("durMs"), timer.elapsed()}});
+      throw;
     }
-    log().error(label + QStringLiteral(" failed"), kTag, errorText(failure),
-                {{QStringLiteral("durMs"), timer.elapsed()}});
-    std::rethrow_exception(failure);
   }
 
   int stepsStarted() const { return counter_; }

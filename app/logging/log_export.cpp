@@ -21,6 +21,13 @@ QCoro::Task<LogLocation> currentLogLocation() {
   co_return resolved;
 }
 
+// Up to 5 MB of log: read on the worker pool, absent when it cannot be opened.
+std::optional<QByteArray> readWholeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
 struct ArchiveRequest {
   QString path;
   QString summary;
@@ -64,12 +71,13 @@ QCoro::Task<QString> diagnosticSummary(bool currentSessionOnly, int tailLines) {
   summary += QStringLiteral("generated=") + utcTimestamp(std::chrono::system_clock::now()) + u'\n';
   for (const QString& line : logSession().headerLines) summary += line + u'\n';
 
-  QFile latest(QDir(location.path).filePath(QStringLiteral("latest.log")));
-  if (!latest.open(QIODevice::ReadOnly)) {
+  const std::optional<QByteArray> latest = co_await runOnWorkerPool(
+      readWholeFile, QDir(location.path).filePath(QStringLiteral("latest.log")));
+  if (!latest) {
     summary += QStringLiteral("--- latest.log not found ---\n");
     co_return summary;
   }
-  const QString text = QString::fromUtf8(latest.readAll());
+  const QString text = QString::fromUtf8(*latest);
   QStringList lines;
   for (const QStringView line : splitLines(text)) lines.append(line.toString());
   if (currentSessionOnly) lines = currentSessionLines(lines);

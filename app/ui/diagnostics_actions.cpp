@@ -27,20 +27,18 @@ QCoro::Task<> copyDiagnosticSummary(QPointer<QWidget> view) {
 }
 
 QCoro::Task<> exportDiagnosticArchive(QPointer<QWidget> view, SaveFileDialog& dialog) {
-  std::exception_ptr failure;
   try {
     const std::optional<QString> file = co_await exportLogArchive(dialog);
     if (!isShown(view) || !file) co_return;
     QGuiApplication::clipboard()->setText(*file);
     showToast(view, {ToastKind::success, QStringLiteral("Exported to ") + *file, QString(),
                      Milliseconds(4000)});
-    co_return;
   } catch (...) {
-    failure = std::current_exception();
-  }
-  log().error(QStringLiteral("log export failed"), QStringLiteral("crash"), errorText(failure));
-  if (isShown(view)) {
-    showToast(view, {ToastKind::warning, QStringLiteral("Log export failed"), QString(),
-                     Milliseconds(4000)});
+    log().error(QStringLiteral("log export failed"), QStringLiteral("crash"),
+                errorText(std::current_exception()));
+    if (isShown(view)) {
+      showToast(view, {ToastKind::warning, QStringLiteral("Log export failed"), QString(),
+                       Milliseconds(4000)});
+    }
   }
 }

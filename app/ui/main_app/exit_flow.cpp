@@ -17,17 +17,14 @@ QCoro::Task<> flushLogsStep() {
 // temporary argument of a co_awaited call twice.
 QCoro::Task<> runBounded(const QString& name, const ExitCleanupStep& step, Milliseconds limit,
                          const ExitCleanupFailure& onFailure, Scheduler& scheduler) {
-  std::exception_ptr failure;
   try {
     const bool inTime = co_await completesWithin(step(), limit, scheduler);
     if (!inTime) {
       onFailure(name, QStringLiteral("did not finish within %1 ms").arg(limit.count()));
     }
-    co_return;
   } catch (...) {
-    failure = std::current_exception();
+    onFailure(name, errorText(std::current_exception()));
   }
-  onFailure(name, errorText(failure));
 }
 
 }  // namespace

@@ -18,20 +18,17 @@ MainAppCubit::MainAppCubit(StartupSteps steps, BootTrace& trace)
 
 QCoro::Task<> MainAppCubit::load() {
   QStringList warnings;
-  std::exception_ptr failure;
   try {
     std::shared_ptr<SettingsStore> prefs = co_await loadSteps(warnings);
     std::optional<QString> warning;
     if (!warnings.isEmpty()) warning = warnings.join(u'\n');
     emit(AppReady{std::move(prefs), std::move(warning)});
     log().info(QStringLiteral("application ready"), kTag);
-    co_return;
   } catch (...) {
-    failure = std::current_exception();
+    const QString message = errorText(std::current_exception());
+    log().fatal(QStringLiteral("startup failed"), message, std::nullopt, kTag);
+    emit(AppFailed{message});
   }
-  const QString message = errorText(failure);
-  log().fatal(QStringLiteral("startup failed"), message, std::nullopt, kTag);
-  emit(AppFailed{message});
 }
 
 QCoro::Task<std::shared_ptr<SettingsStore>> MainAppCubit::loadSteps(QStringList& warnings) {
