@@ -65,6 +65,8 @@ AudioPlayer::Microseconds AudioPlayer::defaultEstimateDuration(qint64 byteCount)
 
 void AudioPlayer::addAudioData(const QByteArray& pcm, bool isMyAudio, bool isResetCurrentStream) {
   if (stopped_ || pcm.isEmpty()) return;
+  ListenerList<OfferedClip>::deliver(clipListeners_.snapshot(),
+                                     OfferedClip{pcm, isMyAudio, isResetCurrentStream});
   ensureNoiseBed();
   if (isResetCurrentStream) reset();
   QByteArray processed = !isMyAudio && effects_ ? effects_->apply(pcm) : pcm;

@@ -12,6 +12,7 @@
 #include "audio/audio_engine.h"
 #include "audio/audio_training_effects.h"
 #include "audio/audio_training_profile.h"
+#include "common/listener_list.h"
 #include "common/scheduler.h"
 #include "common/subscription.h"
 
@@ -25,6 +26,14 @@ class AudioPlayer {
   using Microseconds = std::chrono::microseconds;
   using DurationEstimate = std::function<Microseconds(qint64 byteCount)>;
 
+  // An utterance as it was offered, before any effects.
+  struct OfferedClip {
+    QByteArray pcm;
+    bool isMyAudio = false;
+    bool isResetCurrentStream = false;
+  };
+  using ClipListener = std::function<void(const OfferedClip&)>;
+
   // The SDL engine on the real scheduler.
   AudioPlayer();
   AudioPlayer(std::unique_ptr<AudioEngine> engine, Scheduler& scheduler);
@@ -36,6 +45,12 @@ class AudioPlayer {
   // `isResetCurrentStream` everything queued or playing is dropped first.
   void addAudioData(const QByteArray& pcm, bool isMyAudio = false,
                     bool isResetCurrentStream = false);
+  // Cuts off what is playing and drops everything queued; playback goes on.
+  void silence() { reset(); }
+  // Calls `listener` at once with every utterance the player accepts.
+  Subscription subscribeClipOffered(ClipListener listener) {
+    return clipListeners_.add(std::move(listener));
+  }
   // Begins a run's playback (and its noise bed, when a profile is installed).
   QCoro::Task<> startPlay();
   // Ends playback: drops everything and stops the bed.
@@ -75,6 +90,7 @@ class AudioPlayer {
   Scheduler& scheduler_;
   DurationEstimate estimateDuration_ = defaultEstimateDuration;
   Microseconds watchdogMargin_ = std::chrono::seconds(3);
+  ListenerList<OfferedClip> clipListeners_;
   std::deque<PendingSegment> pending_;
   std::unique_ptr<ActiveSegment> active_;
   qint64 generation_ = 0;

@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "common/pending_work.h"
+
 AssetNotFound::AssetNotFound(const QString& key)
     : std::runtime_error(QStringLiteral("asset not found: %1").arg(key).toStdString()), key_(key) {}
 
@@ -61,6 +63,7 @@ QCoro::Task<QByteArray> DirectoryAssetStore::loadBytes(QString key) {
     throw AssetNotFound(key);
   }
   const QString path = QDir(dataDirectory_).filePath(cleaned);
+  const PendingWork pending;
   const FileRead read = co_await QtConcurrent::run(readFile, path);
   if (!read.found) throw AssetNotFound(key);
   if (!read.error.isEmpty()) {

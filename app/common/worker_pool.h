@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "common/pending_work.h"
+
 // Runs `work(arguments...)` on the application's worker pool and completes
 // with its result on the caller's thread. The arguments travel by value; an
 // exception thrown by the work is rethrown to the awaiting caller unchanged.
@@ -19,6 +21,7 @@ QCoro::Task<std::invoke_result_t<Work, Arguments...>> runOnWorkerPool(Work work,
     Result value{};
     std::exception_ptr error;
   };
+  const PendingWork pending;
   Outcome outcome = co_await QtConcurrent::run(
       [work = std::move(work)](Arguments... values) {
         Outcome done;

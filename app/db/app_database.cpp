@@ -17,6 +17,7 @@
 #include "common/error_text.h"
 #include "common/fire_and_forget.h"
 #include "common/listener_list.h"
+#include "common/pending_work.h"
 #include "db/database_bootstrap.h"
 #include "db/database_schema.h"
 #include "db/database_worker.h"
@@ -91,6 +92,7 @@ QCoro::Task<> nothingToDo() {
 
 template <typename R>
 QCoro::Task<R> awaitFuture(QFuture<R> future) {
+  const PendingWork pending;
   if constexpr (std::is_void_v<R>) {
     co_await future;
   } else {

@@ -1,0 +1,251 @@
+#include "contest_run/new/contest_manager.h"
+
+#include <QUuid>
+#include <algorithm>
+#include <exception>
+
+#include "audio/audio_player.h"
+#include "audio/audio_training_profile.h"
+#include "callsign/callsign_loader.h"
+#include "common/error_text.h"
+#include "common/fire_and_forget.h"
+#include "common/normalize_callsign.h"
+#include "common/scheduler.h"
+#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/qso_duplicates.h"
+#include "contest_type/contest_definition.h"
+#include "contest_type/contest_registry.h"
+#include "contest_type/contest_type.h"
+#include "contest_type/station_exchange_config.h"
+#include "contest_type/training_difficulty.h"
+#include "contest_type/training_mode.h"
+#include "db/app_database.h"
+#include "logging/app_logger.h"
+#include "training/replay_answer_source.h"
+
+namespace {
+
+const QString kContestTag = QStringLiteral("contest");
+constexpr qint64 kSeedMask = 2147483647;
+constexpr qsizetype kRecentQsoTimes = 6;
+
+LogValue textList(const QStringList& values) {
+  LogValue::List list;
+  for (const QString& value : values) list.emplace_back(value);
+  return LogValue::list(std::move(list));
+}
+
+}  // namespace
+
+ContestManager::ContestManager(ContestDataManager dataManager)
+    : data_(dataManager),
+      contestTimer_([this] { stopContest(kDurationElapsed); }, dataManager.scheduler) {}
+
+ContestManager::~ContestManager() {
+  *alive_ = false;
+  if (isContestRunning_) {
+    contestTimer_.stop();
+    runningManager_->stop();
+  }
+}
+
+qint64 ContestManager::elapsedMs() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(contestTimer_.elapsed()).count();
+}
+
+QCoro::Task<> ContestManager::startContest() {
+  AppSettings& settings = data_.appSettings;
+  runId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  data_.inputHandler.clear();
+  events_.clear();
+
+  const std::optional<QString> replayRunId = settings.pendingReplayRunId();
+  settings.setPendingReplayRunId(std::nullopt);
+  std::unique_ptr<ReplayAnswerSource> replaySource = co_await loadReplaySource(replayRunId);
+
+  const ContestDefinition& definition = ContestRegistry::byId(settings.contestId());
+  const TrainingMode mode = TrainingMode::fromId(settings.contestModeId());
+  const TrainingDifficulty difficulty = TrainingDifficulty::fromId(settings.difficultyId());
+
+  const QDateTime now = data_.scheduler.currentDateTimeUtc();
+  qint64 questionSeed = (now.toMSecsSinceEpoch() * 1000) & kSeedMask;
+  if (const auto pending = settings.pendingQuestionSeed()) {
+    questionSeed = *pending;
+  } else if (const auto stored = settings.questionSeed(); settings.lockQuestionSeed() && stored) {
+    questionSeed = *stored;
+  }
+  qint64 audioSeed = questionSeed;
+  if (const auto pending = settings.pendingAudioSeed()) {
+    audioSeed = *pending;
+  } else if (const auto stored = settings.audioSeed(); settings.lockAudioSeed() && stored) {
+    audioSeed = *stored;
+  }
+  settings.setPendingQuestionSeed(std::nullopt);
+  settings.setPendingAudioSeed(std::nullopt);
+  settings.setQuestionSeed(questionSeed);
+  settings.setAudioSeed(audioSeed);
+
+  const std::shared_ptr<const ContestType> contestType =
+      createContestType(definition, data_.dxccManager, settings.stationCallsign(),
+                        settings.stationExchangeConfig(definition.id()));
+  metadata_.emplace(runId_, definition.id(), definition.name(), mode.id(), difficulty.id(),
+                    questionSeed, audioSeed, QString(), toUtcTime(now));
+  contestType_ = contestType;
+
+  const qsizetype recordedAnswerCount = replaySource ? replaySource->answerCount() : 0;
+  if (recordedAnswerCount == 0) replaySource.reset();
+  if (replaySource) {
+    answerSource_ = QStringLiteral("recorded-replay");
+  } else if (replayRunId) {
+    answerSource_ = QStringLiteral("seed-replay");
+    log().warn(QStringLiteral("No recorded answers available; starting practice from seed"),
+               kContestTag, std::nullopt,
+               {{QStringLiteral("runId"), runId_}, {QStringLiteral("replayRunId"), *replayRunId}});
+  } else {
+    answerSource_ = QStringLiteral("live");
+  }
+
+  if (!replaySource && callsignPoolIsEmpty()) {
+    log().warn(QStringLiteral("Cannot start training with an empty callsign pool"), kContestTag);
+    co_return;
+  }
+
+  log().info(QStringLiteral("Training started"), kContestTag,
+             {{QStringLiteral("runId"), runId_},
+              {QStringLiteral("contestId"), definition.id()},
+              {QStringLiteral("mode"), mode.id()},
+              {QStringLiteral("difficulty"), difficulty.id()},
+              {QStringLiteral("questionSeed"), questionSeed},
+              {QStringLiteral("audioSeed"), audioSeed},
+              {QStringLiteral("replayRunId"), replayRunId},
+              {QStringLiteral("answerSource"), answerSource_},
+              {QStringLiteral("recordedAnswerCount"), recordedAnswerCount}});
+
+  data_.audioPlayer.setTrainingProfile(
+      AudioTrainingProfile::fromDifficulty(difficulty, settings.audioVolume(), audioSeed));
+  co_await data_.audioPlayer.startPlay();
+  contestTimer_.start(settings.contestDuration());
+  contestTypeChannel_.publish(contestType);
+
+  runningManager_ = std::make_unique<ContestRunningManager>(
+      std::move(replaySource), data_, contestTimer_, contestType, difficulty, mode,
+      [this](const ContestAnswer& answer) { recordAnswer(answer); },
+      [this](const QString& reason) { stopContest(reason); }, runId_,
+      contestType->scoreCalculator(), questionSeed);
+
+  runIdChannel_.publish(runId_);
+  isContestRunning_ = true;
+  runningChannel_.publish(true);
+}
+
+QCoro::Task<std::unique_ptr<ReplayAnswerSource>> ContestManager::loadReplaySource(
+    std::optional<QString> replayRunId) {
+  if (!replayRunId) co_return std::unique_ptr<ReplayAnswerSource>();
+  QList<TrainingRunEvent> events;
+  std::optional<QString> failure;
+  try {
+    events = co_await loadEvents(*replayRunId);
+  } catch (...) {
+    failure = errorText(std::current_exception());
+  }
+  if (failure) {
+    log().warn(QStringLiteral("replay log unavailable, falling back to practice seeds"),
+               kContestTag);
+    log().error(QStringLiteral("failed to load replay log"), kContestTag, failure);
+  }
+  co_return std::make_unique<ReplayAnswerSource>(ReplayAnswerSource::fromEvents(events));
+}
+
+QCoro::Task<QList<TrainingRunEvent>> ContestManager::loadEvents(QString runId) {
+  const QList<EventLogTableData> rows = co_await data_.appDatabase.selectRunEvents(runId);
+  QList<TrainingRunEvent> events;
+  for (const EventLogTableData& row : rows) events.append(TrainingRunEvent::fromJson(row.payload));
+  co_return events;
+}
+
+bool ContestManager::callsignPoolIsEmpty() const {
+  const QStringList& pool = data_.callsignLoader.callsigns();
+  return std::none_of(pool.begin(), pool.end(), [](const QString& entry) {
+    return !normalizeCallsign(entry).isEmpty();
+  });
+}
+
+void ContestManager::recordAnswer(const ContestAnswer& answer) {
+  const qint64 elapsed = elapsedMs();
+  log().info(QStringLiteral("Answer served"), QStringLiteral("contest.answer"),
+             {{QStringLiteral("runId"), metadata_ ? metadata_->runId() : runId_},
+              {QStringLiteral("questionIndex"), events_.size() + 1},
+              {QStringLiteral("answerSource"), answerSource_},
+              {QStringLiteral("elapsedMs"), elapsed},
+              {QStringLiteral("call"), answer.call},
+              {QStringLiteral("exchange"), answer.exchange},
+              {QStringLiteral("pileupCallsigns"), textList(answer.pileupCallsigns)}});
+  events_.append(TrainingRunEvent::answer(elapsed, answer));
+}
+
+void ContestManager::stopContest(const QString& reason) {
+  if (!isContestRunning_) return;
+  log().info(QStringLiteral("Training stopped"), kContestTag,
+             {{QStringLiteral("runId"), runId_},
+              {QStringLiteral("elapsedMs"), elapsedMs()},
+              {QStringLiteral("answerCount"), events_.size()},
+              {QStringLiteral("reason"), reason}});
+  contestTimer_.stop();
+  if (runningManager_) runningManager_->stop();
+  data_.audioPlayer.setTrainingProfile(std::nullopt);
+  data_.audioPlayer.stopPlay();
+
+  isContestRunning_ = false;
+  runningChannel_.publish(false);
+
+  if (metadata_ && contestType_) {
+    fireAndForget(saveReview(*metadata_, contestType_, reason));
+    fireAndForget(persistEventLog(metadata_->runId(), events_));
+    events_.clear();
+  }
+}
+
+QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
+                                         std::shared_ptr<const ContestType> contestType,
+                                         QString reason) {
+  const std::weak_ptr<bool> alive = alive_;
+  AppSettings settings = data_.appSettings;
+  Scheduler& scheduler = data_.scheduler;
+  const QString runId = metadata.runId();
+  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsos(runId);
+  const qint64 score = contestType->scoreCalculator()->calculateScore(rows).score;
+  const TrainingRunReview review =
+      TrainingRunReview::fromQsos(reason, metadata, rows, score, scheduler);
+  settings.saveSessionReview(review);
+  if (!alive.expired()) reviewChannel_.publish(review);
+}
+
+QCoro::Task<> ContestManager::persistEventLog(QString runId, QList<TrainingRunEvent> events) {
+  if (events.isEmpty()) co_return;
+  const qint64 createdAt = data_.scheduler.currentDateTimeUtc().toMSecsSinceEpoch();
+  QList<EventLogTableCompanion> rows;
+  for (const TrainingRunEvent& event : events) {
+    EventLogTableCompanion row;
+    row.runId = runId;
+    row.elapsedMs = event.elapsedMs;
+    row.eventType = event.type;
+    row.payload = event.toJson();
+    row.createdAtUtc = createdAt;
+    rows.append(row);
+  }
+  try {
+    co_await data_.appDatabase.insertEvents(rows);
+  } catch (...) {
+    log().error(QStringLiteral("failed to persist training event log"), kContestTag,
+                errorText(std::current_exception()));
+  }
+}
+
+QCoro::Task<QList<qint64>> ContestManager::recentCurrentRunQsoTimes() {
+  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsosByTime(runId_);
+  const QList<QsoTableData> unique = uniqueQsos(rows);
+  QList<qint64> times;
+  for (const QsoTableData& row : unique) times.append(row.utcInSeconds);
+  co_return times.mid(std::max<qsizetype>(0, times.size() - kRecentQsoTimes));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "common/channel.h"
+#include "contest_run/data/training_run_metadata.h"
+#include "contest_run/new/contest_data_manager.h"
+#include "contest_run/new/contest_timer.h"
+#include "training/session_review.h"
+#include "training/training_run_event.h"
+
+class ContestRunningManager;
+class ContestType;
+class ReplayAnswerSource;
+struct ContestAnswer;
+
+// Starts and stops training runs, one at a time: gives each run its id and
+// seeds, picks where its callers come from (live, replay from seeds, or the
+// recorded answers of an earlier run), assembles it, records every answer it
+// serves, and when it stops writes its review and its event log. Lives as
+// long as the home page; the screens follow it through four channels.
+class ContestManager {
+ public:
+  static inline const QString kStopped = QStringLiteral("stopped");
+  static inline const QString kDurationElapsed = QStringLiteral("duration_elapsed");
+
+  explicit ContestManager(ContestDataManager dataManager);
+  ~ContestManager();
+  ContestManager(const ContestManager&) = delete;
+  ContestManager& operator=(const ContestManager&) = delete;
+
+  // Starts a run with the stored settings, unless the callsign pool is empty.
+  QCoro::Task<> startContest();
+  // Ends the run in progress, if any; the first call wins.
+  void stopContest(const QString& reason = kStopped);
+  // The run's elapsed seconds at its last six unique QSOs, oldest first.
+  QCoro::Task<QList<qint64>> recentCurrentRunQsoTimes();
+
+  Channel<QString>& contestRunIdStream() { return runIdChannel_; }
+  Channel<bool>& isContestRunningStream() { return runningChannel_; }
+  Channel<std::shared_ptr<const ContestType>>& contestTypeStream() { return contestTypeChannel_; }
+  Channel<TrainingRunReview>& reviewStream() { return reviewChannel_; }
+
+  bool isContestRunning() const { return isContestRunning_; }
+  ContestTimer& contestTimer() { return contestTimer_; }
+  // The current or last run; they keep describing it after it stops.
+  ContestRunningManager* runningManager() const { return runningManager_.get(); }
+  const QString& runId() const { return runId_; }
+  const std::optional<TrainingRunMetadata>& metadata() const { return metadata_; }
+  std::shared_ptr<const ContestType> contestType() const { return contestType_; }
+  // The answers served so far in the run in progress.
+  const QList<TrainingRunEvent>& events() const { return events_; }
+  // "live", "seed-replay" or "recorded-replay".
+  const QString& answerSource() const { return answerSource_; }
+
+ private:
+  QCoro::Task<QList<TrainingRunEvent>> loadEvents(QString runId);
+  QCoro::Task<std::unique_ptr<ReplayAnswerSource>> loadReplaySource(
+      std::optional<QString> replayRunId);
+  bool callsignPoolIsEmpty() const;
+  void recordAnswer(const ContestAnswer& answer);
+  QCoro::Task<> saveReview(TrainingRunMetadata metadata,
+                           std::shared_ptr<const ContestType> contestType, QString reason);
+  QCoro::Task<> persistEventLog(QString runId, QList<TrainingRunEvent> events);
+  qint64 elapsedMs() const;
+
+  ContestDataManager data_;
+  ContestTimer contestTimer_;
+  QString runId_;
+  std::unique_ptr<ContestRunningManager> runningManager_;
+  bool isContestRunning_ = false;
+  std::optional<TrainingRunMetadata> metadata_;
+  std::shared_ptr<const ContestType> contestType_;
+  QList<TrainingRunEvent> events_;
+  QString answerSource_ = QStringLiteral("live");
+  Channel<QString> runIdChannel_;
+  Channel<bool> runningChannel_;
+  Channel<std::shared_ptr<const ContestType>> contestTypeChannel_;
+  Channel<TrainingRunReview> reviewChannel_;
+  // Lets background writes that outlive the manager find out.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,205 @@
+#include "contest_run/new/contest_operation_event_handler.h"
+
+#include "audio/audio_player.h"
+#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/state_machine/single_call/run_mode_events.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_events.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_type/contest_type.h"
+#include "db/app_database.h"
+#include "logging/app_logger.h"
+
+namespace {
+
+template <typename ConcreteState>
+bool isIn(const SingleCallRunStatePtr& state) {
+  return dynamic_cast<const ConcreteState*>(state.get()) != nullptr;
+}
+
+// The recorded phrase each phrase-only key sends.
+QString phraseOf(OperationEvent event) {
+  switch (event) {
+    case OperationEvent::tu:
+      return QStringLiteral("TU_QRZ.wav");
+    case OperationEvent::b4:
+      return QStringLiteral("BEFORE.wav");
+    case OperationEvent::agn:
+      return QStringLiteral("AGN.wav");
+    case OperationEvent::nil:
+      return QStringLiteral("NO_COPY.wav");
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+ContestOperationEventHandler::ContestOperationEventHandler(
+    ContestDataManager dataManager, QString runId, std::shared_ptr<const ContestType> contestType,
+    std::shared_ptr<SingleCallRunStateMachine> stateMachine)
+    : data_(dataManager),
+      runId_(std::move(runId)),
+      contestType_(std::move(contestType)),
+      stateMachine_(std::move(stateMachine)),
+      clips_(dataManager.audioLoader, dataManager.appSettings) {}
+
+QCoro::Task<> ContestOperationEventHandler::handleOperationEvent(OperationEvent event) {
+  const auto self = shared_from_this();
+  co_await playAudioByOperationEvent(event);
+  co_await handleOperationEventBusiness(event);
+}
+
+void ContestOperationEventHandler::handleInputAreaEvent() {
+  data_.inputHandler.isRstFilled = true;
+}
+
+void ContestOperationEventHandler::transition(const SingleCallRunEventPtr& event) {
+  stateMachine_->transition(event);
+}
+
+QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
+  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsos(runId_);
+  co_return contestType_->buildMyExchange(static_cast<int>(rows.size()) + 1);
+}
+
+QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMyCqAudioData() {
+  const QString cq = QStringLiteral("CQ.wav");
+  const QByteArray phrase = co_await clips_.phrase(kOperatorVoiceSet, cq);
+  const QString stationCallsign = data_.appSettings.stationCallsign();
+  const QByteArray callsign = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
+  const QList<QByteArray> parts{phrase, callsign};
+  co_return joinedClips(parts);
+}
+
+QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMySentExchangeAudioData() {
+  const QString exchange = co_await myExchange();
+  co_return co_await clips_.spelled(kOperatorVoiceSet, exchange);
+}
+
+QCoro::Task<QByteArray> ContestOperationEventHandler::obtainHisCallAndMyExchange(QString call) {
+  const QByteArray callClip = co_await clips_.spelled(kOperatorVoiceSet, call);
+  const QString exchange = co_await myExchange();
+  const QByteArray exchangeClip = co_await clips_.spelled(kOperatorVoiceSet, exchange);
+  const QList<QByteArray> parts{callClip, exchangeClip};
+  co_return joinedClips(parts);
+}
+
+QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationEvent event) {
+  const QString callField = data_.inputHandler.callsign;
+  QByteArray clip;
+  switch (event) {
+    case OperationEvent::cq:
+      clip = co_await obtainMyCqAudioData();
+      break;
+    case OperationEvent::exch:
+      clip = co_await obtainMySentExchangeAudioData();
+      break;
+    case OperationEvent::myCall: {
+      const QString stationCallsign = data_.appSettings.stationCallsign();
+      clip = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
+      break;
+    }
+    case OperationEvent::hisCall:
+      if (!callField.isEmpty()) clip = co_await clips_.spelled(kOperatorVoiceSet, callField);
+      break;
+    case OperationEvent::hisCallAndMyExchange:
+      if (!callField.isEmpty()) clip = co_await obtainHisCallAndMyExchange(callField);
+      break;
+    case OperationEvent::tu:
+    case OperationEvent::b4:
+    case OperationEvent::agn:
+    case OperationEvent::nil: {
+      const QString phrase = phraseOf(event);
+      clip = co_await clips_.phrase(kOperatorVoiceSet, phrase);
+      break;
+    }
+    case OperationEvent::submit:
+    case OperationEvent::cancel:
+      break;
+  }
+  data_.audioPlayer.addAudioData(clip, true, true);
+}
+
+QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(OperationEvent event) {
+  switch (event) {
+    case OperationEvent::cq:
+    case OperationEvent::agn:
+      transition(std::make_shared<Retry>());
+      break;
+    case OperationEvent::exch:
+      log().debug(QStringLiteral("exch event"), QStringLiteral("contest"));
+      transition(std::make_shared<SubmitHisExchange>());
+      break;
+    case OperationEvent::hisCall:
+      co_await handleHisCall();
+      break;
+    case OperationEvent::submit:
+      co_await handleSubmit(true);
+      break;
+    case OperationEvent::cancel:
+      data_.audioPlayer.silence();
+      break;
+    case OperationEvent::hisCallAndMyExchange:
+      co_await handleHisCallAndMyExchange();
+      break;
+    case OperationEvent::tu:
+    case OperationEvent::myCall:
+    case OperationEvent::b4:
+    case OperationEvent::nil:
+      break;
+  }
+}
+
+QCoro::Task<> ContestOperationEventHandler::handleHisCall() {
+  co_await waitAudioNotPlaying(data_.audioPlayer, data_.scheduler);
+  const QString call = data_.inputHandler.callsign;
+  if (call.isEmpty()) co_return;
+  const SingleCallRunStatePtr state = stateMachine_->state();
+  if (isIn<WaitingSubmitCall>(state) || isIn<HeRepeatCorrectCallAnswer>(state)) {
+    transition(std::make_shared<SubmitCall>(call));
+  } else if (isIn<HeAskForExchange>(state)) {
+    transition(std::make_shared<Retry>());
+  }
+}
+
+QCoro::Task<> ContestOperationEventHandler::handleHisCallAndMyExchange() {
+  const SingleCallRunStatePtr state = stateMachine_->state();
+  if (isIn<WaitingSubmitCall>(state)) {
+    co_await handleSubmit(false);
+  } else if (isIn<WaitingSubmitMyExchange>(state)) {
+    transition(std::make_shared<Retry>());
+  }
+}
+
+QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
+  const QString call = data_.inputHandler.callsign;
+  const QString exchange = data_.inputHandler.exchange;
+  const SingleCallRunStatePtr state = stateMachine_->state();
+
+  if (isIn<SpListeningCq>(state)) {
+    if (call.isEmpty()) {
+      transition(std::make_shared<Retry>());
+    } else {
+      transition(std::make_shared<SpPounce>());
+    }
+    co_return;
+  }
+  if (isIn<SpWaitingHisExchange>(state)) {
+    if (call.isEmpty() || exchange.isEmpty()) {
+      transition(std::make_shared<Retry>());
+      co_return;
+    }
+    const QString mine = co_await myExchange();
+    transition(std::make_shared<SpSubmitHisExchange>(mine));
+    co_return;
+  }
+  if (call.isEmpty() && exchange.isEmpty()) {
+    transition(std::make_shared<Retry>());
+  } else if (!call.isEmpty() && !exchange.isEmpty()) {
+    transition(std::make_shared<SubmitMyExchange>(exchange, call));
+  } else if (!call.isEmpty()) {
+    const QString mine = co_await myExchange();
+    transition(std::make_shared<SubmitCallAndHisExchange>(call, mine, isOperateInput));
+  }
+}

@@ -1,0 +1,128 @@
+#include "contest_run/new/contest_running_manager.h"
+
+#include "audio/audio_loader.h"
+#include "callsign/callsign_loader.h"
+#include "common/fire_and_forget.h"
+#include "contest_run/keyboard_hook.h"
+#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/new/contest_operation_event_handler.h"
+#include "contest_run/new/contest_state_change_handler.h"
+#include "contest_run/score_manager.h"
+#include "contest_run/state_machine/single_call/init_search_and_pounce_run_state_machine.h"
+#include "contest_run/state_machine/single_call/init_single_call_run_state_machine.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "training/contest_answer_generator.h"
+#include "training/session_random.h"
+
+namespace {
+
+// The run's answer source; it keeps the random streams a live generator draws from.
+std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> replaySource,
+                                              const ContestDataManager& data,
+                                              const std::shared_ptr<const ContestType>& contestType,
+                                              TrainingMode mode, TrainingDifficulty difficulty,
+                                              const std::shared_ptr<SessionRandom>& random,
+                                              RecordingAnswerSource::Recorder recordAnswer) {
+  std::unique_ptr<AnswerSource> source =
+      replaySource ? std::move(replaySource)
+                   : std::make_unique<ContestAnswerGenerator>(data.callsignLoader.callsigns(),
+                                                              contestType, mode, difficulty,
+                                                              *random);
+  return std::shared_ptr<AnswerSource>(
+      new RecordingAnswerSource(std::move(source), std::move(recordAnswer)),
+      [random](AnswerSource* answerSource) { delete answerSource; });
+}
+
+}  // namespace
+
+ContestRunningManager::ContestRunningManager(
+    std::unique_ptr<AnswerSource> replaySource, ContestDataManager dataManager,
+    ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
+    TrainingDifficulty difficulty, TrainingMode mode, RecordingAnswerSource::Recorder recordAnswer,
+    StopCallback stop, QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator,
+    qint64 questionSeed)
+    : data_(dataManager),
+      timer_(timer),
+      contestType_(std::move(contestType)),
+      runId_(std::move(runId)),
+      stop_(std::move(stop)),
+      sessionRandom_(std::make_shared<SessionRandom>(questionSeed)),
+      answerGenerator_(runAnswerSource(std::move(replaySource), data_, contestType_, mode,
+                                       difficulty, sessionRandom_, std::move(recordAnswer))),
+      scoreManager_(std::make_shared<ScoreManager>(std::move(scoreCalculator))),
+      keyEventManager_(functionKeysFromSettings(data_.appSettings)) {
+  data_.audioLoader.setRandom(sessionRandom_.get());
+  setupStateMachine();
+  setupKeyboardListener();
+}
+
+ContestRunningManager::~ContestRunningManager() {
+  stop();
+}
+
+void ContestRunningManager::setupStateMachine() {
+  const ContestAnswer first = answerGenerator_->generateAnswer();
+  auto listener = [this](const SingleCallRunTransition& transition) { onTransition(transition); };
+
+  SingleCallRunStatePtr initial;
+  if (first.mode == TrainingMode::searchAndPounce) {
+    auto listening = std::make_shared<const SpListeningCq>(first.call, first.exchange);
+    initial = listening;
+    stateMachine_ = std::make_shared<SingleCallRunStateMachine>(
+        initSearchAndPounceRunStateMachine(listening, listener));
+  } else {
+    auto waiting =
+        std::make_shared<const WaitingSubmitCall>(first.call, first.exchange, first.pileupCallsigns);
+    initial = waiting;
+    stateMachine_ = std::make_shared<SingleCallRunStateMachine>(
+        initSingleCallRunStateMachine(waiting, listener));
+  }
+
+  stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
+      runId_, timer_, contestType_, data_, stateMachine_, scoreManager_, answerGenerator_, stop_);
+  operationEventHandler_ = std::make_shared<ContestOperationEventHandler>(
+      data_, runId_, contestType_, stateMachine_);
+  fireAndForget(stateChangeHandler_->handleToState(initial));
+}
+
+void ContestRunningManager::onTransition(const SingleCallRunTransition& transition) {
+  const auto* valid = dynamic_cast<const SingleCallRunTransitionValid*>(&transition);
+  if (valid == nullptr) return;
+  fireAndForget(stateChangeHandler_->handleToState(valid->toState, valid->event));
+
+  ContestInputHandler& input = data_.inputHandler;
+  if (input.isRstFilled) return;
+  const auto* reply = dynamic_cast<const WaitingSubmitMyExchange*>(valid->toState.get());
+  const bool afterEnter = reply != nullptr && reply->isOperateInput;
+  if (afterEnter || dynamic_cast<const SpWaitingHisExchange*>(valid->toState.get()) != nullptr) {
+    input.onRstFilled();
+  }
+}
+
+void ContestRunningManager::setupKeyboardListener() {
+  operationEventSubscription_ =
+      keyEventManager_.operationEventStream().subscribe([this](const OperationEvent& event) {
+        fireAndForget(operationEventHandler_->handleOperationEvent(event));
+      });
+  inputAreaEventSubscription_ =
+      keyEventManager_.inputAreaEventStream().subscribe([this](const InputAreaEvent&) {
+        operationEventHandler_->handleInputAreaEvent();
+        data_.inputHandler.onSwitchCallsignAndExchange();
+      });
+  keyboardHook_ = std::make_unique<KeyboardHook>([this](const KeyEvent& event) { onKeyEvent(event); });
+}
+
+bool ContestRunningManager::onKeyEvent(const KeyEvent& keyEvent) {
+  keyEventManager_.onKeyEvent(keyEvent);
+  return false;
+}
+
+void ContestRunningManager::stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  stateChangeHandler_->dispose();
+  if (data_.audioLoader.random() == sessionRandom_.get()) data_.audioLoader.setRandom(nullptr);
+  stateMachine_->dispose();
+  keyboardHook_.reset();
+}

@@ -1,0 +1,312 @@
+#include "contest_run/new/contest_state_change_handler.h"
+
+#include <exception>
+
+#include "audio/audio_loader.h"
+#include "audio/audio_player.h"
+#include "audio/mix_pileup.h"
+#include "common/calculate_list_diff.h"
+#include "common/error_text.h"
+#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/new/contest_timer.h"
+#include "contest_run/qso_duplicates.h"
+#include "contest_run/score_manager.h"
+#include "contest_run/state_machine/single_call/run_mode_events.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_events.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_type/contest_type.h"
+#include "contest_type/training_difficulty.h"
+#include "db/app_database.h"
+#include "dxcc/dxcc_manager.h"
+#include "logging/app_logger.h"
+#include "training/answer_source.h"
+
+namespace {
+
+template <typename ConcreteState>
+std::shared_ptr<const ConcreteState> as(const SingleCallRunStatePtr& state) {
+  return std::dynamic_pointer_cast<const ConcreteState>(state);
+}
+
+template <typename ConcreteEvent>
+bool is(const SingleCallRunEventPtr& event) {
+  return dynamic_cast<const ConcreteEvent*>(event.get()) != nullptr;
+}
+
+// The states in which the other side calls again when the operator does nothing.
+bool waitsForTheOperator(const SingleCallRunStatePtr& state) {
+  return as<WaitingSubmitCall>(state) || as<HeRepeatCorrectCallAnswer>(state) ||
+         as<HeAskForExchange>(state) || as<WaitingSubmitMyExchange>(state) ||
+         as<SpListeningCq>(state) || as<SpWaitingHisExchange>(state);
+}
+
+const QString kStateTag = QStringLiteral("contest.state");
+const QString kContestTag = QStringLiteral("contest");
+
+}  // namespace
+
+ContestStateChangeHandler::ContestStateChangeHandler(
+    QString runId, ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
+    ContestDataManager dataManager, std::shared_ptr<SingleCallRunStateMachine> stateMachine,
+    std::shared_ptr<ScoreManager> scoreManager, std::shared_ptr<AnswerSource> answerSource,
+    StopCallback stop)
+    : runId_(std::move(runId)),
+      timer_(timer),
+      contestType_(std::move(contestType)),
+      data_(dataManager),
+      stateMachine_(std::move(stateMachine)),
+      scoreManager_(std::move(scoreManager)),
+      answerSource_(std::move(answerSource)),
+      stop_(std::move(stop)),
+      clips_(dataManager.audioLoader, dataManager.appSettings) {}
+
+void ContestStateChangeHandler::dispose() {
+  isDisposed_ = true;
+  retryTimer_.cancel();
+}
+
+const QString& ContestStateChangeHandler::stationCallsign() {
+  if (!stationCallsign_) stationCallsign_ = data_.appSettings.stationCallsign();
+  return *stationCallsign_;
+}
+
+QString ContestStateChangeHandler::callerAccent(int dxccId) const {
+  return obtainAccentByDxccId(dxccId);
+}
+
+bool ContestStateChangeHandler::isStillIn(const SingleCallRunStatePtr& state) const {
+  return !isDisposed_ && stateMachine_->state() == state;
+}
+
+QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr state,
+                                                       SingleCallRunEventPtr event) {
+  const auto self = shared_from_this();
+  if (isDisposed_) co_return;
+  setupRetryTimer(state);
+  try {
+    co_await playAudioByStateChange(state, event);
+  } catch (...) {
+    log().error(QStringLiteral("Failed to play audio for state change"), kStateTag,
+                errorText(std::current_exception()),
+                {{QStringLiteral("to"), state->toString()},
+                 {QStringLiteral("event"), event ? LogValue(event->toString()) : LogValue()}});
+  }
+  if (isDisposed_) co_return;
+
+  if (const auto report = as<ReportMyExchange>(state)) {
+    co_await handleReportMyExchange(report);
+  } else if (const auto end = as<QsoEnd>(state)) {
+    const QString loggedCall = end->correctedCall.value_or(end->submittedCall);
+    co_await logQsoAndAdvance(end->call, end->exchange, loggedCall, end->receivedExchange);
+  } else if (const auto spEnd = as<SpQsoEnd>(state)) {
+    const QString loggedCall = data_.inputHandler.callsign;
+    const QString loggedExchange = data_.inputHandler.exchange;
+    co_await logQsoAndAdvance(spEnd->call, spEnd->exchange, loggedCall, loggedExchange);
+  }
+}
+
+void ContestStateChangeHandler::setupRetryTimer(const SingleCallRunStatePtr& state) {
+  retryTimer_.cancel();
+  if (!waitsForTheOperator(state)) return;
+  retryTimer_ = data_.scheduler.singleShot(
+      kRetryDelay, [this] { stateMachine_->transition(std::make_shared<Retry>()); });
+}
+
+QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunStatePtr state,
+                                                                SingleCallRunEventPtr event) {
+  AudioPlayer& player = data_.audioPlayer;
+  const auto dxccOf = [this](const QString& call) {
+    return data_.dxccManager.findCallsignDxccId(call);
+  };
+
+  if (const auto waiting = as<WaitingSubmitCall>(state)) {
+    co_await playAudioByPlayType(waiting->playType, dxccOf(waiting->call));
+  } else if (const auto repeat = as<HeRepeatCorrectCallAnswer>(state)) {
+    const QString accent = callerAccent(dxccOf(repeat->call));
+    const QByteArray clip = co_await clips_.spelled(accent, repeat->call);
+    player.addAudioData(clip);
+  } else if (const auto ask = as<HeAskForExchange>(state)) {
+    const QString accent = callerAccent(dxccOf(ask->call));
+    QList<QByteArray> parts;
+    if (ask->isRetry) {
+      const QByteArray myCall = co_await clips_.spelled(accent, stationCallsign());
+      parts.append(myCall);
+    }
+    const QString number = QStringLiteral("NR.wav");
+    const QByteArray request = co_await clips_.phrase(accent, number);
+    parts.append(request);
+    player.addAudioData(joinedClips(parts));
+  } else if (const auto report = as<ReportMyExchange>(state)) {
+    co_await playAudioByPlayType(report->playType, dxccOf(report->call), true);
+  } else if (const auto reply = as<WaitingSubmitMyExchange>(state)) {
+    co_await playAudioByPlayType(reply->playType, dxccOf(reply->call));
+  } else if (const auto end = as<QsoEnd>(state)) {
+    QList<QByteArray> parts;
+    if (end->correctedCall) {
+      const QByteArray corrected = co_await clips_.spelled(kOperatorVoiceSet, *end->correctedCall);
+      parts.append(corrected);
+    }
+    const QString thanks = QStringLiteral("TU_QRZ.wav");
+    const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
+    parts.append(thankYou);
+    player.addAudioData(joinedClips(parts), true, true);
+  } else if (const auto listening = as<SpListeningCq>(state)) {
+    const AudioPlayTypePtr cq = std::make_shared<PlaySearchAndPounce>(listening->call);
+    co_await playAudioByPlayType(cq, dxccOf(listening->call), !is<Retry>(event));
+  } else if (const auto answered = as<SpWaitingHisExchange>(state)) {
+    if (is<SpPounce>(event)) {
+      const QByteArray myCall = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign());
+      player.addAudioData(myCall, true, true);
+    }
+    const AudioPlayTypePtr answer =
+        std::make_shared<PlayCallExchange>(stationCallsign(), answered->exchange, false);
+    co_await playAudioByPlayType(answer, dxccOf(answered->call));
+  } else if (const auto spEnd = as<SpQsoEnd>(state)) {
+    const AudioPlayTypePtr mine = std::make_shared<PlayExchange>(spEnd->myExchange, true);
+    co_await playAudioByPlayType(mine, dxccOf(spEnd->call), true);
+    const QString thanks = QStringLiteral("TU_QRZ.wav");
+    const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
+    player.addAudioData(thankYou);
+  }
+}
+
+QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayTypePtr playType,
+                                                             int dxccId, bool isResetAudioStream) {
+  const QString accent = callerAccent(dxccId);
+  QByteArray clip;
+  bool isMyAudio = false;
+
+  if (const auto callExchange = std::dynamic_pointer_cast<const PlayCallExchange>(playType)) {
+    isMyAudio = callExchange->isMyAudio;
+    const QString dir = isMyAudio ? kOperatorVoiceSet : accent;
+    const QString phrase = isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("5_9.wav");
+    const QString spoken = contestType_->formatExchangeForAudio(callExchange->exchange);
+    const QByteArray call = co_await clips_.spelled(dir, callExchange->call);
+    const QByteArray report = co_await clips_.phrase(dir, phrase);
+    const QByteArray exchange = co_await clips_.spelled(dir, spoken);
+    clip = joinedClips({call, report, exchange});
+  } else if (const auto exchangeOnly = std::dynamic_pointer_cast<const PlayExchange>(playType)) {
+    isMyAudio = exchangeOnly->isMyAudio;
+    const QString dir = isMyAudio ? kOperatorVoiceSet : accent;
+    const QString phrase =
+        isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("ROGER_YOU_ARE_59.wav");
+    const QString spoken = contestType_->formatExchangeForAudio(exchangeOnly->exchange);
+    const QByteArray report = co_await clips_.phrase(dir, phrase);
+    const QByteArray exchange = co_await clips_.spelled(dir, spoken);
+    clip = joinedClips({report, exchange});
+  } else if (const auto cq = std::dynamic_pointer_cast<const PlaySearchAndPounce>(playType)) {
+    const QString phrase = QStringLiteral("CQ.wav");
+    const QByteArray call = co_await clips_.phrase(kOperatorVoiceSet, phrase);
+    const QByteArray callsign = co_await clips_.spelled(accent, cq->call);
+    clip = joinedClips({call, callsign});
+  } else if (const auto pileup = std::dynamic_pointer_cast<const PlayPileup>(playType)) {
+    clip = co_await pileupClip(pileup->pileupCallsigns, accent);
+  } else if (const auto single = std::dynamic_pointer_cast<const PlayCall>(playType)) {
+    clip = co_await clips_.spelled(accent, single->call);
+  } else {
+    co_return;
+  }
+  data_.audioPlayer.addAudioData(clip, isMyAudio, isResetAudioStream);
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsigns,
+                                                              QString accent) {
+  QList<QByteArray> clips;
+  for (const QString& callsign : callsigns) {
+    const QByteArray clip = co_await clips_.spelled(accent, callsign);
+    clips.append(clip);
+  }
+  if (clips.isEmpty()) co_return QByteArray();
+  if (clips.size() == 1) co_return clips.first();
+  const int stagger =
+      TrainingDifficulty::fromId(data_.appSettings.difficultyId()).pileupStaggerSamples();
+  const QByteArray first = clips.takeFirst();
+  co_return mixPileup(first, clips, stagger);
+}
+
+QCoro::Task<> ContestStateChangeHandler::handleReportMyExchange(
+    std::shared_ptr<const ReportMyExchange> state) {
+  log().debug(QStringLiteral("_handleReportMyExchange!"), kContestTag);
+  co_await waitAudioNotPlaying();
+  log().debug(QStringLiteral("currentState: ") + stateMachine_->state()->toString(), kContestTag);
+  if (!isStillIn(state)) co_return;
+  co_await data_.scheduler.sleep(kJudgementPause);
+  if (!isStillIn(state)) co_return;
+  if (state->submittedCall == state->call || shouldRepeatCallsign(state->call, state->submittedCall)) {
+    stateMachine_->transition(std::make_shared<ReceiveExchange>());
+  } else {
+    stateMachine_->transition(std::make_shared<CallsignInvalid>());
+  }
+}
+
+QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString exchange,
+                                                          QString loggedCall,
+                                                          QString loggedExchange) {
+  if (!loggedCall.isEmpty() && !loggedExchange.isEmpty()) {
+    try {
+      co_await logQso(call, exchange, loggedCall, loggedExchange);
+    } catch (...) {
+      log().error(QStringLiteral("failed to log the QSO, advancing anyway"), kStateTag,
+                  errorText(std::current_exception()), {{QStringLiteral("call"), loggedCall}});
+    }
+  } else {
+    log().warn(QStringLiteral("QSO skipped: his call or exchange is empty"), kStateTag,
+               std::nullopt,
+               {{QStringLiteral("call"), loggedCall}, {QStringLiteral("exchange"), loggedExchange}});
+  }
+  if (isDisposed_) co_return;
+  data_.inputHandler.clear();
+
+  std::optional<ContestAnswer> next;
+  std::optional<QString> exhaustedReason;
+  try {
+    next = answerSource_->generateAnswer();
+  } catch (const AnswerSourceExhausted& exhausted) {
+    exhaustedReason = exhausted.reason();
+  }
+  if (exhaustedReason) {
+    co_await waitAudioNotPlaying();
+    if (isDisposed_) co_return;
+    log().info(QStringLiteral("Answer sequence completed"), kContestTag,
+               {{QStringLiteral("runId"), runId_}, {QStringLiteral("reason"), *exhaustedReason}});
+    stop_(*exhaustedReason);
+    co_return;
+  }
+  co_await waitAudioNotPlaying();
+  if (isDisposed_) co_return;
+  stateMachine_->transition(
+      std::make_shared<NextCall>(next->call, next->exchange, next->pileupCallsigns));
+}
+
+QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, QString loggedCall,
+                                                QString loggedExchange) {
+  const qint64 elapsedSeconds = timer_.elapsed().count();
+  const QString processed = contestType_->exchangeManager()->processExchange(loggedExchange);
+  QsoTableCompanion row;
+  row.utcInSeconds = elapsedSeconds;
+  row.runId = runId_;
+  row.stationCallsign = stationCallsign();
+  row.callsign = loggedCall;
+  row.callsignCorrect = call;
+  row.exchange = processed;
+  row.exchangeCorrect = exchange;
+  const QsoTableData inserted = co_await data_.appDatabase.insertQso(row);
+
+  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsos(runId_);
+  const bool duplicate = isDuplicateQso(rows, inserted);
+  log().info(QStringLiteral("QSO logged"), QStringLiteral("contest.qso"),
+             {{QStringLiteral("runId"), runId_},
+              {QStringLiteral("qsoId"), inserted.id},
+              {QStringLiteral("elapsedSeconds"), inserted.utcInSeconds},
+              {QStringLiteral("call"), loggedCall},
+              {QStringLiteral("exchange"), inserted.exchange},
+              {QStringLiteral("correctCall"), call},
+              {QStringLiteral("correctExchange"), exchange},
+              {QStringLiteral("duplicate"), duplicate}});
+  scoreManager_->addQso(rows, inserted);
+}
+
+QCoro::Task<> ContestStateChangeHandler::waitAudioNotPlaying() {
+  co_await ::waitAudioNotPlaying(data_.audioPlayer, data_.scheduler, &isDisposed_);
+}

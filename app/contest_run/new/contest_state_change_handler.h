@@ -1,0 +1,80 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "common/scheduler.h"
+#include "contest_run/new/contest_data_manager.h"
+#include "contest_run/new/run_clips.h"
+#include "contest_run/state_machine/single_call/audio_play_type.h"
+#include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
+
+class AnswerSource;
+class ContestTimer;
+class ContestType;
+class ReportMyExchange;
+class ScoreManager;
+
+// The other side of the QSO. For every state the run's machine enters it arms
+// or cancels the retry timer, queues what is transmitted now, and in three
+// states does the follow-up: the caller judges the callsign he heard, or the
+// QSO is logged and the next caller comes. When the answers run out it ends
+// the run.
+//
+// State changes overlap and are not serialised; everything checks the
+// disposed flag after each wait, and the caller's judgement checks that the
+// machine still is in the state it was started for. Work under way keeps the
+// handler alive.
+class ContestStateChangeHandler : public std::enable_shared_from_this<ContestStateChangeHandler> {
+ public:
+  using StopCallback = std::function<void(const QString& reason)>;
+
+  static constexpr Milliseconds kRetryDelay{10'000};
+  static constexpr Milliseconds kJudgementPause{500};
+
+  ContestStateChangeHandler(QString runId, ContestTimer& timer,
+                            std::shared_ptr<const ContestType> contestType,
+                            ContestDataManager dataManager,
+                            std::shared_ptr<SingleCallRunStateMachine> stateMachine,
+                            std::shared_ptr<ScoreManager> scoreManager,
+                            std::shared_ptr<AnswerSource> answerSource, StopCallback stop);
+
+  // `event` is null for the run's first state.
+  QCoro::Task<> handleToState(SingleCallRunStatePtr state, SingleCallRunEventPtr event = nullptr);
+  // Nothing new starts afterwards: no audio, no events, no further logging step.
+  void dispose();
+  bool isDisposed() const { return isDisposed_; }
+
+ private:
+  void setupRetryTimer(const SingleCallRunStatePtr& state);
+  QCoro::Task<> playAudioByStateChange(SingleCallRunStatePtr state, SingleCallRunEventPtr event);
+  QCoro::Task<> playAudioByPlayType(AudioPlayTypePtr playType, int dxccId,
+                                    bool isResetAudioStream = false);
+  QCoro::Task<QByteArray> pileupClip(QStringList callsigns, QString accent);
+  QCoro::Task<> handleReportMyExchange(std::shared_ptr<const ReportMyExchange> state);
+  QCoro::Task<> logQsoAndAdvance(QString call, QString exchange, QString loggedCall,
+                                 QString loggedExchange);
+  QCoro::Task<> logQso(QString call, QString exchange, QString loggedCall,
+                       QString loggedExchange);
+  QCoro::Task<> waitAudioNotPlaying();
+  bool isStillIn(const SingleCallRunStatePtr& state) const;
+  const QString& stationCallsign();
+  QString callerAccent(int dxccId) const;
+
+  QString runId_;
+  ContestTimer& timer_;
+  std::shared_ptr<const ContestType> contestType_;
+  ContestDataManager data_;
+  std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
+  std::shared_ptr<ScoreManager> scoreManager_;
+  std::shared_ptr<AnswerSource> answerSource_;
+  StopCallback stop_;
+  RunClips clips_;
+  bool isDisposed_ = false;
+  ScheduledTimer retryTimer_;
+  std::optional<QString> stationCallsign_;
+};
