@@ -1,6 +1,9 @@
 #include "common/virtual_scheduler.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+
+#include "common/pending_work.h"
 
 struct VirtualScheduler::Entry {
   Key key;
@@ -67,7 +70,7 @@ void VirtualScheduler::remove(const Entry& entry) {
 void VirtualScheduler::advance(Milliseconds duration) {
   const Milliseconds target = now_ + std::max(duration, Milliseconds(0));
   for (;;) {
-    deliverPostedEvents();
+    settle();
     if (timers_.empty() || timers_.begin()->first.first > target) break;
     std::shared_ptr<Entry> entry = timers_.begin()->second;
     timers_.erase(timers_.begin());
@@ -81,6 +84,14 @@ void VirtualScheduler::advance(Milliseconds duration) {
     callback();
   }
   now_ = target;
+}
+
+void VirtualScheduler::settle() const {
+  deliverPostedEvents();
+  while (waitsForBackgroundWork_ && PendingWork::count() > 0) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    deliverPostedEvents();
+  }
 }
 
 void VirtualScheduler::deliverPostedEvents() {

@@ -32,6 +32,12 @@ class VirtualScheduler : public Scheduler {
   // Delivers every event posted to the Qt event loop, including those posted meanwhile.
   static void deliverPostedEvents();
 
+  // When on, the clock also waits, before each timer it fires and before
+  // its time moves on, until the background work counted by PendingWork has
+  // come back to this thread. A run then unfolds the same way however fast
+  // the worker pool and the database are. Off by default.
+  void setWaitsForBackgroundWork(bool waits) { waitsForBackgroundWork_ = waits; }
+
  private:
   struct Entry;
   class Control;
@@ -40,10 +46,12 @@ class VirtualScheduler : public Scheduler {
   ScheduledTimer arm(Milliseconds delay, Milliseconds interval, std::function<void()> callback);
   void schedule(const std::shared_ptr<Entry>& entry);
   void remove(const Entry& entry);
+  void settle() const;
 
   QDateTime startUtc_;
   Milliseconds now_{0};
   std::uint64_t nextSequence_ = 0;
+  bool waitsForBackgroundWork_ = false;
   std::map<Key, std::shared_ptr<Entry>> timers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

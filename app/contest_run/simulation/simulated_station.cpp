@@ -1,0 +1,76 @@
+#include "contest_run/simulation/simulated_station.h"
+
+#include <stdexcept>
+
+#include "audio/silent_audio_engine.h"
+#include "common/fire_and_forget.h"
+#include "common/pending_work.h"
+#include "contest_run/simulation/automated_operator.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the clock may run past a run's length before the run counts as stuck.
+constexpr Milliseconds kOverrun = 10min;
+
+QCoro::Task<std::optional<QString>> fixedPath(QString path) {
+  co_return path;
+}
+
+QCoro::Task<> startRun(ContestManager& manager, bool& finished) {
+  co_await manager.startContest();
+  finished = true;
+}
+
+}  // namespace
+
+SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
+                                   QString settingsFile, QDateTime startUtc)
+    : scheduler_(std::move(startUtc)),
+      database_([databaseFile] { return fixedPath(databaseFile); }),
+      assets_(std::move(dataDirectory)),
+      audioLoader_(assets_),
+      audioPlayer_(std::make_unique<SilentAudioEngine>(scheduler_), scheduler_),
+      callsignLoader_(assets_),
+      dxccManager_(database_),
+      settingsFile_(std::move(settingsFile)) {
+  scheduler_.setWaitsForBackgroundWork(true);
+}
+
+SimulatedStation::~SimulatedStation() {
+  manager_.reset();
+  scheduler_.runPending();
+}
+
+QCoro::Task<> SimulatedStation::open() {
+  SettingsStore::Opened opened = co_await SettingsStore::open(settingsFile_);
+  store_ = std::move(opened.store);
+  co_await callsignLoader_.loadCallsigns();
+  co_await dxccManager_.loadDxcc();
+  manager_ = std::make_unique<ContestManager>(ContestDataManager{
+      audioLoader_, audioPlayer_, AppSettings(*store_), database_, callsignLoader_, dxccManager_,
+      input_, scheduler_});
+}
+
+std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* automatedOperator) {
+  std::optional<TrainingRunReview> review;
+  const Subscription reviews = manager_->reviewStream().subscribe(
+      [&review](const TrainingRunReview& saved) { review = saved; });
+
+  bool started = false;
+  fireAndForget(startRun(*manager_, started));
+  scheduler_.runPending();
+  if (!started) throw std::logic_error("the run did not finish starting");
+  if (!manager_->isContestRunning()) return std::nullopt;
+
+  if (automatedOperator != nullptr) automatedOperator->start();
+  const Milliseconds limit =
+      scheduler_.now() + std::chrono::minutes(settings().contestDuration()) + kOverrun;
+  while (manager_->isContestRunning()) {
+    if (scheduler_.now() > limit) throw std::logic_error("the run did not end");
+    scheduler_.advance(1s);
+  }
+  scheduler_.runPending();
+  return review;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "audio/audio_loader.h"
+#include "audio/audio_player.h"
+#include "callsign/callsign_loader.h"
+#include "common/asset_store.h"
+#include "common/virtual_scheduler.h"
+#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/new/contest_manager.h"
+#include "db/app_database.h"
+#include "dxcc/dxcc_manager.h"
+#include "settings/app_settings.h"
+#include "settings/settings_store.h"
+
+class AutomatedOperator;
+
+// A whole station on a virtual clock: the database and the settings in files,
+// the assets of a data folder, and an audio player whose engine plays in
+// silence on that clock. The clock waits for background work before it moves,
+// so a run unfolds the same way every time. For the simulator and the tests.
+class SimulatedStation {
+ public:
+  // The clock starts at `startUtc`.
+  SimulatedStation(QString dataDirectory, QString databaseFile, QString settingsFile,
+                   QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
+  ~SimulatedStation();
+  SimulatedStation(const SimulatedStation&) = delete;
+  SimulatedStation& operator=(const SimulatedStation&) = delete;
+
+  // Opens the settings, loads the callsign pool and the DXCC table, and
+  // creates the session controller.
+  QCoro::Task<> open();
+
+  // Starts a run with the stored settings and moves the clock until the run
+  // has ended and its review is saved. Absent when the run did not start.
+  std::optional<TrainingRunReview> workRun(AutomatedOperator* automatedOperator);
+  // Moves the clock by `duration` (background work included).
+  void advance(Milliseconds duration) { scheduler_.advance(duration); }
+  // Lets everything already due happen.
+  void settle() { scheduler_.runPending(); }
+
+  VirtualScheduler& scheduler() { return scheduler_; }
+  AppDatabase& database() { return database_; }
+  AppSettings settings() { return AppSettings(*store_); }
+  SettingsStore& store() { return *store_; }
+  AudioLoader& audioLoader() { return audioLoader_; }
+  AudioPlayer& audioPlayer() { return audioPlayer_; }
+  ContestInputHandler& input() { return input_; }
+  CallsignLoader& callsignLoader() { return callsignLoader_; }
+  ContestManager& manager() { return *manager_; }
+
+ private:
+  VirtualScheduler scheduler_;
+  AppDatabase database_;
+  DirectoryAssetStore assets_;
+  AudioLoader audioLoader_;
+  AudioPlayer audioPlayer_;
+  CallsignLoader callsignLoader_;
+  DxccManager dxccManager_;
+  ContestInputHandler input_;
+  QString settingsFile_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<ContestManager> manager_;
+};

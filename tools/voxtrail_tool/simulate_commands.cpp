@@ -1,0 +1,121 @@
+#include "simulate_commands.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "support/await_task.h"
+#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/score_manager.h"
+#include "contest_run/simulation/automated_operator.h"
+#include "contest_run/simulation/simulated_station.h"
+#include "contest_type/contest_registry.h"
+#include "logging/app_logger.h"
+#include "tool_options.h"
+
+namespace {
+
+const QStringList kRequiredOptions = {"--contest", "--mode",    "--difficulty",
+                                      "--seed",    "--minutes", "--station"};
+const QStringList kKnownOptions = kRequiredOptions + QStringList{"--accuracy", "--db"};
+const QString kExchangeOption = QStringLiteral("--exchange");
+
+// The run's log would drown the review on standard output: only warnings and
+// worse are shown, on standard error.
+class WarningsToStandardError final : public LogOutput {
+ public:
+  void write(LogLevel level, const QStringList& lines) override {
+    if (level < LogLevel::warning) return;
+    for (const QString& line : lines) std::fprintf(stderr, "%s\n", qPrintable(line));
+  }
+  void flush() override { std::fflush(stderr); }
+};
+
+// Takes every "--exchange FIELD=VALUE" out of `arguments`.
+QList<std::pair<QString, QString>> takeExchangeValues(QStringList& arguments) {
+  QList<std::pair<QString, QString>> values;
+  for (qsizetype i = 0; i < arguments.size();) {
+    if (arguments[i] != kExchangeOption) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= arguments.size()) throw UsageError{QStringLiteral("--exchange needs a value")};
+    const QString pair = arguments[i + 1];
+    const qsizetype equals = pair.indexOf(u'=');
+    if (equals <= 0) throw UsageError{QStringLiteral("--exchange takes FIELD=VALUE")};
+    values.append({pair.left(equals), pair.mid(equals + 1)});
+    arguments.remove(i, 2);
+  }
+  return values;
+}
+
+int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& err) {
+  QStringList arguments = givenArguments;
+  const QList<std::pair<QString, QString>> exchangeValues = takeExchangeValues(arguments);
+  const ToolOptions options = parseToolOptions(arguments, kKnownOptions, kRequiredOptions, false);
+  const qint64 seed = parseWholeNumber(*options.value("--seed"), "--seed");
+  if (seed < 0) throw UsageError{QStringLiteral("--seed must not be negative")};
+  const qint64 minutes = parseWholeNumber(*options.value("--minutes"), "--minutes");
+  if (minutes < 1 || minutes > AppSettings::kMaxContestDuration) {
+    throw UsageError{QStringLiteral("--minutes must be 1 to %1").arg(AppSettings::kMaxContestDuration)};
+  }
+  const double accuracy =
+      options.value("--accuracy") ? parseRealNumber(*options.value("--accuracy"), "--accuracy") : 1.0;
+  if (!(accuracy >= 0.0 && accuracy <= 1.0)) {
+    throw UsageError{QStringLiteral("--accuracy must be between 0 and 1")};
+  }
+  const QString station = options.value("--station")->trimmed().toUpper();
+  if (station.isEmpty()) throw UsageError{QStringLiteral("--station must not be empty")};
+
+  const std::optional<QString> data = toolDataDirectory();
+  if (!data) {
+    err << "voxtrail-tool simulate: the data folder was not found beside the tool\n";
+    return kExitFailure;
+  }
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    err << "voxtrail-tool simulate: no temporary folder: " << scratch.errorString() << '\n';
+    return kExitFailure;
+  }
+  const QString databaseFile = options.value("--db").value_or(scratch.filePath("voxtrail.db"));
+
+  installLogger(AppLogger::fileBacked(std::make_unique<WarningsToStandardError>()));
+  SimulatedStation simulated(*data, databaseFile, scratch.filePath("settings.json"),
+                            QDateTime::currentDateTimeUtc());
+  awaitTask(simulated.open());
+
+  AppSettings settings = simulated.settings();
+  const QString contestId = ContestRegistry::byId(*options.value("--contest")).id();
+  settings.setContestId(contestId);
+  settings.setContestModeId(*options.value("--mode"));
+  settings.setDifficulty(*options.value("--difficulty"));
+  settings.setContestDuration(static_cast<int>(minutes));
+  settings.setStationCallsign(station);
+  for (const auto& [field, value] : exchangeValues) {
+    settings.setStationExchangeValue(contestId, field, value);
+  }
+  settings.setPendingQuestionSeed(seed);
+
+  AutomatedOperator automatedOperator(simulated.manager(), simulated.input(), simulated.audioPlayer(),
+                                      simulated.scheduler(), accuracy, seed);
+  const std::optional<TrainingRunReview> review = simulated.workRun(&automatedOperator);
+  if (!review) {
+    err << "voxtrail-tool simulate: the run did not start (is the callsign pool empty?)\n";
+    return kExitFailure;
+  }
+  out << review->encode() << '\n';
+  const ScoreManager& scores = simulated.manager().runningManager()->scoreManager();
+  err << "raw score " << scores.rawScore().score << ", verified score "
+      << scores.verifiedScore().score << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+std::vector<Command> simulateCommands() {
+  return {
+      {"simulate",
+       "--contest ID --mode ID --difficulty ID --seed N --minutes M --station CALL "
+       "[--exchange FIELD=VALUE] [--accuracy P] [--db FILE]",
+       simulate},
+  };
+}
