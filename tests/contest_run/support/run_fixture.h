@@ -1,0 +1,148 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "audio/audio_player.h"
+#include "common/fire_and_forget.h"
+#include "contest_run/data/contest_answer.h"
+#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/new/run_clips.h"
+#include "contest_run/simulation/simulated_station.h"
+#include "db/app_database.h"
+#include "support/await_task.h"
+#include "support/log_capture.h"
+#include "training/training_run_event.h"
+
+// A whole station for scenario tests: a real database and settings in a
+// temporary folder, the shipped assets, the audio player on a silent engine
+// that plays on the virtual clock. Records every clip the player accepts.
+class RunFixture : public ::testing::Test {
+ protected:
+  static QString shippedDataDirectory() { return QStringLiteral(VOXTRAIL_BINARY_DIR "/data"); }
+
+  explicit RunFixture(QString dataDirectory = shippedDataDirectory())
+      : station_(std::make_unique<SimulatedStation>(std::move(dataDirectory),
+                                                    folder_.filePath("voxtrail.db"),
+                                                    folder_.filePath("settings.json"))) {
+    awaitTask(station_->open());
+    AppSettings settings = station_->settings();
+    settings.setStationCallsign(QStringLiteral("DL1ABC"));
+    settings.setContestId(QStringLiteral("CQ-WPX"));
+    settings.setContestModeId(QStringLiteral("run"));
+    settings.setDifficulty(QStringLiteral("standard"));
+    settings.setContestDuration(10);
+    settings.setPendingQuestionSeed(42);
+    clipSubscription_ = station_->audioPlayer().subscribeClipOffered(
+        [this](const AudioPlayer::OfferedClip& clip) {
+          clips_.push_back({clip, station_->scheduler().now()});
+        });
+  }
+
+  ~RunFixture() override {
+    if (manager().isContestRunning()) manager().stopContest();
+    station_->settle();
+  }
+
+  struct TimedClip {
+    AudioPlayer::OfferedClip clip;
+    Milliseconds at;
+  };
+
+  SimulatedStation& station() { return *station_; }
+  ContestManager& manager() { return station_->manager(); }
+  AppSettings settings() { return station_->settings(); }
+  ContestInputHandler& input() { return station_->input(); }
+
+  // Makes the next run serve exactly `answers`, as the replay of a recorded run.
+  void replay(const QList<ContestAnswer>& answers) {
+    const QString recordedRun = QStringLiteral("recorded-run");
+    QList<EventLogTableCompanion> rows;
+    for (const ContestAnswer& answer : answers) {
+      EventLogTableCompanion row;
+      row.runId = recordedRun;
+      row.elapsedMs = 0;
+      row.eventType = TrainingRunEvent::kAnswerType;
+      row.payload = TrainingRunEvent::answer(0, answer).toJson();
+      row.createdAtUtc = 0;
+      rows.append(row);
+    }
+    awaitTask(station_->database().insertEvents(rows));
+    settings().setPendingReplayRunId(recordedRun);
+  }
+
+  // Starts a run and lets everything due at once happen.
+  void start() {
+    fireAndForget(manager().startContest());
+    station_->settle();
+  }
+
+  void advance(Milliseconds duration) { station_->advance(duration); }
+
+  // Lets the clock run until the player has been quiet (nothing playing or queued).
+  void untilQuiet() {
+    for (int step = 0; step < 600 && station_->audioPlayer().isPlaying(); ++step) {
+      advance(Milliseconds(100));
+    }
+    ASSERT_FALSE(station_->audioPlayer().isPlaying()) << "the audio never ended";
+  }
+
+  // Presses and releases `key` as the keyboard would.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, modifiers);
+      event.setTimestamp(++keyTimestamp_);
+      QCoreApplication::sendEvent(&keyTarget_, &event);
+    }
+    station_->settle();
+  }
+
+  void type(const QString& call, const QString& exchange = QString()) {
+    input().callsign = call;
+    input().exchange = exchange;
+  }
+
+  // The current state of the run's QSO machine, as `State`, or null.
+  template <typename State>
+  std::shared_ptr<const State> state() {
+    ContestRunningManager* running = manager().runningManager();
+    if (running == nullptr) return nullptr;
+    return std::dynamic_pointer_cast<const State>(running->currentState());
+  }
+
+  QList<QsoTableData> qsos() { return awaitTask(station_->database().selectRunQsos(manager().runId())); }
+
+  // The clips the player accepted, optionally only the operator's or the callers'.
+  std::vector<TimedClip> clips(std::optional<bool> isMyAudio = std::nullopt) const {
+    std::vector<TimedClip> selected;
+    for (const TimedClip& clip : clips_) {
+      if (!isMyAudio || clip.clip.isMyAudio == *isMyAudio) selected.push_back(clip);
+    }
+    return selected;
+  }
+
+  // `text` spelled in `voiceSet`, as the run speaks it.
+  QByteArray spelled(const QString& voiceSet, const QString& text) {
+    RunClips runClips(station_->audioLoader(), settings());
+    return awaitTask(runClips.spelled(voiceSet, text));
+  }
+  QByteArray phrase(const QString& voiceSet, const QString& fileName) {
+    RunClips runClips(station_->audioLoader(), settings());
+    return awaitTask(runClips.phrase(voiceSet, fileName));
+  }
+
+  LogCapture log_;
+  QTemporaryDir folder_;
+  std::unique_ptr<SimulatedStation> station_;
+
+ private:
+  std::vector<TimedClip> clips_;
+  Subscription clipSubscription_;
+  QObject keyTarget_;
+  quint64 keyTimestamp_ = 0;
+};
