@@ -11,9 +11,8 @@ class SilentSegment : public AudioSegment {
       : scheduler_(scheduler), length_(sampleCount * 1000 / kPcmSampleRate) {}
 
   void start() override {
-    playing_ = scheduler_.singleShot(length_, [this] {
-      ListenerList<bool>::deliver(finishedListeners_.snapshot(), true);
-    });
+    playing_ = scheduler_.singleShot(
+        length_, [this] { ListenerList<bool>::deliver(finishedListeners_.snapshot(), true); });
   }
   QCoro::Task<> stop() override {
     playing_.cancel();

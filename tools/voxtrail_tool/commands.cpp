@@ -10,8 +10,8 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
     for (const std::vector<Command>& group :
-         {answersCommands(), audioCommands(), callsignCommands(), dxccCommands(),
-          randomCommands(), simulateCommands()}) {
+         {answersCommands(), audioCommands(), callsignCommands(), dxccCommands(), randomCommands(),
+          simulateCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -3,13 +3,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "support/await_task.h"
 #include "contest_run/new/contest_running_manager.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_type/contest_registry.h"
 #include "logging/app_logger.h"
+#include "support/await_task.h"
 #include "tool_options.h"
 
 namespace {
@@ -56,10 +56,12 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   if (seed < 0) throw UsageError{QStringLiteral("--seed must not be negative")};
   const qint64 minutes = parseWholeNumber(*options.value("--minutes"), "--minutes");
   if (minutes < 1 || minutes > AppSettings::kMaxContestDuration) {
-    throw UsageError{QStringLiteral("--minutes must be 1 to %1").arg(AppSettings::kMaxContestDuration)};
+    throw UsageError{
+        QStringLiteral("--minutes must be 1 to %1").arg(AppSettings::kMaxContestDuration)};
   }
-  const double accuracy =
-      options.value("--accuracy") ? parseRealNumber(*options.value("--accuracy"), "--accuracy") : 1.0;
+  const double accuracy = options.value("--accuracy")
+                              ? parseRealNumber(*options.value("--accuracy"), "--accuracy")
+                              : 1.0;
   if (!(accuracy >= 0.0 && accuracy <= 1.0)) {
     throw UsageError{QStringLiteral("--accuracy must be between 0 and 1")};
   }
@@ -80,7 +82,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
 
   installLogger(AppLogger::fileBacked(std::make_unique<WarningsToStandardError>()));
   SimulatedStation simulated(*data, databaseFile, scratch.filePath("settings.json"),
-                            QDateTime::currentDateTimeUtc());
+                             QDateTime::currentDateTimeUtc());
   awaitTask(simulated.open());
 
   AppSettings settings = simulated.settings();
@@ -95,8 +97,9 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   }
   settings.setPendingQuestionSeed(seed);
 
-  AutomatedOperator automatedOperator(simulated.manager(), simulated.input(), simulated.audioPlayer(),
-                                      simulated.scheduler(), accuracy, seed);
+  AutomatedOperator automatedOperator(simulated.manager(), simulated.input(),
+                                      simulated.audioPlayer(), simulated.scheduler(), accuracy,
+                                      seed);
   const std::optional<TrainingRunReview> review = simulated.workRun(&automatedOperator);
   if (!review) {
     err << "voxtrail-tool simulate: the run did not start (is the callsign pool empty?)\n";

@@ -166,9 +166,8 @@ QCoro::Task<QList<TrainingRunEvent>> ContestManager::loadEvents(QString runId) {
 
 bool ContestManager::callsignPoolIsEmpty() const {
   const QStringList& pool = data_.callsignLoader.callsigns();
-  return std::none_of(pool.begin(), pool.end(), [](const QString& entry) {
-    return !normalizeCallsign(entry).isEmpty();
-  });
+  return std::none_of(pool.begin(), pool.end(),
+                      [](const QString& entry) { return !normalizeCallsign(entry).isEmpty(); });
 }
 
 void ContestManager::recordAnswer(const ContestAnswer& answer) {

@@ -26,9 +26,8 @@ std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> repl
                                               RecordingAnswerSource::Recorder recordAnswer) {
   std::unique_ptr<AnswerSource> source =
       replaySource ? std::move(replaySource)
-                   : std::make_unique<ContestAnswerGenerator>(data.callsignLoader.callsigns(),
-                                                              contestType, mode, difficulty,
-                                                              *random);
+                   : std::make_unique<ContestAnswerGenerator>(
+                         data.callsignLoader.callsigns(), contestType, mode, difficulty, *random);
   return std::shared_ptr<AnswerSource>(
       new RecordingAnswerSource(std::move(source), std::move(recordAnswer)),
       [random](AnswerSource* answerSource) { delete answerSource; });
@@ -37,11 +36,10 @@ std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> repl
 }  // namespace
 
 ContestRunningManager::ContestRunningManager(
-    std::unique_ptr<AnswerSource> replaySource, ContestDataManager dataManager,
-    ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
-    TrainingDifficulty difficulty, TrainingMode mode, RecordingAnswerSource::Recorder recordAnswer,
-    StopCallback stop, QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator,
-    qint64 questionSeed)
+    std::unique_ptr<AnswerSource> replaySource, ContestDataManager dataManager, ContestTimer& timer,
+    std::shared_ptr<const ContestType> contestType, TrainingDifficulty difficulty,
+    TrainingMode mode, RecordingAnswerSource::Recorder recordAnswer, StopCallback stop,
+    QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator, qint64 questionSeed)
     : data_(dataManager),
       timer_(timer),
       contestType_(std::move(contestType)),
@@ -72,8 +70,8 @@ void ContestRunningManager::setupStateMachine() {
     stateMachine_ = std::make_shared<SingleCallRunStateMachine>(
         initSearchAndPounceRunStateMachine(listening, listener));
   } else {
-    auto waiting =
-        std::make_shared<const WaitingSubmitCall>(first.call, first.exchange, first.pileupCallsigns);
+    auto waiting = std::make_shared<const WaitingSubmitCall>(first.call, first.exchange,
+                                                             first.pileupCallsigns);
     initial = waiting;
     stateMachine_ = std::make_shared<SingleCallRunStateMachine>(
         initSingleCallRunStateMachine(waiting, listener));
@@ -81,8 +79,8 @@ void ContestRunningManager::setupStateMachine() {
 
   stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
       runId_, timer_, contestType_, data_, stateMachine_, scoreManager_, answerGenerator_, stop_);
-  operationEventHandler_ = std::make_shared<ContestOperationEventHandler>(
-      data_, runId_, contestType_, stateMachine_);
+  operationEventHandler_ =
+      std::make_shared<ContestOperationEventHandler>(data_, runId_, contestType_, stateMachine_);
   fireAndForget(stateChangeHandler_->handleToState(initial));
 }
 
@@ -110,7 +108,8 @@ void ContestRunningManager::setupKeyboardListener() {
         operationEventHandler_->handleInputAreaEvent();
         data_.inputHandler.onSwitchCallsignAndExchange();
       });
-  keyboardHook_ = std::make_unique<KeyboardHook>([this](const KeyEvent& event) { onKeyEvent(event); });
+  keyboardHook_ =
+      std::make_unique<KeyboardHook>([this](const KeyEvent& event) { onKeyEvent(event); });
 }
 
 bool ContestRunningManager::onKeyEvent(const KeyEvent& keyEvent) {

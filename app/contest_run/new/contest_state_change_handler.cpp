@@ -171,8 +171,8 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
   }
 }
 
-QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayTypePtr playType,
-                                                             int dxccId, bool isResetAudioStream) {
+QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayTypePtr playType, int dxccId,
+                                                             bool isResetAudioStream) {
   const QString accent = callerAccent(dxccId);
   QByteArray clip;
   bool isMyAudio = false;
@@ -233,7 +233,8 @@ QCoro::Task<> ContestStateChangeHandler::handleReportMyExchange(
   if (!isStillIn(state)) co_return;
   co_await data_.scheduler.sleep(kJudgementPause);
   if (!isStillIn(state)) co_return;
-  if (state->submittedCall == state->call || shouldRepeatCallsign(state->call, state->submittedCall)) {
+  if (state->submittedCall == state->call ||
+      shouldRepeatCallsign(state->call, state->submittedCall)) {
     stateMachine_->transition(std::make_shared<ReceiveExchange>());
   } else {
     stateMachine_->transition(std::make_shared<CallsignInvalid>());
@@ -251,9 +252,9 @@ QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString 
                   errorText(std::current_exception()), {{QStringLiteral("call"), loggedCall}});
     }
   } else {
-    log().warn(QStringLiteral("QSO skipped: his call or exchange is empty"), kStateTag,
-               std::nullopt,
-               {{QStringLiteral("call"), loggedCall}, {QStringLiteral("exchange"), loggedExchange}});
+    log().warn(
+        QStringLiteral("QSO skipped: his call or exchange is empty"), kStateTag, std::nullopt,
+        {{QStringLiteral("call"), loggedCall}, {QStringLiteral("exchange"), loggedExchange}});
   }
   if (isDisposed_) co_return;
   data_.inputHandler.clear();

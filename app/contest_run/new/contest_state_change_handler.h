@@ -58,8 +58,7 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   QCoro::Task<> handleReportMyExchange(std::shared_ptr<const ReportMyExchange> state);
   QCoro::Task<> logQsoAndAdvance(QString call, QString exchange, QString loggedCall,
                                  QString loggedExchange);
-  QCoro::Task<> logQso(QString call, QString exchange, QString loggedCall,
-                       QString loggedExchange);
+  QCoro::Task<> logQso(QString call, QString exchange, QString loggedCall, QString loggedExchange);
   QCoro::Task<> waitAudioNotPlaying();
   bool isStillIn(const SingleCallRunStatePtr& state) const;
   const QString& stationCallsign();

@@ -48,9 +48,9 @@ QCoro::Task<> SimulatedStation::open() {
   store_ = std::move(opened.store);
   co_await callsignLoader_.loadCallsigns();
   co_await dxccManager_.loadDxcc();
-  manager_ = std::make_unique<ContestManager>(ContestDataManager{
-      audioLoader_, audioPlayer_, AppSettings(*store_), database_, callsignLoader_, dxccManager_,
-      input_, scheduler_});
+  manager_ = std::make_unique<ContestManager>(
+      ContestDataManager{audioLoader_, audioPlayer_, AppSettings(*store_), database_,
+                         callsignLoader_, dxccManager_, input_, scheduler_});
 }
 
 std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* automatedOperator) {

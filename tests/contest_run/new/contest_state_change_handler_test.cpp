@@ -9,8 +9,8 @@ using namespace std::chrono_literals;
 
 class StateChangeTest : public RunFixture {};
 
-const ContestAnswer kK1abc{QStringLiteral("K1ABC"), QStringLiteral("123"),
-                           {QStringLiteral("K1ABC")}, TrainingMode::run};
+const ContestAnswer kK1abc{
+    QStringLiteral("K1ABC"), QStringLiteral("123"), {QStringLiteral("K1ABC")}, TrainingMode::run};
 
 }  // namespace
 

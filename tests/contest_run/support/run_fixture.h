@@ -38,8 +38,8 @@ class RunFixture : public ::testing::Test {
     settings.setDifficulty(QStringLiteral("standard"));
     settings.setContestDuration(10);
     settings.setPendingQuestionSeed(42);
-    clipSubscription_ = station_->audioPlayer().subscribeClipOffered(
-        [this](const AudioPlayer::OfferedClip& clip) {
+    clipSubscription_ =
+        station_->audioPlayer().subscribeClipOffered([this](const AudioPlayer::OfferedClip& clip) {
           clips_.push_back({clip, station_->scheduler().now()});
         });
   }
@@ -115,7 +115,9 @@ class RunFixture : public ::testing::Test {
     return std::dynamic_pointer_cast<const State>(running->currentState());
   }
 
-  QList<QsoTableData> qsos() { return awaitTask(station_->database().selectRunQsos(manager().runId())); }
+  QList<QsoTableData> qsos() {
+    return awaitTask(station_->database().selectRunQsos(manager().runId()));
+  }
 
   // The clips the player accepted, optionally only the operator's or the callers'.
   std::vector<TimedClip> clips(std::optional<bool> isMyAudio = std::nullopt) const {
