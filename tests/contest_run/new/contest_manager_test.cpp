@@ -1,0 +1,266 @@
+#include "contest_run/new/contest_manager.h"
+
+#include <QFile>
+
+#include "contest_run/score_manager.h"
+#include "contest_run/simulation/automated_operator.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_run/support/run_fixture.h"
+#include "contest_type/contest_type.h"
+#include "db/sqlite_file.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ContestManagerTest : public RunFixture {
+ protected:
+  // Works a whole run of `minutes` with a flawless automated operator.
+  TrainingRunReview workRun(int minutes) {
+    settings().setContestDuration(minutes);
+    AutomatedOperator automatedOperator(manager(), input(), station().audioPlayer(),
+                                        station().scheduler(), 1.0, 5);
+    std::optional<TrainingRunReview> review = station().workRun(&automatedOperator);
+    EXPECT_TRUE(review.has_value());
+    return *review;
+  }
+
+  QList<TrainingRunEvent> storedEvents(const QString& runId) {
+    QList<TrainingRunEvent> events;
+    for (const EventLogTableData& row : awaitTask(station().database().selectRunEvents(runId))) {
+      events.append(TrainingRunEvent::fromJson(row.payload));
+    }
+    return events;
+  }
+
+  // The virtual clock's start as a time-derived seed.
+  static qint64 clockSeed() {
+    return QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() * 1000 &
+           2147483647;
+  }
+};
+
+struct SeedCase {
+  const char* name;
+  std::optional<qint64> pendingQuestion;
+  std::optional<qint64> pendingAudio;
+  bool lockQuestion;
+  std::optional<qint64> storedQuestion;
+  bool lockAudio;
+  std::optional<qint64> storedAudio;
+  std::optional<qint64> expectedQuestion;  // absent: derived from the clock
+  std::optional<qint64> expectedAudio;     // absent: the question seed
+};
+
+}  // namespace
+
+TEST_F(ContestManagerTest, SeedsComeFromPendingThenLockedThenTheClock) {
+  const SeedCase cases[] = {
+      {"nothing stored", {}, {}, false, 11, false, 12, {}, {}},
+      {"pending wins", 5, 6, true, 11, true, 12, 5, 6},
+      {"locked and stored", {}, {}, true, 11, true, 12, 11, 12},
+      {"locked audio without a stored one", {}, {}, true, 11, true, {}, 11, {}},
+      {"stored but not locked", {}, {}, false, 11, false, 12, {}, {}},
+      {"pending question only", 5, {}, false, {}, false, {}, 5, {}},
+  };
+  for (const SeedCase& seedCase : cases) {
+    SCOPED_TRACE(seedCase.name);
+    AppSettings stored = settings();
+    stored.setPendingQuestionSeed(seedCase.pendingQuestion);
+    stored.setPendingAudioSeed(seedCase.pendingAudio);
+    stored.setLockQuestionSeed(seedCase.lockQuestion);
+    stored.setQuestionSeed(seedCase.storedQuestion);
+    stored.setLockAudioSeed(seedCase.lockAudio);
+    stored.setAudioSeed(seedCase.storedAudio);
+
+    start();
+    ASSERT_TRUE(manager().isContestRunning());
+    const qint64 question = seedCase.expectedQuestion.value_or(clockSeed());
+    const qint64 audio = seedCase.expectedAudio.value_or(question);
+    EXPECT_EQ(manager().metadata()->questionSeed(), question);
+    EXPECT_EQ(manager().metadata()->audioSeed(), audio);
+    EXPECT_EQ(stored.questionSeed(), question);
+    EXPECT_EQ(stored.audioSeed(), audio);
+    EXPECT_FALSE(stored.pendingQuestionSeed());
+    EXPECT_FALSE(stored.pendingAudioSeed());
+    manager().stopContest();
+    station().settle();
+  }
+}
+
+TEST_F(ContestManagerTest, TwoRunsWithTheSameLockedSeedServeTheSameCallers) {
+  settings().setQuestionSeed(2024);
+  settings().setLockQuestionSeed(true);
+  settings().setPendingQuestionSeed(std::nullopt);
+  const QString first = workRun(2).metadata().runId();
+  const QString second = workRun(2).metadata().runId();
+  ASSERT_NE(first, second);
+  const QList<TrainingRunEvent> firstEvents = storedEvents(first);
+  EXPECT_GT(firstEvents.size(), 3);
+  EXPECT_EQ(firstEvents, storedEvents(second));
+}
+
+TEST_F(ContestManagerTest, AReplayWithoutARecordedLogFallsBackToTheSeed) {
+  const TrainingRunReview original = workRun(1);
+  const QList<TrainingRunEvent> recorded = storedEvents(original.metadata().runId());
+  ASSERT_FALSE(recorded.isEmpty());
+
+  settings().setPendingReplayRunId(QStringLiteral("a-run-without-events"));
+  settings().setPendingQuestionSeed(original.metadata().questionSeed());
+  start();
+  EXPECT_EQ(manager().answerSource(), "seed-replay");
+  EXPECT_FALSE(settings().pendingReplayRunId());
+  EXPECT_EQ(
+      log_.linesWithMessage("No recorded answers available; starting practice from seed").size(),
+      1);
+  ASSERT_EQ(manager().events().size(), 1);
+  EXPECT_EQ(manager().events().first().callsign, recorded.first().callsign);
+  EXPECT_EQ(manager().events().first().exchange, recorded.first().exchange);
+}
+
+TEST_F(ContestManagerTest, AnUnreadableReplayLogFallsBackWithAWarningAndAnError) {
+  EventLogTableCompanion broken;
+  broken.runId = QStringLiteral("broken-run");
+  broken.elapsedMs = 0;
+  broken.eventType = TrainingRunEvent::kAnswerType;
+  broken.payload = QStringLiteral("not json");
+  broken.createdAtUtc = 0;
+  awaitTask(station().database().insertEvents({broken}));
+  settings().setPendingReplayRunId(QStringLiteral("broken-run"));
+
+  start();
+  EXPECT_TRUE(manager().isContestRunning());
+  EXPECT_EQ(manager().answerSource(), "seed-replay");
+  EXPECT_EQ(log_.linesWithMessage("replay log unavailable, falling back to practice seeds").size(),
+            1);
+  EXPECT_EQ(log_.linesWithMessage("failed to load replay log").size(), 1);
+}
+
+TEST_F(ContestManagerTest, ARecordedReplayServesTheRecordedCallersInOrder) {
+  replay({{"K1ABC", "1", {"K1ABC"}, TrainingMode::run},
+          {"JA1XYZ", "2", {"JA1XYZ"}, TrainingMode::run}});
+  start();
+  EXPECT_EQ(manager().answerSource(), "recorded-replay");
+  const QStringList trainingStarted = log_.linesWithMessage("Training started");
+  ASSERT_EQ(trainingStarted.size(), 1);
+  EXPECT_TRUE(trainingStarted.first().contains("replayRunId=\"recorded-run\""))
+      << trainingStarted.first().toStdString();
+  EXPECT_TRUE(trainingStarted.first().contains("recordedAnswerCount=2"))
+      << trainingStarted.first().toStdString();
+  ASSERT_TRUE(state<WaitingSubmitCall>());
+  EXPECT_EQ(state<WaitingSubmitCall>()->call, "K1ABC");
+}
+
+TEST_F(ContestManagerTest, StartPublishesTypeThenRunIdThenRunningAndStopPublishesOnce) {
+  QStringList published;
+  const Subscription types = manager().contestTypeStream().subscribe(
+      [&](const std::shared_ptr<const ContestType>&) { published.append("type"); });
+  const Subscription ids = manager().contestRunIdStream().subscribe(
+      [&](const QString& runId) { published.append("id " + runId); });
+  const Subscription running = manager().isContestRunningStream().subscribe(
+      [&](bool isRunning) { published.append(isRunning ? "running" : "stopped"); });
+  const Subscription reviews = manager().reviewStream().subscribe(
+      [&](const TrainingRunReview& review) { published.append("review " + review.endReason()); });
+
+  start();
+  manager().stopContest();
+  manager().stopContest(QStringLiteral("duration_elapsed"));
+  station().settle();
+  EXPECT_EQ(published, (QStringList{"type", "id " + manager().runId(), "running", "stopped",
+                                    "review stopped"}));
+  EXPECT_EQ(log_.linesWithMessage("Training stopped").size(), 1);
+  EXPECT_EQ(settings().sessionHistory().size(), 1);
+}
+
+TEST_F(ContestManagerTest, AOneMinuteRunEndsWithItsSixtiethSecond) {
+  settings().setContestDuration(1);
+  start();
+  advance(59s);
+  EXPECT_TRUE(manager().isContestRunning());
+  advance(1s);
+  EXPECT_FALSE(manager().isContestRunning());
+  station().settle();
+  ASSERT_EQ(settings().sessionHistory().size(), 1);
+  EXPECT_EQ(settings().sessionHistory().first().endReason(), "duration_elapsed");
+  EXPECT_EQ(settings().sessionHistory().first().duration(), std::chrono::minutes(1));
+}
+
+TEST_F(ContestManagerTest, TheEventLogIsWrittenAtStopWithOneCreationStamp) {
+  const TrainingRunReview review = workRun(2);
+  const QList<EventLogTableData> rows =
+      awaitTask(station().database().selectRunEvents(review.metadata().runId()));
+  ASSERT_GT(rows.size(), 2);
+  for (const EventLogTableData& row : rows) {
+    EXPECT_EQ(row.eventType, "answer");
+    EXPECT_EQ(row.createdAtUtc, rows.first().createdAtUtc);
+    EXPECT_EQ(row.elapsedMs, TrainingRunEvent::fromJson(row.payload).elapsedMs);
+    EXPECT_EQ(row.elapsedMs % 1000, 0);
+  }
+  EXPECT_EQ(rows.first().elapsedMs, 0);
+  EXPECT_EQ(log_.linesWithMessage("Answer served").size(), rows.size());
+  EXPECT_TRUE(manager().events().isEmpty());
+}
+
+TEST_F(ContestManagerTest, RecentQsoTimesAreTheLastSixUniqueOnesInOrder) {
+  start();
+  const QString runId = manager().runId();
+  const auto insert = [&](const QString& call, qint64 seconds) {
+    QsoTableCompanion row;
+    row.utcInSeconds = seconds;
+    row.runId = runId;
+    row.stationCallsign = QStringLiteral("DL1ABC");
+    row.callsign = call;
+    row.callsignCorrect = call;
+    row.exchange = QStringLiteral("1");
+    row.exchangeCorrect = QStringLiteral("1");
+    awaitTask(station().database().insertQso(row));
+  };
+  for (int i = 0; i < 8; ++i) insert(QStringLiteral("K%1ABC").arg(i), 10 * (i + 1));
+  insert(QStringLiteral("K7ABC"), 95);
+  insert(QStringLiteral("k2abc"), 99);
+  EXPECT_EQ(awaitTask(manager().recentCurrentRunQsoTimes()),
+            (QList<qint64>{30, 40, 50, 60, 70, 80}));
+}
+
+TEST_F(ContestManagerTest, AFailedEventLogWriteIsLoggedAndTheReviewIsStillSaved) {
+  start();
+  // The event_log_table disappears under the running program.
+  SqliteFile(folder_.filePath("voxtrail.db")).exec("DROP TABLE event_log_table");
+  manager().stopContest();
+  station().settle();
+  EXPECT_EQ(log_.linesWithMessage("failed to persist training event log").size(), 1);
+  EXPECT_EQ(settings().sessionHistory().size(), 1);
+}
+
+namespace {
+
+class EmptyPoolTest : public RunFixture {
+ protected:
+  EmptyPoolTest() : RunFixture(emptyPoolData()) {}
+
+  // A data folder whose callsign list holds only blank lines.
+  static QString emptyPoolData() {
+    static QTemporaryDir data;
+    QDir(data.path()).mkpath("assets/callsign");
+    QFile pool(data.filePath("assets/callsign/callsigns.txt"));
+    EXPECT_TRUE(pool.open(QIODevice::WriteOnly));
+    pool.write("\n   \n\t\n");
+    return data.path();
+  }
+};
+
+}  // namespace
+
+TEST_F(EmptyPoolTest, AnEmptyCallsignPoolRefusesToStart) {
+  QStringList published;
+  const Subscription running = manager().isContestRunningStream().subscribe(
+      [&](bool isRunning) { published.append(isRunning ? "running" : "stopped"); });
+  start();
+  station().settle();
+  EXPECT_FALSE(manager().isContestRunning());
+  EXPECT_TRUE(published.isEmpty());
+  EXPECT_EQ(log_.linesWithMessage("Cannot start training with an empty callsign pool").size(), 1);
+  EXPECT_TRUE(log_.linesWithMessage("Training started").isEmpty());
+  EXPECT_EQ(settings().questionSeed(), 42) << "the pending seed is consumed all the same";
+  EXPECT_FALSE(settings().pendingQuestionSeed());
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "contest_run/score_manager.h"
+#include "contest_run/simulation/automated_operator.h"
+#include "contest_run/support/run_fixture.h"
+#include "contest_type/contest_type.h"
+
+namespace {
+
+struct WholeRun {
+  const char* contestId;
+  const char* modeId;
+};
+
+class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {
+ protected:
+  TrainingRunReview workRun() {
+    AutomatedOperator automatedOperator(manager(), input(), station().audioPlayer(),
+                                        station().scheduler(), 1.0, 9);
+    std::optional<TrainingRunReview> review = station().workRun(&automatedOperator);
+    EXPECT_TRUE(review.has_value());
+    return *review;
+  }
+
+  QList<TrainingRunEvent> storedEvents(const QString& runId) {
+    QList<TrainingRunEvent> events;
+    for (const EventLogTableData& row : awaitTask(station().database().selectRunEvents(runId))) {
+      events.append(TrainingRunEvent::fromJson(row.payload));
+    }
+    return events;
+  }
+};
+
+}  // namespace
+
+TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
+  settings().setContestId(GetParam().contestId);
+  settings().setContestModeId(GetParam().modeId);
+  settings().setContestDuration(3);
+  settings().setPendingQuestionSeed(20261215);
+
+  const TrainingRunReview review = workRun();
+  const QString runId = review.metadata().runId();
+  const QList<QsoTableData> rows = qsos();
+  const QList<TrainingRunEvent> events = storedEvents(runId);
+
+  // Every caller served was worked in order; only the last may still have been on the air.
+  ASSERT_GE(rows.size(), 5);
+  ASSERT_TRUE(events.size() == rows.size() || events.size() == rows.size() + 1);
+  const ExchangeManager& exchanges = *manager().contestType()->exchangeManager();
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].callsignCorrect, events[i].callsign);
+    EXPECT_EQ(rows[i].exchangeCorrect, events[i].exchange);
+    EXPECT_EQ(rows[i].callsign, rows[i].callsignCorrect);
+    EXPECT_EQ(rows[i].exchange, exchanges.processExchange(events[i].exchange));
+    EXPECT_EQ(rows[i].stationCallsign, "DL1ABC");
+    EXPECT_EQ(events[i].modeId, GetParam().modeId);
+    if (i > 0) {
+      EXPECT_GE(rows[i].utcInSeconds, rows[i - 1].utcInSeconds);
+    }
+  }
+  EXPECT_LE(rows.last().utcInSeconds, 180);
+
+  // The review, the history and both running scores agree with the log.
+  const int score = manager().contestType()->scoreCalculator()->calculateScore(rows).score;
+  const ScoreManager& scores = manager().runningManager()->scoreManager();
+  EXPECT_EQ(review.endReason(), "duration_elapsed");
+  EXPECT_EQ(review.metadata().contestId(), GetParam().contestId);
+  EXPECT_EQ(review.metadata().modeId(), GetParam().modeId);
+  EXPECT_EQ(review.qsoCount(), rows.size());
+  EXPECT_EQ(review.correctCount(), rows.size());
+  EXPECT_EQ(review.callsignErrors() + review.exchangeErrors() + review.duplicateCount(), 0);
+  EXPECT_EQ(review.score(), score);
+  EXPECT_GT(score, 0);
+  EXPECT_EQ(scores.rawScore().score, score);
+  EXPECT_EQ(scores.verifiedScore(), scores.rawScore());
+  EXPECT_EQ(scores.rawScore().qsoCount, rows.size());
+  ASSERT_FALSE(settings().sessionHistory().isEmpty());
+  EXPECT_EQ(settings().sessionHistory().first(), review);
+  EXPECT_EQ(log_.linesWithMessage("QSO logged").size(), rows.size());
+  EXPECT_TRUE(log_.linesContaining(" ERROR ").isEmpty())
+      << log_.linesContaining(" ERROR ").join('\n').toStdString();
+
+  // A replay of the run serves the same callers in the same order.
+  settings().setPendingReplayRunId(runId);
+  const TrainingRunReview replayed = workRun();
+  EXPECT_EQ(manager().answerSource(), "recorded-replay");
+  const QList<TrainingRunEvent> replayedEvents = storedEvents(replayed.metadata().runId());
+  ASSERT_FALSE(replayedEvents.isEmpty());
+  ASSERT_LE(replayedEvents.size(), events.size());
+  for (qsizetype i = 0; i < replayedEvents.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(replayedEvents[i].callsign, events[i].callsign);
+    EXPECT_EQ(replayedEvents[i].exchange, events[i].exchange);
+    EXPECT_EQ(replayedEvents[i].pileupCallsigns, events[i].pileupCallsigns);
+    EXPECT_EQ(replayedEvents[i].modeId, events[i].modeId);
+  }
+  EXPECT_EQ(replayed.qsoCount(), review.qsoCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(ContestsAndModes, WholeRunTest,
+                         ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
+                                           WholeRun{"CQ-WPX", "search-and-pounce"},
+                                           WholeRun{"CQ-WW-SSB", "run"},
+                                           WholeRun{"CQ-WW-SSB", "pileup"},
+                                           WholeRun{"CQ-WW-SSB", "search-and-pounce"}));
