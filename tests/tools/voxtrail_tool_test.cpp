@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,6 +11,7 @@
 #include "audio/noise_bed.h"
 #include "audio/wav_to_pcm.h"
 #include "contest_type/training_difficulty.h"
+#include "db/sqlite_file.h"
 #include "tools/run_program.h"
 
 namespace {
@@ -53,6 +57,55 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
                                        "4X6TT\t336\tAS\t20\t39\n"
                                        "K\t-1\t\t\t\n"));
   EXPECT_EQ(result.err, QString());
+}
+
+// simulate for CQ WPX in run mode with `extra` appended.
+QStringList simulateArguments(const QString& minutes, const QStringList& extra = {}) {
+  return QStringList{"simulate",     "--contest", "CQ-WPX", "--mode", "run",
+                     "--difficulty", "standard",  "--seed", "7",      "--minutes",
+                     minutes,        "--station", "DL1ABC"} +
+         extra;
+}
+
+QJsonObject reviewOf(const ProgramResult& result) {
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.out.count(u'\n'), 1) << result.out.toStdString();
+  return QJsonDocument::fromJson(result.out.toUtf8()).object();
+}
+
+TEST(VoxtrailTool, SimulateWorksAWholeRunTheSameWayEveryTime) {
+  QTemporaryDir folder;
+  const QString database = folder.filePath("run.db");
+  const QJsonObject review = reviewOf(runTool(simulateArguments("10", {"--db", database})));
+  EXPECT_EQ(review["endReason"].toString(), "duration_elapsed");
+  EXPECT_GT(review["score"].toInt(), 0);
+  EXPECT_GT(review["qsoCount"].toInt(), 20);
+  EXPECT_EQ(review["correctCount"], review["qsoCount"]);
+  EXPECT_EQ(review["questionSeed"].toInt(), 7);
+  EXPECT_EQ(SqliteFile(database).column("SELECT COUNT(*) FROM qso_table").value(0).toInt(),
+            review["qsoCount"].toInt());
+
+  QJsonObject again = reviewOf(runTool(simulateArguments("10")));
+  EXPECT_NE(again["runId"], review["runId"]);
+  QJsonObject first = review;
+  for (const char* varying : {"runId", "startedAt", "endedAt"}) {
+    first.remove(varying);
+    again.remove(varying);
+  }
+  EXPECT_EQ(first, again);
+}
+
+TEST(VoxtrailTool, SimulateWithAnErringOperatorShowsErrorsAndALowerVerifiedScore) {
+  const ProgramResult result = runTool(simulateArguments("5", {"--accuracy", "0.7"}));
+  const QJsonObject review = reviewOf(result);
+  EXPECT_GT(review["callsignErrors"].toInt(), 0);
+  EXPECT_GT(review["exchangeErrors"].toInt(), 0);
+  EXPECT_LT(review["correctCount"].toInt(), review["qsoCount"].toInt());
+  const QRegularExpressionMatch scores =
+      QRegularExpression("raw score (\\d+), verified score (\\d+)").match(result.err);
+  ASSERT_TRUE(scores.hasMatch()) << result.err.toStdString();
+  EXPECT_EQ(scores.captured(1).toInt(), review["score"].toInt());
+  EXPECT_LT(scores.captured(2).toInt(), scores.captured(1).toInt());
 }
 
 QStringList answersArguments(const QString& contest, const QString& mode, const QString& count) {
@@ -180,35 +233,41 @@ TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, VoxtrailToolUsage,
-    ::testing::Values(QStringList{}, QStringList{QStringLiteral("frobnicate")},
-                      QStringList{QStringLiteral("derive")},
-                      QStringList{QStringLiteral("derive"), QStringLiteral("1"),
-                                  QStringLiteral("2")},
-                      QStringList{QStringLiteral("derive"), QStringLiteral("12a")},
-                      QStringList{QStringLiteral("derive"), QStringLiteral("")},
-                      QStringList{QStringLiteral("derive"), QStringLiteral(" 12")},
-                      QStringList{QStringLiteral("derive"), QStringLiteral("99999999999999999999")},
-                      QStringList{QStringLiteral("prefix")},
-                      QStringList{QStringLiteral("normalize")}, QStringList{QStringLiteral("dxcc")},
-                      answersArguments("CQ-WPX", "run", "many"),
-                      answersArguments("CQ-WPX", "run", "-1"),
-                      QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty",
-                                  "standard", "--seed", "4x2", "--count", "1"},
-                      QStringList{"answers", "--contest", "CQ-WPX", "--seed", "1", "--count", "1"},
-                      QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty",
-                                  "standard", "--seed", "1", "--count", "1", "--bogus", "x"},
-                      QStringList{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out",
-                                  "/tmp/voxtrail-never-written.wav"},
-                      QStringList{"noise-bed", "--seed", "x", "--difficulty", "standard", "--out",
-                                  "/tmp/voxtrail-never-written.wav"},
-                      QStringList{"noise-bed", "--seed", "5", "--difficulty", "standard", "--out",
-                                  "/proc/voxtrail/bed.wav"},
-                      QStringList{"speak", "--voice", "Martian", "--out",
-                                  "/tmp/voxtrail-never-written.wav", "W1AW"},
-                      QStringList{"speak", "--phonic", "greek", "--out",
-                                  "/tmp/voxtrail-never-written.wav", "W1AW"},
-                      QStringList{"speak", "--out", "/tmp/voxtrail-never-written.wav"},
-                      QStringList{"pileup", "--difficulty", "expert", "--out",
-                                  "/tmp/voxtrail-never-written.wav", "W1AW", "K1ABC"}));
+    ::testing::Values(
+        QStringList{}, QStringList{QStringLiteral("frobnicate")},
+        QStringList{QStringLiteral("derive")},
+        QStringList{QStringLiteral("derive"), QStringLiteral("1"), QStringLiteral("2")},
+        QStringList{QStringLiteral("derive"), QStringLiteral("12a")},
+        QStringList{QStringLiteral("derive"), QStringLiteral("")},
+        QStringList{QStringLiteral("derive"), QStringLiteral(" 12")},
+        QStringList{QStringLiteral("derive"), QStringLiteral("99999999999999999999")},
+        QStringList{QStringLiteral("prefix")}, QStringList{QStringLiteral("normalize")},
+        QStringList{QStringLiteral("dxcc")}, answersArguments("CQ-WPX", "run", "many"),
+        answersArguments("CQ-WPX", "run", "-1"),
+        QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "standard",
+                    "--seed", "4x2", "--count", "1"},
+        QStringList{"answers", "--contest", "CQ-WPX", "--seed", "1", "--count", "1"},
+        QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "standard",
+                    "--seed", "1", "--count", "1", "--bogus", "x"},
+        QStringList{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out",
+                    "/tmp/voxtrail-never-written.wav"},
+        QStringList{"noise-bed", "--seed", "x", "--difficulty", "standard", "--out",
+                    "/tmp/voxtrail-never-written.wav"},
+        QStringList{"noise-bed", "--seed", "5", "--difficulty", "standard", "--out",
+                    "/proc/voxtrail/bed.wav"},
+        QStringList{"speak", "--voice", "Martian", "--out", "/tmp/voxtrail-never-written.wav",
+                    "W1AW"},
+        QStringList{"speak", "--phonic", "greek", "--out", "/tmp/voxtrail-never-written.wav",
+                    "W1AW"},
+        QStringList{"speak", "--out", "/tmp/voxtrail-never-written.wav"},
+        QStringList{"pileup", "--difficulty", "expert", "--out", "/tmp/voxtrail-never-written.wav",
+                    "W1AW", "K1ABC"},
+        simulateArguments("0"), simulateArguments("121"), simulateArguments("ten"),
+        simulateArguments("1", {"--accuracy", "1.5"}),
+        simulateArguments("1", {"--accuracy", "most"}),
+        simulateArguments("1", {"--exchange", "power"}), simulateArguments("1", {"--exchange"}),
+        simulateArguments("1", {"--station", "W1AW"}),
+        QStringList{"simulate", "--contest", "CQ-WPX", "--mode", "run", "--seed", "1", "--minutes",
+                    "1", "--station", "DL1ABC"}));
 
 }  // namespace

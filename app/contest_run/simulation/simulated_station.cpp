@@ -26,12 +26,14 @@ QCoro::Task<> startRun(ContestManager& manager, bool& finished) {
 }  // namespace
 
 SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
-                                   QString settingsFile, QDateTime startUtc)
+                                   QString settingsFile, QDateTime startUtc,
+                                   std::unique_ptr<AudioEngine> engine)
     : scheduler_(std::move(startUtc)),
       database_([databaseFile] { return fixedPath(databaseFile); }),
       assets_(std::move(dataDirectory)),
       audioLoader_(assets_),
-      audioPlayer_(std::make_unique<SilentAudioEngine>(scheduler_), scheduler_),
+      audioPlayer_(engine ? std::move(engine) : std::make_unique<SilentAudioEngine>(scheduler_),
+                   scheduler_),
       callsignLoader_(assets_),
       dxccManager_(database_),
       settingsFile_(std::move(settingsFile)) {

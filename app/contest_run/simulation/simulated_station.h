@@ -26,9 +26,11 @@ class AutomatedOperator;
 // so a run unfolds the same way every time. For the simulator and the tests.
 class SimulatedStation {
  public:
-  // The clock starts at `startUtc`.
+  // The clock starts at `startUtc`. Without `engine` the audio plays in silence
+  // on the clock.
   SimulatedStation(QString dataDirectory, QString databaseFile, QString settingsFile,
-                   QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
+                   QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
+                   std::unique_ptr<AudioEngine> engine = nullptr);
   ~SimulatedStation();
   SimulatedStation(const SimulatedStation&) = delete;
   SimulatedStation& operator=(const SimulatedStation&) = delete;
