@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "contest_run/score_manager.h"
-#include "contest_run/simulation/automated_operator.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/support/run_fixture.h"
 #include "contest_type/contest_type.h"
@@ -15,22 +14,9 @@ using namespace std::chrono_literals;
 
 class ContestManagerTest : public RunFixture {
  protected:
-  // Works a whole run of `minutes` with a flawless automated operator.
   TrainingRunReview workRun(int minutes) {
     settings().setContestDuration(minutes);
-    AutomatedOperator automatedOperator(manager(), input(), station().audioPlayer(),
-                                        station().scheduler(), 1.0, 5);
-    std::optional<TrainingRunReview> review = station().workRun(&automatedOperator);
-    EXPECT_TRUE(review.has_value());
-    return *review;
-  }
-
-  QList<TrainingRunEvent> storedEvents(const QString& runId) {
-    QList<TrainingRunEvent> events;
-    for (const EventLogTableData& row : awaitTask(station().database().selectRunEvents(runId))) {
-      events.append(TrainingRunEvent::fromJson(row.payload));
-    }
-    return events;
+    return RunFixture::workRun();
   }
 
   // The virtual clock's start as a time-derived seed.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "contest_run/score_manager.h"
-#include "contest_run/simulation/automated_operator.h"
 #include "contest_run/support/run_fixture.h"
 #include "contest_type/contest_type.h"
 
@@ -12,24 +11,7 @@ struct WholeRun {
   const char* modeId;
 };
 
-class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {
- protected:
-  TrainingRunReview workRun() {
-    AutomatedOperator automatedOperator(manager(), input(), station().audioPlayer(),
-                                        station().scheduler(), 1.0, 9);
-    std::optional<TrainingRunReview> review = station().workRun(&automatedOperator);
-    EXPECT_TRUE(review.has_value());
-    return *review;
-  }
-
-  QList<TrainingRunEvent> storedEvents(const QString& runId) {
-    QList<TrainingRunEvent> events;
-    for (const EventLogTableData& row : awaitTask(station().database().selectRunEvents(runId))) {
-      events.append(TrainingRunEvent::fromJson(row.payload));
-    }
-    return events;
-  }
-};
+class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {};
 
 }  // namespace
 
@@ -39,7 +21,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().setContestDuration(3);
   settings().setPendingQuestionSeed(20261215);
 
-  const TrainingRunReview review = workRun();
+  const TrainingRunReview review = workRun(1.0, 9);
   const QString runId = review.metadata().runId();
   const QList<QsoTableData> rows = qsos();
   const QList<TrainingRunEvent> events = storedEvents(runId);
@@ -84,7 +66,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
 
   // A replay of the run serves the same callers in the same order.
   settings().setPendingReplayRunId(runId);
-  const TrainingRunReview replayed = workRun();
+  const TrainingRunReview replayed = workRun(1.0, 9);
   EXPECT_EQ(manager().answerSource(), "recorded-replay");
   const QList<TrainingRunEvent> replayedEvents = storedEvents(replayed.metadata().runId());
   ASSERT_FALSE(replayedEvents.isEmpty());

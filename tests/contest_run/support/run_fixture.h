@@ -13,6 +13,7 @@
 #include "contest_run/data/contest_answer.h"
 #include "contest_run/new/contest_running_manager.h"
 #include "contest_run/new/run_clips.h"
+#include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "db/app_database.h"
 #include "support/await_task.h"
@@ -115,6 +116,24 @@ class RunFixture : public ::testing::Test {
     ContestRunningManager* running = manager().runningManager();
     if (running == nullptr) return nullptr;
     return std::dynamic_pointer_cast<const State>(running->currentState());
+  }
+
+  // Works a whole run with an automated operator and returns its review.
+  TrainingRunReview workRun(double accuracy = 1.0, qint64 operatorSeed = 5) {
+    AutomatedOperator automatedOperator(manager(), input(), station_->audioPlayer(),
+                                        station_->scheduler(), accuracy, operatorSeed);
+    std::optional<TrainingRunReview> review = station_->workRun(&automatedOperator);
+    EXPECT_TRUE(review.has_value()) << "the run did not start";
+    return *review;
+  }
+
+  // The answers a run recorded in its event log.
+  QList<TrainingRunEvent> storedEvents(const QString& runId) {
+    QList<TrainingRunEvent> events;
+    for (const EventLogTableData& row : awaitTask(station_->database().selectRunEvents(runId))) {
+      events.append(TrainingRunEvent::fromJson(row.payload));
+    }
+    return events;
   }
 
   QList<QsoTableData> qsos() {
