@@ -15,6 +15,7 @@
 #include "contest_run/new/run_clips.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "db/app_database.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
@@ -86,6 +87,8 @@ class RunFixture : public ::testing::Test {
   }
 
   void advance(Milliseconds duration) { station_->advance(duration); }
+  Milliseconds now() { return station_->scheduler().now(); }
+  void advanceTo(Milliseconds at) { advance(at - now()); }
 
   // Lets the clock run until the player has been quiet (nothing playing or queued).
   void untilQuiet() {
@@ -93,6 +96,30 @@ class RunFixture : public ::testing::Test {
       advance(Milliseconds(100));
     }
     ASSERT_FALSE(station_->audioPlayer().isPlaying()) << "the audio never ended";
+  }
+
+  // Moves the clock in steps of 100 ms until the run's machine is in `State`.
+  template <typename State>
+  void until(Milliseconds limit = Milliseconds(30'000)) {
+    for (Milliseconds waited(0); waited < limit && !state<State>(); waited += Milliseconds(100)) {
+      advance(Milliseconds(100));
+    }
+    ASSERT_TRUE(state<State>()) << "never reached the state";
+  }
+
+  // Works the caller on the air with Enter: his call alone, then, once he has
+  // accepted it, his call and exchange; returns when the next caller is on.
+  void work(const QString& call, const QString& exchange) {
+    ASSERT_TRUE(state<WaitingSubmitCall>());
+    ASSERT_NO_FATAL_FAILURE(untilQuiet());
+    type(call);
+    press(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitMyExchange>());
+    type(call, exchange);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(state<QsoEnd>());
+    ASSERT_NO_FATAL_FAILURE(untilQuiet());
+    advance(Milliseconds(200));
   }
 
   // Presses and releases `key` as the keyboard would.
@@ -147,6 +174,11 @@ class RunFixture : public ::testing::Test {
       if (!isMyAudio || clip.clip.isMyAudio == *isMyAudio) selected.push_back(clip);
     }
     return selected;
+  }
+
+  // How long the silent engine plays `pcm`.
+  static Milliseconds lengthOf(const QByteArray& pcm) {
+    return Milliseconds(pcm.size() / 2 * 1000 / 24'000);
   }
 
   // `text` spelled in `voiceSet`, as the run speaks it.
