@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 
 // How long the clock may run past a run's length before the run counts as stuck.
 constexpr Milliseconds kOverrun = 10min;
+constexpr Milliseconds kStoppedRunWindDown = 1s;
 
 QCoro::Task<std::optional<QString>> fixedPath(QString path) {
   co_return path;
@@ -42,7 +43,9 @@ SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
 
 SimulatedStation::~SimulatedStation() {
   manager_.reset();
-  scheduler_.runPending();
+  // A stopped run's waits (for the audio, the caller's judgement pause) end at
+  // their next look at the clock; let that happen before the clock is gone.
+  scheduler_.advance(kStoppedRunWindDown);
 }
 
 QCoro::Task<> SimulatedStation::open() {
