@@ -30,12 +30,6 @@ const QString kContestTag = QStringLiteral("contest");
 constexpr qint64 kSeedMask = 2147483647;
 constexpr qsizetype kRecentQsoTimes = 6;
 
-LogValue textList(const QStringList& values) {
-  LogValue::List list;
-  for (const QString& value : values) list.emplace_back(value);
-  return LogValue::list(std::move(list));
-}
-
 }  // namespace
 
 ContestManager::ContestManager(ContestDataManager dataManager)
@@ -173,13 +167,15 @@ bool ContestManager::callsignPoolIsEmpty() const {
 void ContestManager::recordAnswer(const ContestAnswer& answer) {
   const qint64 elapsed = elapsedMs();
   log().info(QStringLiteral("Answer served"), QStringLiteral("contest.answer"),
-             {{QStringLiteral("runId"), metadata_ ? metadata_->runId() : runId_},
+             {{QStringLiteral("runId"), runId_},
               {QStringLiteral("questionIndex"), events_.size() + 1},
               {QStringLiteral("answerSource"), answerSource_},
               {QStringLiteral("elapsedMs"), elapsed},
               {QStringLiteral("call"), answer.call},
               {QStringLiteral("exchange"), answer.exchange},
-              {QStringLiteral("pileupCallsigns"), textList(answer.pileupCallsigns)}});
+              {QStringLiteral("pileupCallsigns"),
+               LogValue::list(
+                   LogValue::List(answer.pileupCallsigns.begin(), answer.pileupCallsigns.end()))}});
   events_.append(TrainingRunEvent::answer(elapsed, answer));
 }
 

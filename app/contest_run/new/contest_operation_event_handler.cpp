@@ -12,11 +12,6 @@
 
 namespace {
 
-template <typename ConcreteState>
-bool isIn(const SingleCallRunStatePtr& state) {
-  return dynamic_cast<const ConcreteState*>(state.get()) != nullptr;
-}
-
 // The recorded phrase each phrase-only key sends.
 QString phraseOf(OperationEvent event) {
   switch (event) {
@@ -156,18 +151,18 @@ QCoro::Task<> ContestOperationEventHandler::handleHisCall() {
   const QString call = data_.inputHandler.callsign;
   if (call.isEmpty()) co_return;
   const SingleCallRunStatePtr state = stateMachine_->state();
-  if (isIn<WaitingSubmitCall>(state) || isIn<HeRepeatCorrectCallAnswer>(state)) {
+  if (isState<WaitingSubmitCall>(state) || isState<HeRepeatCorrectCallAnswer>(state)) {
     transition(std::make_shared<SubmitCall>(call));
-  } else if (isIn<HeAskForExchange>(state)) {
+  } else if (isState<HeAskForExchange>(state)) {
     transition(std::make_shared<Retry>());
   }
 }
 
 QCoro::Task<> ContestOperationEventHandler::handleHisCallAndMyExchange() {
   const SingleCallRunStatePtr state = stateMachine_->state();
-  if (isIn<WaitingSubmitCall>(state)) {
+  if (isState<WaitingSubmitCall>(state)) {
     co_await handleSubmit(false);
-  } else if (isIn<WaitingSubmitMyExchange>(state)) {
+  } else if (isState<WaitingSubmitMyExchange>(state)) {
     transition(std::make_shared<Retry>());
   }
 }
@@ -177,7 +172,7 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
   const QString exchange = data_.inputHandler.exchange;
   const SingleCallRunStatePtr state = stateMachine_->state();
 
-  if (isIn<SpListeningCq>(state)) {
+  if (isState<SpListeningCq>(state)) {
     if (call.isEmpty()) {
       transition(std::make_shared<Retry>());
     } else {
@@ -185,7 +180,7 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
     }
     co_return;
   }
-  if (isIn<SpWaitingHisExchange>(state)) {
+  if (isState<SpWaitingHisExchange>(state)) {
     if (call.isEmpty() || exchange.isEmpty()) {
       transition(std::make_shared<Retry>());
       co_return;

@@ -93,7 +93,7 @@ void ContestRunningManager::onTransition(const SingleCallRunTransition& transiti
   if (input.isRstFilled) return;
   const auto* reply = dynamic_cast<const WaitingSubmitMyExchange*>(valid->toState.get());
   const bool afterEnter = reply != nullptr && reply->isOperateInput;
-  if (afterEnter || dynamic_cast<const SpWaitingHisExchange*>(valid->toState.get()) != nullptr) {
+  if (afterEnter || isState<SpWaitingHisExchange>(valid->toState)) {
     input.onRstFilled();
   }
 }

@@ -36,9 +36,9 @@ bool is(const SingleCallRunEventPtr& event) {
 
 // The states in which the other side calls again when the operator does nothing.
 bool waitsForTheOperator(const SingleCallRunStatePtr& state) {
-  return as<WaitingSubmitCall>(state) || as<HeRepeatCorrectCallAnswer>(state) ||
-         as<HeAskForExchange>(state) || as<WaitingSubmitMyExchange>(state) ||
-         as<SpListeningCq>(state) || as<SpWaitingHisExchange>(state);
+  return isState<WaitingSubmitCall>(state) || isState<HeRepeatCorrectCallAnswer>(state) ||
+         isState<HeAskForExchange>(state) || isState<WaitingSubmitMyExchange>(state) ||
+         isState<SpListeningCq>(state) || isState<SpWaitingHisExchange>(state);
 }
 
 const QString kStateTag = QStringLiteral("contest.state");
@@ -69,10 +69,6 @@ void ContestStateChangeHandler::dispose() {
 const QString& ContestStateChangeHandler::stationCallsign() {
   if (!stationCallsign_) stationCallsign_ = data_.appSettings.stationCallsign();
   return *stationCallsign_;
-}
-
-QString ContestStateChangeHandler::callerAccent(int dxccId) const {
-  return obtainAccentByDxccId(dxccId);
 }
 
 bool ContestStateChangeHandler::isStillIn(const SingleCallRunStatePtr& state) const {
@@ -123,11 +119,11 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
   if (const auto waiting = as<WaitingSubmitCall>(state)) {
     co_await playAudioByPlayType(waiting->playType, dxccOf(waiting->call));
   } else if (const auto repeat = as<HeRepeatCorrectCallAnswer>(state)) {
-    const QString accent = callerAccent(dxccOf(repeat->call));
+    const QString accent = obtainAccentByDxccId(dxccOf(repeat->call));
     const QByteArray clip = co_await clips_.spelled(accent, repeat->call);
     player.addAudioData(clip);
   } else if (const auto ask = as<HeAskForExchange>(state)) {
-    const QString accent = callerAccent(dxccOf(ask->call));
+    const QString accent = obtainAccentByDxccId(dxccOf(ask->call));
     QList<QByteArray> parts;
     if (ask->isRetry) {
       const QByteArray myCall = co_await clips_.spelled(accent, stationCallsign());
@@ -173,7 +169,7 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
 
 QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayTypePtr playType, int dxccId,
                                                              bool isResetAudioStream) {
-  const QString accent = callerAccent(dxccId);
+  const QString accent = obtainAccentByDxccId(dxccId);
   QByteArray clip;
   bool isMyAudio = false;
 

@@ -62,7 +62,6 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   QCoro::Task<> waitAudioNotPlaying();
   bool isStillIn(const SingleCallRunStatePtr& state) const;
   const QString& stationCallsign();
-  QString callerAccent(int dxccId) const;
 
   QString runId_;
   ContestTimer& timer_;

@@ -12,11 +12,6 @@
 
 namespace {
 
-template <typename ConcreteState>
-bool isIn(const SingleCallRunStatePtr& state) {
-  return dynamic_cast<const ConcreteState*>(state.get()) != nullptr;
-}
-
 // A different character of the same kind: a letter for a letter, a digit for a digit.
 QChar otherCharacter(QChar original, SeededRandom& random) {
   if (original.isDigit()) {
@@ -60,11 +55,11 @@ void AutomatedOperator::look() {
 void AutomatedOperator::act(const SingleCallRunStatePtr& state) {
   if (manager_.events().isEmpty()) return;
   const TrainingRunEvent& onTheAir = manager_.events().constLast();
-  if (isIn<WaitingSubmitCall>(state) || isIn<SpListeningCq>(state)) {
+  if (isState<WaitingSubmitCall>(state) || isState<SpListeningCq>(state)) {
     input_.callsign = copy(onTheAir.callsign, callsMiscopied_);
     input_.exchange.clear();
     pressEnter();
-  } else if (isIn<WaitingSubmitMyExchange>(state) || isIn<SpWaitingHisExchange>(state)) {
+  } else if (isState<WaitingSubmitMyExchange>(state) || isState<SpWaitingHisExchange>(state)) {
     input_.exchange = copy(onTheAir.exchange, exchangesMiscopied_);
     pressEnter();
   }

@@ -40,12 +40,7 @@ TEST_F(RunningManagerTest, AReplayedSearchAndPounceRunKeepsItsMode) {
 TEST_F(RunningManagerTest, ARefusedKeyReachesNeitherTheCallerNorTheInput) {
   replay({answer("K1ABC", "123"), answer("W9XYZ", "456")});
   start();
-  untilQuiet();
-  type(QStringLiteral("K1ABC"));
-  press(Qt::Key_Return);
-  until<WaitingSubmitMyExchange>();
-  type(QStringLiteral("K1ABC"), QStringLiteral("123"));
-  press(Qt::Key_Return);
+  logWithEnter(QStringLiteral("K1ABC"), QStringLiteral("K1ABC"), QStringLiteral("123"));
   const auto end = state<QsoEnd>();
   ASSERT_TRUE(end);
   ASSERT_FALSE(input().isRstFilled) << "cleared once the QSO was logged";

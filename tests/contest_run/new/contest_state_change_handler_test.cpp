@@ -111,12 +111,7 @@ TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
 TEST_F(StateChangeTest, ACorrectedCallIsLoggedAndSpokenBeforeTheThankYou) {
   replay({kK1abc, kW9xyz});
   start();
-  untilQuiet();
-  type(QStringLiteral("K1ABD"));
-  press(Qt::Key_Return);
-  until<WaitingSubmitMyExchange>();
-  type(QStringLiteral("K1ABC"), QStringLiteral("123"));
-  press(Qt::Key_Return);
+  logWithEnter(QStringLiteral("K1ABD"), QStringLiteral("K1ABC"), QStringLiteral("123"));
 
   const auto end = state<QsoEnd>();
   ASSERT_TRUE(end);
@@ -130,12 +125,7 @@ TEST_F(StateChangeTest, ACorrectedCallIsLoggedAndSpokenBeforeTheThankYou) {
   // Confirmed as sent: the thank-you alone.
   untilQuiet();
   until<WaitingSubmitCall>();
-  untilQuiet();
-  type(QStringLiteral("W9XYZ"));
-  press(Qt::Key_Return);
-  until<WaitingSubmitMyExchange>();
-  type(QStringLiteral("W9XYZ"), QStringLiteral("0456"));
-  press(Qt::Key_Return);
+  logWithEnter(QStringLiteral("W9XYZ"), QStringLiteral("W9XYZ"), QStringLiteral("0456"));
   const auto plainEnd = state<QsoEnd>();
   ASSERT_TRUE(plainEnd);
   EXPECT_FALSE(plainEnd->correctedCall);
@@ -211,12 +201,7 @@ TEST_F(StateChangeTest, TheLastReplayedAnswerEndsTheRunOnlyAfterTheThankYou) {
       manager().reviewStream().subscribe([&](const TrainingRunReview& saved) { review = saved; });
   replay({kK1abc});
   start();
-  untilQuiet();
-  type(QStringLiteral("K1ABC"));
-  press(Qt::Key_Return);
-  until<WaitingSubmitMyExchange>();
-  type(QStringLiteral("K1ABC"), QStringLiteral("123"));
-  press(Qt::Key_Return);
+  logWithEnter(QStringLiteral("K1ABC"), QStringLiteral("K1ABC"), QStringLiteral("123"));
   ASSERT_TRUE(state<QsoEnd>());
   const Milliseconds thanked = endOfMyLastTransmission();
 

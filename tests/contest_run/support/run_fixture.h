@@ -107,16 +107,22 @@ class RunFixture : public ::testing::Test {
     ASSERT_TRUE(state<State>()) << "never reached the state";
   }
 
+  // Once the caller is quiet, sends `sentCall` with Enter and, once he has
+  // accepted it, logs `loggedCall` and `exchange` with Enter.
+  void logWithEnter(const QString& sentCall, const QString& loggedCall, const QString& exchange) {
+    ASSERT_NO_FATAL_FAILURE(untilQuiet());
+    type(sentCall);
+    press(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitMyExchange>());
+    type(loggedCall, exchange);
+    press(Qt::Key_Return);
+  }
+
   // Works the caller on the air with Enter: his call alone, then, once he has
   // accepted it, his call and exchange; returns when the next caller is on.
   void work(const QString& call, const QString& exchange) {
     ASSERT_TRUE(state<WaitingSubmitCall>());
-    ASSERT_NO_FATAL_FAILURE(untilQuiet());
-    type(call);
-    press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitMyExchange>());
-    type(call, exchange);
-    press(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(logWithEnter(call, call, exchange));
     ASSERT_TRUE(state<QsoEnd>());
     ASSERT_NO_FATAL_FAILURE(untilQuiet());
     advance(Milliseconds(200));

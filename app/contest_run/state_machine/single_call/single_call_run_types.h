@@ -24,6 +24,12 @@ class SingleCallRunEvent {
 using SingleCallRunStatePtr = std::shared_ptr<const SingleCallRunState>;
 using SingleCallRunEventPtr = std::shared_ptr<const SingleCallRunEvent>;
 
+// Whether `state` is a `ConcreteState`.
+template <typename ConcreteState>
+bool isState(const SingleCallRunStatePtr& state) {
+  return dynamic_cast<const ConcreteState*>(state.get()) != nullptr;
+}
+
 // The other side is asked to transmit again (CQ and AGN keys, the retry timer).
 class Retry final : public SingleCallRunEvent {
  public:
