@@ -23,6 +23,35 @@ void copyFile(const QString& from, const QString& to) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// Copies `legacy` and its journal files to `path` all or nothing: each file
+// is copied under a temporary name and renamed into place, the main file
+// last, and a failure removes what was copied, so that a later start finds
+// no database at `path` and tries again.
+void copyDatabase(const QString& legacy, const QString& path) {
+  QStringList suffixes;
+  for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    if (QFileInfo::exists(legacy + suffix)) suffixes.append(suffix);
+  }
+  suffixes.append(QString());
+  const QString partial = QStringLiteral(".partial");
+  QStringList placed;
+  try {
+    for (const QString& suffix : suffixes) {
+      copyFile(legacy + suffix, path + suffix + partial);
+      std::filesystem::rename(toFilesystemPath(path + suffix + partial),
+                              toFilesystemPath(path + suffix));
+      placed.append(path + suffix);
+    }
+  } catch (const std::filesystem::filesystem_error&) {
+    std::error_code ignored;
+    for (const QString& suffix : suffixes) {
+      std::filesystem::remove(toFilesystemPath(path + suffix + partial), ignored);
+    }
+    for (const QString& file : placed) std::filesystem::remove(toFilesystemPath(file), ignored);
+    throw;
+  }
+}
+
 QString messageOf(const std::filesystem::filesystem_error& error) {
   const QString systemMessage = QString::fromStdString(error.code().message());
   return systemMessage.isEmpty() ? QString::fromLocal8Bit(error.what()) : systemMessage;
@@ -39,10 +68,7 @@ QCoro::Task<Migration> migrateLegacyDatabase(QString path,
   if (!QFileInfo::exists(legacy)) co_return Migration{};
 
   try {
-    copyFile(legacy, path);
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-      if (QFileInfo::exists(legacy + suffix)) copyFile(legacy + suffix, path + suffix);
-    }
+    copyDatabase(legacy, path);
   } catch (const std::filesystem::filesystem_error& error) {
     Migration failed{legacy, messageOf(error)};
     co_return failed;

@@ -192,7 +192,7 @@ TEST_F(DatabaseBootstrapTest, NothingIsCopiedOverAnExistingDatabaseOrWithoutDocu
   EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("legacy database migrated")).isEmpty());
 }
 
-TEST_F(DatabaseBootstrapTest, AFailedCopyKeepsTheNewFolderAndWarns) {
+TEST_F(DatabaseBootstrapTest, AFailedCopyLeavesNothingBehindAndTheNextStartRetries) {
   writeLegacy({"", "-wal"});
   const QString folder = path(QStringLiteral("support/db"));
   const QString target = folder + u'/' + fileName;
@@ -209,7 +209,8 @@ TEST_F(DatabaseBootstrapTest, AFailedCopyKeepsTheNewFolderAndWarns) {
   ASSERT_TRUE(result.warning->startsWith(prefix));
   const QString error = result.warning->mid(prefix.size());
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_EQ(contentOf(target), "legacy");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList())
+      << "no partial database is left behind";
   const QStringList failed =
       log_.linesWithMessage(QStringLiteral("legacy database migration failed"));
   ASSERT_EQ(failed.size(), 1);
@@ -217,6 +218,12 @@ TEST_F(DatabaseBootstrapTest, AFailedCopyKeepsTheNewFolderAndWarns) {
                                  QStringLiteral("\" to=\"") + target +
                                  QStringLiteral("\" error=\"") + error + u'"'))
       << failed[0].toStdString();
+
+  ASSERT_TRUE(QDir(target + QStringLiteral("-wal")).removeRecursively());
+  const DatabaseBootstrap retried = decide({path(QStringLiteral("support"))});
+  EXPECT_EQ(retried.warning, std::nullopt);
+  EXPECT_EQ(contentOf(target), "legacy");
+  EXPECT_EQ(contentOf(target + QStringLiteral("-wal")), "legacy-wal");
 }
 
 TEST_F(DatabaseBootstrapTest, ConcurrentCallersShareOneDecision) {
