@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "common/listener_list.h"
 #include "common/pending_work.h"
 #include "db/database_bootstrap.h"
+#include "db/database_connection.h"
 #include "db/database_schema.h"
 #include "db/database_worker.h"
 #include "logging/app_logger.h"
@@ -68,23 +70,11 @@ QCoro::Task<std::optional<QString>> settledDatabasePath() {
   co_return (co_await ensureDatabaseReady()).databasePath;
 }
 
-DatabaseWorker::Open openerFor(std::shared_future<std::optional<QString>> path) {
-  return [path] {
-    const std::optional<QString> file = path.get();
-    auto database =
-        std::make_unique<SQLite::Database>(file ? file->toStdString() : std::string(":memory:"),
-                                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    if (file) {
-      // Write-ahead logging, synced at checkpoints rather than at every commit:
-      // a crash of the program loses nothing, a power cut at most the latest
-      // contacts, and logging a contact stays far below its 2 ms budget.
-      database->exec("PRAGMA journal_mode = WAL");
-      database->exec("PRAGMA synchronous = NORMAL");
-    }
-    migrateSchema(*database);
-    return database;
-  };
-}
+// What the connection's opener tells the UI thread; written on the worker.
+struct ConnectionState {
+  std::atomic<bool> inMemory = false;
+  std::optional<QString> keptAside;
+};
 
 QCoro::Task<> nothingToDo() {
   co_return;
@@ -187,9 +177,9 @@ QCoro::Task<> deliverRows(QCoro::Task<QList<QsoTableData>> rows, std::shared_ptr
 }  // namespace
 
 struct AppDatabase::Impl {
-  explicit Impl(PathProvider provider)
+  Impl(PathProvider provider, std::chrono::milliseconds busyTimeout)
       : pathProvider(std::move(provider)),
-        worker(openerFor(pathRequest->answer()), [this](const QSet<QString>& tables) {
+        worker(opener(busyTimeout), [this](const QSet<QString>& tables) {
           QMetaObject::invokeMethod(
               &noticeContext,
               [this, tables] {
@@ -204,6 +194,28 @@ struct AppDatabase::Impl {
         std::runtime_error("the database was closed before its location was known")));
   }
 
+  DatabaseWorker::Open opener(std::chrono::milliseconds busyTimeout) {
+    return [this, path = pathRequest->answer(), state = connectionState, busyTimeout] {
+      const std::optional<QString> file = path.get();
+      if (!file || state->inMemory) return openMemoryDatabase();
+      OpenedDatabase opened = openDatabaseFile(*file, busyTimeout);
+      if (opened.keptAside) {
+        state->keptAside = opened.keptAside;
+        QMetaObject::invokeMethod(
+            &noticeContext,
+            [file = *file, keptAs = *opened.keptAside, damage = opened.damage] {
+              log().warn(QStringLiteral("damaged database kept aside"), QStringLiteral("db"),
+                         std::nullopt,
+                         {{QStringLiteral("path"), file},
+                          {QStringLiteral("kept_as"), keptAs},
+                          {QStringLiteral("damage"), damage}});
+            },
+            Qt::QueuedConnection);
+      }
+      return std::move(opened.database);
+    };
+  }
+
   template <typename R>
   QCoro::Task<R> run(std::function<R(SQLite::Database&)> work) {
     if (!pathRequested) {
@@ -216,6 +228,7 @@ struct AppDatabase::Impl {
   PathProvider pathProvider;
   std::shared_ptr<PathRequest> pathRequest = std::make_shared<PathRequest>();
   bool pathRequested = false;
+  std::shared_ptr<ConnectionState> connectionState = std::make_shared<ConnectionState>();
   // Receives the worker's change notices on this (the UI) thread.
   QObject noticeContext;
   ListenerList<QSet<QString>> tableChanges;
@@ -225,10 +238,20 @@ struct AppDatabase::Impl {
 
 AppDatabase::AppDatabase() : AppDatabase(settledDatabasePath) {}
 
-AppDatabase::AppDatabase(PathProvider pathProvider)
-    : impl_(std::make_unique<Impl>(std::move(pathProvider))) {}
+AppDatabase::AppDatabase(PathProvider pathProvider, std::chrono::milliseconds busyTimeout)
+    : impl_(std::make_unique<Impl>(std::move(pathProvider), busyTimeout)) {}
 
 AppDatabase::~AppDatabase() = default;
+
+QCoro::Task<std::optional<QString>> AppDatabase::open() {
+  return impl_->run<std::optional<QString>>([state = impl_->connectionState](SQLite::Database&) {
+    return std::exchange(state->keptAside, {});
+  });
+}
+
+void AppDatabase::useMemoryDatabase() {
+  impl_->connectionState->inMemory = true;
+}
 
 QCoro::Task<QsoTableData> AppDatabase::insertQso(QsoTableCompanion row) {
   return impl_->run<QsoTableData>([row = std::move(row)](SQLite::Database& database) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,22 +18,36 @@
 // prefix cache. One connection on a background thread runs the operations one
 // at a time, in the order they were issued; each operation is awaited on the
 // calling (UI) thread and reports its errors there as exceptions. When the
-// database cannot be opened, every operation fails with that error while the
-// object stays usable.
+// database cannot be opened, the operation fails with that error and the next
+// one tries to open it again; the object stays usable.
 class AppDatabase {
  public:
+  static constexpr std::chrono::milliseconds kDefaultBusyTimeout{3000};
+
   // The database file, or absent for an in-memory database. Asked once, on first use.
   using PathProvider = std::function<QCoro::Task<std::optional<QString>>()>;
   using QsoRowsListener = std::function<void(const QList<QsoTableData>&)>;
 
   // Over the file that the database location settles on.
   AppDatabase();
-  explicit AppDatabase(PathProvider pathProvider);
+  // `busyTimeout`: how long a statement waits for a lock that another
+  // connection holds before it fails with "database is locked".
+  explicit AppDatabase(PathProvider pathProvider,
+                       std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
   // Finishes the operations already issued, then closes the connection.
   ~AppDatabase();
 
   AppDatabase(const AppDatabase&) = delete;
   AppDatabase& operator=(const AppDatabase&) = delete;
+
+  // Opens the database now, checking the file's integrity. A damaged file is
+  // kept aside under a new name and a new database takes its place: the
+  // result is then the kept file's path. Throws the database's error when it
+  // cannot be opened (a read-only file, a lock held past the busy timeout).
+  QCoro::Task<std::optional<QString>> open();
+  // Gives up the file for the rest of the process: from the next operation
+  // on, the database is an empty one in memory. For after `open` failed.
+  void useMemoryDatabase();
 
   // Inserts one contact and returns the row as stored.
   QCoro::Task<QsoTableData> insertQso(QsoTableCompanion row);

@@ -65,7 +65,10 @@ void upgrade(SQLite::Database& database, int from) {
 }  // namespace
 
 void migrateSchema(SQLite::Database& database) {
-  SQLite::Transaction transaction(database);
+  // Immediate: the write lock is taken (or waited for) before the version is
+  // read, so that another connection holding it makes this wait rather than
+  // fail at once when the version is written.
+  SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
   const int version = database.execAndGet("PRAGMA user_version").getInt();
   if (version == 0) {
     database.exec(createPrefixTable);

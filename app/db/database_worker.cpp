@@ -75,16 +75,10 @@ void DatabaseWorker::post(std::function<void()> job) {
 }
 
 SQLite::Database& DatabaseWorker::connection() {
-  if (!openAttempted_) {
-    openAttempted_ = true;
-    try {
-      database_ = open_();
-      changes_ = std::make_unique<ChangeTracker>(database_->getHandle());
-    } catch (...) {
-      database_.reset();
-      openError_ = std::current_exception();
-    }
+  if (!database_) {
+    std::unique_ptr<SQLite::Database> opened = open_();
+    changes_ = std::make_unique<ChangeTracker>(opened->getHandle());
+    database_ = std::move(opened);
   }
-  if (openError_) std::rethrow_exception(openError_);
   return *database_;
 }

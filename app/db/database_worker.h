@@ -17,7 +17,8 @@ class Database;
 
 // The one thread that uses the database connection. Submitted work runs there
 // one piece at a time, in the order it was submitted; the first piece opens
-// the connection. A failure to open is kept and handed to every piece.
+// the connection. A failure to open is handed to the piece that needed the
+// connection, and the next piece tries to open it again.
 class DatabaseWorker {
  public:
   // Opens the connection; runs on the worker thread.
@@ -62,8 +63,6 @@ class DatabaseWorker {
 
   Open open_;
   CommitListener onCommit_;
-  bool openAttempted_ = false;
-  std::exception_ptr openError_;
   std::unique_ptr<SQLite::Database> database_;
   std::unique_ptr<ChangeTracker> changes_;
   QThread thread_;

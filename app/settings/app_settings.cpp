@@ -205,6 +205,26 @@ QList<TrainingRunReview> AppSettings::sessionHistory() const {
   return reviews;
 }
 
+std::optional<TrainingRunReview> AppSettings::unfinishedRun() const {
+  const std::optional<QString> text = store_.getString(kUnfinishedRunKey);
+  if (!text) return std::nullopt;
+  try {
+    return TrainingRunReview::decode(*text);
+  } catch (const std::exception& error) {
+    log().warn(QStringLiteral("unfinished run record skipped"), QStringLiteral("settings"),
+               errorText(error));
+    return std::nullopt;
+  }
+}
+
+void AppSettings::setUnfinishedRun(const std::optional<TrainingRunReview>& run) {
+  if (run) {
+    store_.setString(kUnfinishedRunKey, run->encode());
+  } else {
+    store_.remove(kUnfinishedRunKey);
+  }
+}
+
 void AppSettings::setOptionalInt(const QString& key, std::optional<qint64> value) {
   if (value) {
     store_.setInt(key, *value);

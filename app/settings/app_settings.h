@@ -37,6 +37,7 @@ class AppSettings {
       QStringLiteral("setting_pending_replay_run_id");
   static inline const QString kVerboseLoggingKey = QStringLiteral("setting_verbose_logging");
   static inline const QString kSessionHistoryKey = QStringLiteral("setting_session_history");
+  static inline const QString kUnfinishedRunKey = QStringLiteral("setting_unfinished_run");
 
   static constexpr int kMaxContestDuration = 120;
   static constexpr double kMinAudioVolume = 0.2;
@@ -131,6 +132,10 @@ class AppSettings {
   void saveSessionReview(const TrainingRunReview& review);
   // Newest first. An entry that cannot be read is left out with a warning.
   QList<TrainingRunReview> sessionHistory() const;
+  // The run in progress, stored as a review of its start until it ends, so
+  // that a start after a crash finds the run the crash cut short.
+  std::optional<TrainingRunReview> unfinishedRun() const;
+  void setUnfinishedRun(const std::optional<TrainingRunReview>& run);
 
  private:
   void setOptionalInt(const QString& key, std::optional<qint64> value);

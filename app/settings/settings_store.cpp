@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/fire_and_forget.h"
+#include "common/kept_aside.h"
 #include "logging/app_logger.h"
 
 namespace {
@@ -119,9 +120,7 @@ FileLoad loadFile(const QString& filePath) {
     return load;
   }
   // Never overwrite what could not be read: keep it beside the new file.
-  const QString keptAs =
-      filePath + QStringLiteral(".corrupt-") +
-      QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+  const QString keptAs = keptAsidePath(filePath, QDateTime::currentDateTimeUtc());
   if (!QFile::rename(filePath, keptAs)) {
     load.error = QStringLiteral("The settings file %1 cannot be read and cannot be moved aside")
                      .arg(filePath);

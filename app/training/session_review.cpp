@@ -101,6 +101,13 @@ TrainingRunReview::TrainingRunReview(TrainingRunMetadata metadata, UtcTime ended
 TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMetadata metadata,
                                               const QList<QsoTableData>& qsos, qint64 score,
                                               const Scheduler& clock) {
+  return fromQsos(std::move(endReason), std::move(metadata), qsos, score,
+                  toUtcTime(clock.currentDateTimeUtc()));
+}
+
+TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMetadata metadata,
+                                              const QList<QsoTableData>& qsos, qint64 score,
+                                              UtcTime endedAt) {
   const QList<QsoTableData> unique = uniqueQsos(qsos);
   qint64 correctCount = 0;
   qint64 callsignErrors = 0;
@@ -112,9 +119,9 @@ TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMeta
     if (!callsignRight) ++callsignErrors;
     if (!exchangeRight) ++exchangeErrors;
   }
-  return TrainingRunReview(std::move(metadata), toUtcTime(clock.currentDateTimeUtc()),
-                           unique.size(), correctCount, callsignErrors, exchangeErrors, score,
-                           qsos.size() - unique.size(), std::move(endReason));
+  return TrainingRunReview(std::move(metadata), endedAt, unique.size(), correctCount,
+                           callsignErrors, exchangeErrors, score, qsos.size() - unique.size(),
+                           std::move(endReason));
 }
 
 TrainingRunReview TrainingRunReview::decode(const QString& text) {

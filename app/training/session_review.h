@@ -32,6 +32,8 @@ class TrainingRunReview {
   static TrainingRunReview fromQsos(QString endReason, TrainingRunMetadata metadata,
                                     const QList<QsoTableData>& qsos, qint64 score,
                                     const Scheduler& clock);
+  static TrainingRunReview fromQsos(QString endReason, TrainingRunMetadata metadata,
+                                    const QList<QsoTableData>& qsos, qint64 score, UtcTime endedAt);
 
   // Reads the text `encode` writes, and the older form with one "seed" for both
   // streams. Throws TrainingRunReviewDecodeError.

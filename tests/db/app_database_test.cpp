@@ -24,10 +24,6 @@ AppDatabase::PathProvider inMemory() {
   return []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
 }
 
-AppDatabase::PathProvider fileAt(QString path) {
-  return [path]() -> QCoro::Task<std::optional<QString>> { co_return path; };
-}
-
 // The location becomes known when `gate` is finished.
 AppDatabase::PathProvider fileAfter(QFuture<void> gate, QString path) {
   return [gate, path]() -> QCoro::Task<std::optional<QString>> {
@@ -245,38 +241,6 @@ TEST(AppDatabaseTest, AFailingLocationFailsTheOperations) {
 
   EXPECT_EQ(errorOf(database.selectPrefixes()), "no location");
   EXPECT_EQ(errorOf(database.selectRunQsos("run-1")), "no location");
-}
-
-TEST(AppDatabaseTest, AFileThatIsNotADatabaseFailsEveryOperationButNothingElse) {
-  LogCapture log;
-  QTemporaryDir folder;
-  const QString path = folder.filePath("voxtrail_database.sqlite");
-  const QByteArray text = QByteArray("these are notes, not a database\n").repeated(64);
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  }
-  AppDatabase broken(fileAt(path));
-  AppDatabase working(inMemory());
-
-  const std::string first = errorOf(broken.insertQso(qso("run-1", 1, "W1AW")));
-  EXPECT_THAT(first, HasSubstr("not a database"));
-  EXPECT_EQ(errorOf(broken.selectPrefixes()), first);
-  EXPECT_EQ(errorOf(broken.insertEvents({{"run-1", 1000, "answer", "{}", 99}})), first);
-  awaitTask(broken.replacePrefixes({}));
-
-  bool delivered = false;
-  Subscription watching =
-      broken.watchRunQsos("run-1", [&](const QList<QsoTableData>&) { delivered = true; });
-  EXPECT_EQ(errorOf(broken.selectRunEvents("run-1")), first);
-  EXPECT_FALSE(delivered);
-  EXPECT_EQ(log.linesWithMessage("qso live query failed").size(), 1);
-
-  EXPECT_EQ(awaitTask(working.insertQso(qso("run-1", 1, "W1AW"))), stored(1, "run-1", 1, "W1AW"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), text);
 }
 
 }  // namespace

@@ -61,11 +61,11 @@ TEST(DxccManager, FirstStartSeedsTheCacheAndTheNextStartReadsIt) {
 
 TEST(DxccManager, AnUnusableCacheFallsBackToTheBuiltInTable) {
   QTemporaryDir folder;
-  const QString path = folder.filePath("voxtrail_database.sqlite");
-  QFile damaged(path);
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-  damaged.write(QByteArray(4096, 'x'));
-  damaged.close();
+  // A file stands where the database's folder should be: it cannot be opened.
+  QFile notAFolder(folder.filePath("db"));
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  const QString path = folder.filePath("db/voxtrail_database.sqlite");
 
   LogCapture log;
   AppDatabase database(fileAt(path));

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "common/error_text.h"
 #include "contest_run/new/contest_running_manager.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/simulation/automated_operator.h"
@@ -83,6 +84,16 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   installLogger(AppLogger::fileBacked(std::make_unique<WarningsToStandardError>()));
   SimulatedStation simulated(*data, databaseFile, scratch.filePath("settings.json"),
                              QDateTime::currentDateTimeUtc());
+  std::optional<QString> databaseFailure;
+  try {
+    awaitTask(simulated.database().open());
+  } catch (const std::exception& error) {
+    databaseFailure = errorText(error);
+  }
+  if (databaseFailure) {
+    err << "voxtrail-tool simulate: database error: " << *databaseFailure << '\n';
+    return kExitFailure;
+  }
   awaitTask(simulated.open());
 
   AppSettings settings = simulated.settings();
@@ -102,7 +113,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
                                       seed);
   const std::optional<TrainingRunReview> review = simulated.workRun(&automatedOperator);
   if (!review) {
-    err << "voxtrail-tool simulate: the run did not start (is the callsign pool empty?)\n";
+    err << "voxtrail-tool simulate: the run did not start: the callsign pool is empty\n";
     return kExitFailure;
   }
   out << review->encode() << '\n';

@@ -53,6 +53,7 @@ QCoro::Task<> ContestManager::startContest() {
   runId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
   data_.inputHandler.clear();
   events_.clear();
+  eventsCreatedAt_.reset();
 
   const std::optional<QString> replayRunId = settings.pendingReplayRunId();
   settings.setPendingReplayRunId(std::nullopt);
@@ -128,6 +129,8 @@ QCoro::Task<> ContestManager::startContest() {
       [this](const QString& reason) { stopContest(reason); }, runId_,
       contestType->scoreCalculator(), questionSeed);
 
+  settings.setUnfinishedRun(
+      TrainingRunReview::fromQsos(kInterrupted, *metadata_, {}, 0, metadata_->startedAt()));
   runIdChannel_.publish(runId_);
   isContestRunning_ = true;
   runningChannel_.publish(true);
@@ -176,7 +179,43 @@ void ContestManager::recordAnswer(const ContestAnswer& answer) {
               {QStringLiteral("pileupCallsigns"),
                LogValue::list(
                    LogValue::List(answer.pileupCallsigns.begin(), answer.pileupCallsigns.end()))}});
-  events_.append(TrainingRunEvent::answer(elapsed, answer));
+  const TrainingRunEvent event = TrainingRunEvent::answer(elapsed, answer);
+  events_.append(event);
+  if (!eventsCreatedAt_) {
+    eventsCreatedAt_ = data_.scheduler.currentDateTimeUtc().toMSecsSinceEpoch();
+  }
+  EventLogTableCompanion row;
+  row.runId = runId_;
+  row.elapsedMs = event.elapsedMs;
+  row.eventType = event.type;
+  row.payload = event.toJson();
+  row.createdAtUtc = *eventsCreatedAt_;
+  unwrittenEvents_.append(row);
+  writeEventsInBatches();
+}
+
+void ContestManager::writeEventsInBatches() {
+  if (eventBatchInFlight_ || unwrittenEvents_.isEmpty()) return;
+  eventBatchInFlight_ = true;
+  fireAndForget(writeEventBatch(std::exchange(unwrittenEvents_, {})));
+}
+
+QCoro::Task<> ContestManager::writeEventBatch(QList<EventLogTableCompanion> batch) {
+  const std::weak_ptr<bool> alive = alive_;
+  std::optional<QString> failure;
+  try {
+    co_await data_.appDatabase.insertEvents(batch);
+  } catch (...) {
+    failure = errorText(std::current_exception());
+  }
+  if (failure) {
+    log().error(QStringLiteral("failed to persist training event log"), kContestTag, failure,
+                {{QStringLiteral("events"), batch.size()}});
+  }
+  if (alive.expired()) co_return;
+  if (failure) unwrittenEvents_ = batch + unwrittenEvents_;
+  eventBatchInFlight_ = false;
+  if (!failure) writeEventsInBatches();
 }
 
 void ContestManager::stopContest(const QString& reason) {
@@ -195,8 +234,8 @@ void ContestManager::stopContest(const QString& reason) {
   runningChannel_.publish(false);
 
   if (metadata_ && contestType_) {
+    writeEventsInBatches();
     fireAndForget(saveReview(*metadata_, contestType_, reason));
-    fireAndForget(persistEventLog(metadata_->runId(), events_));
     events_.clear();
   }
 }
@@ -208,33 +247,25 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
   AppSettings settings = data_.appSettings;
   Scheduler& scheduler = data_.scheduler;
   const QString runId = metadata.runId();
-  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsos(runId);
+  QList<QsoTableData> rows;
+  std::optional<QString> failure;
+  try {
+    rows = co_await data_.appDatabase.selectRunQsos(runId);
+  } catch (...) {
+    failure = errorText(std::current_exception());
+  }
+  if (failure) {
+    log().error(QStringLiteral("cannot read the run's QSOs for its review"), kContestTag, failure,
+                {{QStringLiteral("runId"), runId}});
+  }
   const qint64 score = contestType->scoreCalculator()->calculateScore(rows).score;
   const TrainingRunReview review =
       TrainingRunReview::fromQsos(reason, metadata, rows, score, scheduler);
   settings.saveSessionReview(review);
+  if (settings.unfinishedRun() && settings.unfinishedRun()->metadata().runId() == runId) {
+    settings.setUnfinishedRun(std::nullopt);
+  }
   if (!alive.expired()) reviewChannel_.publish(review);
-}
-
-QCoro::Task<> ContestManager::persistEventLog(QString runId, QList<TrainingRunEvent> events) {
-  if (events.isEmpty()) co_return;
-  const qint64 createdAt = data_.scheduler.currentDateTimeUtc().toMSecsSinceEpoch();
-  QList<EventLogTableCompanion> rows;
-  for (const TrainingRunEvent& event : events) {
-    EventLogTableCompanion row;
-    row.runId = runId;
-    row.elapsedMs = event.elapsedMs;
-    row.eventType = event.type;
-    row.payload = event.toJson();
-    row.createdAtUtc = createdAt;
-    rows.append(row);
-  }
-  try {
-    co_await data_.appDatabase.insertEvents(rows);
-  } catch (...) {
-    log().error(QStringLiteral("failed to persist training event log"), kContestTag,
-                errorText(std::current_exception()));
-  }
 }
 
 QCoro::Task<QList<qint64>> ContestManager::recentCurrentRunQsoTimes() {

@@ -11,6 +11,7 @@
 #include "contest_run/data/training_run_metadata.h"
 #include "contest_run/new/contest_data_manager.h"
 #include "contest_run/new/contest_timer.h"
+#include "db/table/event_log_table.h"
 #include "training/session_review.h"
 #include "training/training_run_event.h"
 
@@ -22,12 +23,15 @@ struct ContestAnswer;
 // Starts and stops training runs, one at a time: gives each run its id and
 // seeds, picks where its callers come from (live, replay from seeds, or the
 // recorded answers of an earlier run), assembles it, records every answer it
-// serves, and when it stops writes its review and its event log. Lives as
-// long as the home page; the screens follow it through four channels.
+// serves in its event log as the run goes, and when it stops writes its
+// review. Lives as long as the home page; the screens follow it through four
+// channels.
 class ContestManager {
  public:
   static inline const QString kStopped = QStringLiteral("stopped");
   static inline const QString kDurationElapsed = QStringLiteral("duration_elapsed");
+  // The end reason of a run that a crash or a kill cut short.
+  static inline const QString kInterrupted = QStringLiteral("interrupted");
 
   explicit ContestManager(ContestDataManager dataManager);
   ~ContestManager();
@@ -66,7 +70,11 @@ class ContestManager {
   void recordAnswer(const ContestAnswer& answer);
   QCoro::Task<> saveReview(TrainingRunMetadata metadata,
                            std::shared_ptr<const ContestType> contestType, QString reason);
-  QCoro::Task<> persistEventLog(QString runId, QList<TrainingRunEvent> events);
+  // Event rows are written in batches on the database's thread: one batch at
+  // a time, the next with whatever was served meanwhile. A batch that fails is
+  // tried again with the next one.
+  void writeEventsInBatches();
+  QCoro::Task<> writeEventBatch(QList<EventLogTableCompanion> batch);
   qint64 elapsedMs() const;
 
   ContestDataManager data_;
@@ -77,6 +85,10 @@ class ContestManager {
   std::optional<TrainingRunMetadata> metadata_;
   std::shared_ptr<const ContestType> contestType_;
   QList<TrainingRunEvent> events_;
+  QList<EventLogTableCompanion> unwrittenEvents_;
+  bool eventBatchInFlight_ = false;
+  // Wall-clock milliseconds of the run's first event row, shared by all its rows.
+  std::optional<qint64> eventsCreatedAt_;
   QString answerSource_ = QStringLiteral("live");
   Channel<QString> runIdChannel_;
   Channel<bool> runningChannel_;

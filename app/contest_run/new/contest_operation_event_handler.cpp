@@ -1,6 +1,7 @@
 #include "contest_run/new/contest_operation_event_handler.h"
 
 #include "audio/audio_player.h"
+#include "common/error_text.h"
 #include "contest_run/new/contest_input_handler.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
@@ -11,6 +12,9 @@
 #include "logging/app_logger.h"
 
 namespace {
+
+// The operator's exchange could not be built; the action that needed it ends.
+struct ExchangeUnavailable {};
 
 // The recorded phrase each phrase-only key sends.
 QString phraseOf(OperationEvent event) {
@@ -41,8 +45,14 @@ ContestOperationEventHandler::ContestOperationEventHandler(
 
 QCoro::Task<> ContestOperationEventHandler::handleOperationEvent(OperationEvent event) {
   const auto self = shared_from_this();
-  co_await playAudioByOperationEvent(event);
-  co_await handleOperationEventBusiness(event);
+  bool exchangeUnavailable = false;
+  try {
+    co_await playAudioByOperationEvent(event);
+    co_await handleOperationEventBusiness(event);
+  } catch (const ExchangeUnavailable&) {
+    exchangeUnavailable = true;
+  }
+  if (exchangeUnavailable) transition(std::make_shared<Retry>());
 }
 
 void ContestOperationEventHandler::handleInputAreaEvent() {
@@ -54,8 +64,19 @@ void ContestOperationEventHandler::transition(const SingleCallRunEventPtr& event
 }
 
 QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
-  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsos(runId_);
-  co_return contestType_->buildMyExchange(static_cast<int>(rows.size()) + 1);
+  std::optional<qsizetype> logged;
+  try {
+    logged = (co_await data_.appDatabase.selectRunQsos(runId_)).size();
+  } catch (...) {
+    if (!exchangeFailureLogged_) {
+      exchangeFailureLogged_ = true;
+      log().error(QStringLiteral("cannot count the run's QSOs for the serial number"),
+                  QStringLiteral("contest"), errorText(std::current_exception()),
+                  {{QStringLiteral("runId"), runId_}});
+    }
+  }
+  if (!logged) throw ExchangeUnavailable{};
+  co_return contestType_->buildMyExchange(static_cast<int>(*logged) + 1);
 }
 
 QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMyCqAudioData() {

@@ -41,7 +41,9 @@ class ContestOperationEventHandler
 
  private:
   // The operator's exchange for the next QSO: its serial number is the number
-  // of rows the run has logged (duplicates too) plus one.
+  // of rows the run has logged (duplicates too) plus one. When the rows
+  // cannot be read, the failure is logged once per run and the action ends
+  // with the caller asked again.
   QCoro::Task<QString> myExchange();
   QCoro::Task<> playAudioByOperationEvent(OperationEvent event);
   QCoro::Task<> handleOperationEventBusiness(OperationEvent event);
@@ -54,4 +56,5 @@ class ContestOperationEventHandler
   std::shared_ptr<const ContestType> contestType_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
   RunClips clips_;
+  bool exchangeFailureLogged_ = false;
 };

@@ -5,6 +5,7 @@
 #include "audio/silent_audio_engine.h"
 #include "common/fire_and_forget.h"
 #include "common/pending_work.h"
+#include "contest_run/new/interrupted_run.h"
 #include "contest_run/simulation/automated_operator.h"
 
 namespace {
@@ -28,9 +29,10 @@ QCoro::Task<> startRun(ContestManager& manager, bool& finished) {
 
 SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
                                    QString settingsFile, QDateTime startUtc,
-                                   std::unique_ptr<AudioEngine> engine)
+                                   std::unique_ptr<AudioEngine> engine,
+                                   std::chrono::milliseconds databaseBusyTimeout)
     : scheduler_(std::move(startUtc)),
-      database_([databaseFile] { return fixedPath(databaseFile); }),
+      database_([databaseFile] { return fixedPath(databaseFile); }, databaseBusyTimeout),
       assets_(std::move(dataDirectory)),
       audioLoader_(assets_),
       audioPlayer_(engine ? std::move(engine) : std::make_unique<SilentAudioEngine>(scheduler_),
@@ -53,6 +55,7 @@ QCoro::Task<> SimulatedStation::open() {
   store_ = std::move(opened.store);
   co_await callsignLoader_.loadCallsigns();
   co_await dxccManager_.loadDxcc();
+  co_await recoverInterruptedRun(AppSettings(*store_), database_, dxccManager_);
   manager_ = std::make_unique<ContestManager>(
       ContestDataManager{audioLoader_, audioPlayer_, AppSettings(*store_), database_,
                          callsignLoader_, dxccManager_, input_, scheduler_});

@@ -27,16 +27,19 @@ class AutomatedOperator;
 class SimulatedStation {
  public:
   // The clock starts at `startUtc`. Without `engine` the audio plays in silence
-  // on the clock.
-  SimulatedStation(QString dataDirectory, QString databaseFile, QString settingsFile,
-                   QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
-                   std::unique_ptr<AudioEngine> engine = nullptr);
+  // on the clock. The database waits `databaseBusyTimeout` (real time) for a
+  // lock another connection holds.
+  SimulatedStation(
+      QString dataDirectory, QString databaseFile, QString settingsFile,
+      QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
+      std::unique_ptr<AudioEngine> engine = nullptr,
+      std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout);
   ~SimulatedStation();
   SimulatedStation(const SimulatedStation&) = delete;
   SimulatedStation& operator=(const SimulatedStation&) = delete;
 
-  // Opens the settings, loads the callsign pool and the DXCC table, and
-  // creates the session controller.
+  // Opens the settings, loads the callsign pool and the DXCC table, recovers a run that
+  // was cut short, and creates the session controller.
   QCoro::Task<> open();
 
   // Starts a run with the stored settings and moves the clock until the run

@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "common/dirs.h"
+#include "db/database_opening.h"
 #include "ui/main_app/audio_boot.h"
 
 namespace {
@@ -20,6 +21,15 @@ QCoro::Task<> startWorkerPool() {
   co_await QtConcurrent::run([] {});
 }
 
+// The location's warning lines, then those of opening the file.
+QCoro::Task<DatabaseBootstrap> prepareDatabase(AppDatabase& database) {
+  DatabaseBootstrap bootstrap = co_await ensureDatabaseReady();
+  if (const std::optional<QString> opening = co_await openApplicationDatabase(database)) {
+    bootstrap.warning = bootstrap.warning ? *bootstrap.warning + u'\n' + *opening : *opening;
+  }
+  co_return bootstrap;
+}
+
 }  // namespace
 
 AppServices::AppServices()
@@ -33,7 +43,7 @@ StartupSteps AppServices::startupSteps() {
       initAudio,
       openSettings,
       startWorkerPool,
-      [] { return ensureDatabaseReady(); },
+      [this] { return prepareDatabase(database_); },
       [this] { return dxccManager_.loadDxcc(); },
       [this] { return callsignLoader_.loadCallsigns(); },
   };

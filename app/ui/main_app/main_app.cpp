@@ -5,6 +5,7 @@
 #include <QStackedLayout>
 
 #include "common/fire_and_forget.h"
+#include "contest_run/new/interrupted_run.h"
 #include "logging/boot_trace.h"
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/toast.h"
@@ -14,14 +15,19 @@
 #include "ui/main_app/main_app_cubit.h"
 #include "ui/main_app/startup_failure.h"
 
-namespace {
-
-void showStartupWarning(QWidget* view, const QString& text) {
-  showToast(view,
-            {ToastKind::warning, QStringLiteral("History database"), text, Milliseconds(10'000)});
+QList<ToastMessage> startupWarningToasts(const AppReady& ready) {
+  constexpr Milliseconds kDisplayTime(10'000);
+  QList<ToastMessage> toasts;
+  if (ready.settingsWarning) {
+    toasts.append(
+        {ToastKind::warning, QStringLiteral("Settings"), *ready.settingsWarning, kDisplayTime});
+  }
+  if (ready.startupWarning) {
+    toasts.append({ToastKind::warning, QStringLiteral("History database"), *ready.startupWarning,
+                   kDisplayTime});
+  }
+  return toasts;
 }
-
-}  // namespace
 
 MainApp::MainApp(QWidget* parent, std::optional<QString> bootFailure)
     : QWidget(parent),
@@ -49,18 +55,18 @@ MainApp::~MainApp() = default;
 void MainApp::show(const AppState& state) {
   QWidget* page = nullptr;
   if (const auto* ready = std::get_if<AppReady>(&state)) {
+    fireAndForget(recoverInterruptedRun(AppSettings(*ready->prefs), services_->database(),
+                                        services_->dxccManager()));
     page = new HomePage(ready->prefs, this);
-    if (ready->startupWarning) {
-      // After the home page's first frame.
-      const QPointer<QWidget> home = page;
-      const QString warning = *ready->startupWarning;
-      QMetaObject::invokeMethod(
-          this,
-          [home, warning] {
-            if (home) showStartupWarning(home, warning);
-          },
-          Qt::QueuedConnection);
-    }
+    // After the home page's first frame.
+    const QPointer<QWidget> home = page;
+    QMetaObject::invokeMethod(
+        this,
+        [home, toasts = startupWarningToasts(*ready)] {
+          if (!home) return;
+          for (const ToastMessage& toast : toasts) showToast(home, toast);
+        },
+        Qt::QueuedConnection);
   } else if (const auto* failed = std::get_if<AppFailed>(&state)) {
     page = new StartupFailure(failed->message, *saveDialog_, this);
   }

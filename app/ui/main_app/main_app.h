@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/subscription.h"
+#include "ui/common/toast.h"
 #include "ui/main_app/main_app_state.h"
 
 class AppServices;
@@ -13,9 +14,13 @@ class QStackedLayout;
 class SaveFileDialog;
 class Scheduler;
 
+// The warning toasts a finished start-up shows over the home page: one about
+// the settings file, one about the history database and the callsign lookups.
+QList<ToastMessage> startupWarningToasts(const AppReady& ready);
+
 // The root view: the loading surface while the application starts, then the
-// home page, or the start-up failure screen. A start-up warning is shown as a
-// toast over the home page.
+// home page, or the start-up failure screen. Start-up warnings are shown as
+// toasts over the home page.
 class MainApp : public QWidget {
   Q_OBJECT
 

@@ -19,10 +19,10 @@ MainAppCubit::MainAppCubit(StartupSteps steps, BootTrace& trace)
 QCoro::Task<> MainAppCubit::load() {
   QStringList warnings;
   try {
-    std::shared_ptr<SettingsStore> prefs = co_await loadSteps(warnings);
+    SettingsStore::Opened settings = co_await loadSteps(warnings);
     std::optional<QString> warning;
     if (!warnings.isEmpty()) warning = warnings.join(u'\n');
-    emit(AppReady{std::move(prefs), std::move(warning)});
+    emit(AppReady{std::move(settings.store), std::move(warning), std::move(settings.warning)});
     log().info(QStringLiteral("application ready"), kTag);
   } catch (...) {
     const QString message = errorText(std::current_exception());
@@ -31,15 +31,13 @@ QCoro::Task<> MainAppCubit::load() {
   }
 }
 
-QCoro::Task<std::shared_ptr<SettingsStore>> MainAppCubit::loadSteps(QStringList& warnings) {
+QCoro::Task<SettingsStore::Opened> MainAppCubit::loadSteps(QStringList& warnings) {
   // Audio comes up alongside the other steps and is awaited last.
   QCoro::Task<> audio = trace_.step(QStringLiteral("soloud_init"), steps_.initAudio);
 
   SettingsStore::Opened opened =
       co_await trace_.step(QStringLiteral("prefs_ready"), steps_.openSettings);
-  std::shared_ptr<SettingsStore> prefs = std::move(opened.store);
-  if (opened.warning) warnings.append(*opened.warning);
-  log().setVerbose(AppSettings(*prefs).verboseLogging());
+  log().setVerbose(AppSettings(*opened.store).verboseLogging());
 
   co_await trace_.step(QStringLiteral("worker_pool_ready"), steps_.startWorkerPool);
 
@@ -57,5 +55,5 @@ QCoro::Task<std::shared_ptr<SettingsStore>> MainAppCubit::loadSteps(QStringList&
 
   co_await trace_.step(QStringLiteral("callsign_loaded"), steps_.loadCallsigns);
   co_await std::move(audio);
-  co_return prefs;
+  co_return opened;
 }

@@ -37,7 +37,7 @@ class MainAppCubit : public StateHolder<AppState> {
   QCoro::Task<> load();
 
  private:
-  QCoro::Task<std::shared_ptr<SettingsStore>> loadSteps(QStringList& warnings);
+  QCoro::Task<SettingsStore::Opened> loadSteps(QStringList& warnings);
 
   StartupSteps steps_;
   BootTrace& trace_;

@@ -13,10 +13,12 @@ struct AppLoading {
 };
 
 // Start-up finished: the opened settings, and what the operator should be
-// told about it (lines separated by "\n"), if anything.
+// told about the history database and the callsign lookups (lines separated
+// by "\n") and about the settings file, if anything.
 struct AppReady {
   std::shared_ptr<SettingsStore> prefs;
   std::optional<QString> startupWarning;
+  std::optional<QString> settingsWarning;
   friend bool operator==(const AppReady&, const AppReady&) = default;
 };
 

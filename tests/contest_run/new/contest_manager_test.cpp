@@ -171,7 +171,12 @@ TEST_F(ContestManagerTest, AOneMinuteRunEndsWithItsSixtiethSecond) {
   EXPECT_EQ(settings().sessionHistory().first().duration(), std::chrono::minutes(1));
 }
 
-TEST_F(ContestManagerTest, TheEventLogIsWrittenAtStopWithOneCreationStamp) {
+TEST_F(ContestManagerTest, TheEventLogIsWrittenAsTheRunGoesWithOneCreationStamp) {
+  start();
+  ASSERT_TRUE(manager().isContestRunning());
+  EXPECT_EQ(storedEvents(manager().runId()).size(), 1) << "stored before the run ends";
+  manager().stopContest();
+
   const TrainingRunReview review = workRun(2);
   const QList<EventLogTableData> rows =
       awaitTask(station().database().selectRunEvents(review.metadata().runId()));
@@ -183,8 +188,9 @@ TEST_F(ContestManagerTest, TheEventLogIsWrittenAtStopWithOneCreationStamp) {
     EXPECT_EQ(row.elapsedMs % 1000, 0);
   }
   EXPECT_EQ(rows.first().elapsedMs, 0);
-  EXPECT_EQ(log_.linesWithMessage("Answer served").size(), rows.size());
+  EXPECT_EQ(log_.linesWithMessage("Answer served").size(), rows.size() + 1);
   EXPECT_TRUE(manager().events().isEmpty());
+  EXPECT_FALSE(settings().unfinishedRun()) << "an ended run is not left unfinished";
 }
 
 TEST_F(ContestManagerTest, RecentQsoTimesAreTheLastSixUniqueOnesInOrder) {
@@ -208,14 +214,43 @@ TEST_F(ContestManagerTest, RecentQsoTimesAreTheLastSixUniqueOnesInOrder) {
             (QList<qint64>{30, 40, 50, 60, 70, 80}));
 }
 
-TEST_F(ContestManagerTest, AFailedEventLogWriteIsLoggedAndTheReviewIsStillSaved) {
+TEST_F(ContestManagerTest, EventsThatCannotBeWrittenAreWrittenWithTheNextBatch) {
+  replay({{"K1ABC", "1", {"K1ABC"}, TrainingMode::run},
+          {"W9XYZ", "2", {"W9XYZ"}, TrainingMode::run},
+          {"JA1XYZ", "3", {"JA1XYZ"}, TrainingMode::run}});
   start();
-  // The event_log_table disappears under the running program.
-  SqliteFile(folder_.filePath("voxtrail.db")).exec("DROP TABLE event_log_table");
+  const QString runId = manager().runId();
+  SqliteFile file(folder_.filePath("voxtrail.db"));
+  // The table disappears under the running program, then comes back.
+  file.exec("ALTER TABLE event_log_table RENAME TO event_log_away");
+  work("K1ABC", "1");
+  EXPECT_EQ(log_.linesWithMessage("failed to persist training event log").size(), 1);
+  file.exec("ALTER TABLE event_log_away RENAME TO event_log_table");
+  work("W9XYZ", "2");
   manager().stopContest();
   station().settle();
-  EXPECT_EQ(log_.linesWithMessage("failed to persist training event log").size(), 1);
+
+  QStringList calls;
+  for (const TrainingRunEvent& event : storedEvents(runId)) calls.append(event.callsign);
+  EXPECT_EQ(calls, (QStringList{"K1ABC", "W9XYZ", "JA1XYZ"}));
   EXPECT_EQ(settings().sessionHistory().size(), 1);
+}
+
+TEST_F(ContestManagerTest, AReviewWhoseQsosCannotBeReadIsStillShownAndSaved) {
+  std::optional<TrainingRunReview> shown;
+  const Subscription reviews =
+      manager().reviewStream().subscribe([&](const TrainingRunReview& review) { shown = review; });
+  start();
+  SqliteFile(folder_.filePath("voxtrail.db")).exec("ALTER TABLE qso_table RENAME TO qso_away");
+  manager().stopContest();
+  station().settle();
+
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->endReason(), "stopped");
+  ASSERT_EQ(settings().sessionHistory().size(), 1);
+  EXPECT_EQ(settings().sessionHistory().first(), *shown);
+  EXPECT_EQ(log_.linesWithMessage("cannot read the run's QSOs for its review").size(), 1);
+  EXPECT_TRUE(log_.linesWithMessage("Uncaught asynchronous error").isEmpty());
 }
 
 namespace {

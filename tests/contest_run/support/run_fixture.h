@@ -27,13 +27,15 @@
 class RunFixture : public ::testing::Test {
  protected:
   static QString shippedDataDirectory() { return QStringLiteral(VOXTRAIL_BINARY_DIR "/data"); }
+  // Short, so that a test holding a lock from another connection stays quick.
+  static constexpr std::chrono::milliseconds kDatabaseBusyTimeout{100};
 
   explicit RunFixture(QString dataDirectory = shippedDataDirectory(),
                       std::unique_ptr<AudioEngine> engine = nullptr)
       : station_(std::make_unique<SimulatedStation>(
             std::move(dataDirectory), folder_.filePath("voxtrail.db"),
             folder_.filePath("settings.json"), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
-            std::move(engine))) {
+            std::move(engine), kDatabaseBusyTimeout)) {
     awaitTask(station_->open());
     AppSettings settings = station_->settings();
     settings.setStationCallsign(QStringLiteral("DL1ABC"));

@@ -79,15 +79,16 @@ TEST_F(MainAppCubitTest, RunsTheNumberedStepsInOrderAndIsReady) {
   EXPECT_EQ(capture_.linesWithMessage("application ready").size(), 1);
 }
 
-TEST_F(MainAppCubitTest, WarningsOfSettingsDatabaseAndDxccShareOneText) {
+TEST_F(MainAppCubitTest, WarningsOfDatabaseAndDxccShareOneTextAndSettingsHaveTheirOwn) {
   settingsWarning_ = "Settings file was unreadable and was kept aside.";
   databaseWarning_ = "History database moved.";
   failing_ = "dxcc";
   const AppState state = load();
   ASSERT_TRUE(std::holds_alternative<AppReady>(state));
   EXPECT_EQ(std::get<AppReady>(state).startupWarning,
-            "Settings file was unreadable and was kept aside.\nHistory database moved.\n"
-            "Callsign lookups are unavailable.");
+            "History database moved.\nCallsign lookups are unavailable.");
+  EXPECT_EQ(std::get<AppReady>(state).settingsWarning,
+            "Settings file was unreadable and was kept aside.");
   EXPECT_TRUE(calls_.contains("callsigns")) << "a broken DXCC table does not stop start-up";
   EXPECT_EQ(capture_.linesContaining("dxcc_loaded failed").size(), 1);
 }

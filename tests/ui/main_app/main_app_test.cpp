@@ -22,6 +22,25 @@ TEST(MainApp, AFailedBootOpensOnTheFailureScreen) {
   EXPECT_EQ(shown->findChild<QPushButton*>("exportLogs")->text(), "Export logs");
 }
 
+TEST(MainApp, SettingsAndHistoryWarningsEachHaveTheirOwnToastTitle) {
+  AppReady ready{nullptr, QStringLiteral("History is unavailable: database is locked"),
+                 QStringLiteral("The settings file could not be read and was kept as x.")};
+  const QList<ToastMessage> toasts = startupWarningToasts(ready);
+  ASSERT_EQ(toasts.size(), 2);
+  EXPECT_EQ(toasts[0].title, "Settings");
+  EXPECT_EQ(toasts[0].description, *ready.settingsWarning);
+  EXPECT_EQ(toasts[1].title, "History database");
+  EXPECT_EQ(toasts[1].description, *ready.startupWarning);
+  for (const ToastMessage& toast : toasts) {
+    EXPECT_EQ(toast.kind, ToastKind::warning);
+    EXPECT_EQ(toast.displayTime, Milliseconds(10'000));
+  }
+
+  ready.settingsWarning.reset();
+  ASSERT_EQ(startupWarningToasts(ready).size(), 1);
+  EXPECT_EQ(startupWarningToasts(ready).first().title, "History database");
+}
+
 TEST(RunApp, RefusesAMissingWindow) {
   EXPECT_NE(runApp(nullptr, {}), 0);
 }
