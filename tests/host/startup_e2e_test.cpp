@@ -100,6 +100,7 @@ TEST_F(StartupTest, StartsLogsEveryBootStepAndExitsCleanly) {
       EXPECT_TRUE(log.contains(line)) << line.toStdString();
     }
   }
+  EXPECT_TRUE(log.contains(R"(library_count=1 libraries="data/app.so")")) << "the logic module";
   EXPECT_TRUE(log.contains(R"(msg="SoLoud init skipped by environment")"));
   EXPECT_TRUE(log.contains(R"(msg="application ready")"));
   EXPECT_TRUE(log.contains(R"(msg="closing window by test hook")"));
