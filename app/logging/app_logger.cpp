@@ -52,6 +52,12 @@ LogFields redactFields(const LogFields& fields) {
   return redacted;
 }
 
+// Error texts and stack traces may name several files: every home path goes.
+std::optional<QString> redactDocument(const std::optional<QString>& text) {
+  if (!text) return std::nullopt;
+  return redactText(*text);
+}
+
 void reportFailure(const char* what, const QString& reason) noexcept {
   try {
     printToStandardError(QLatin1String(what) + QStringLiteral(": ") + reason);
@@ -89,8 +95,8 @@ struct AppLogger::Impl {
       return;
     }
     runReportingFailure("log event lost", [&] {
-      const LogEvent event{level, LogMessage{tag, redactPath(message), redactFields(fields)}, error,
-                           stackTrace, clock()};
+      const LogEvent event{level, LogMessage{tag, redactPath(message), redactFields(fields)},
+                           redactDocument(error), redactDocument(stackTrace), clock()};
       const QStringList lines = printer.log(event);
       runReportingFailure("log output failed", [&] { output->write(level, lines); });
       if (memory) {

@@ -22,11 +22,20 @@ void appendOnce(QStringList& candidates, const QString& candidate) {
   }
 }
 
+// A home folder as it appears inside longer paths: without trailing
+// separators. A home of "/" alone gives none; it would turn every separator into "~".
+QString withoutTrailingSeparators(QString folder) {
+  while (folder.endsWith(u'/') || folder.endsWith(u'\\')) {
+    folder.chop(1);
+  }
+  return folder;
+}
+
 // Read at every call: tests and the platform may change the environment.
 QStringList homeCandidates() {
   QStringList candidates;
   for (const char* variable : {"HOME", "USERPROFILE"}) {
-    const QString value = qEnvironmentVariable(variable);
+    const QString value = withoutTrailingSeparators(qEnvironmentVariable(variable));
     if (!value.isEmpty()) {
       appendOnce(candidates, value);
     }

@@ -14,6 +14,8 @@
 namespace {
 
 const QString kEnvTag = QStringLiteral("env");
+// The program's data folder, which holds the logic module (app.so, app.dll).
+const QString kModuleFolder = QStringLiteral("data");
 
 QString headerBlock(const QStringList& lines) {
   QStringList prefixed;
@@ -60,17 +62,26 @@ void flushLogs() {
   log().flush();
 }
 
-QCoro::Task<> probeRuntimeEnvironment() {
-  const QDir folder(QCoreApplication::applicationDirPath());
-  if (!folder.exists()) co_return;
+QStringList runtimeLibraries(const QString& programFolder) {
   QStringList libraries;
-  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-    const QString lower = name.toLower();
-    if (lower.endsWith(u".dll") || lower.endsWith(u".so") || lower.endsWith(u".dylib")) {
-      libraries.append(lower);
+  for (const QString& subfolder : {QString(), kModuleFolder}) {
+    const QDir folder(QDir(programFolder).filePath(subfolder));
+    const QString prefix = subfolder.isEmpty() ? QString() : subfolder + u'/';
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+      const QString lower = name.toLower();
+      if (lower.endsWith(u".dll") || lower.endsWith(u".so") || lower.endsWith(u".dylib")) {
+        libraries.append(prefix + lower);
+      }
     }
   }
   std::sort(libraries.begin(), libraries.end());
+  return libraries;
+}
+
+QCoro::Task<> probeRuntimeEnvironment() {
+  const QDir folder(QCoreApplication::applicationDirPath());
+  if (!folder.exists()) co_return;
+  const QStringList libraries = runtimeLibraries(folder.path());
   log().info(QStringLiteral("runtime environment probe"), kEnvTag,
              {{QStringLiteral("exe_dir"), redactPath(folder.path())},
               {QStringLiteral("library_count"), static_cast<qint64>(libraries.size())},

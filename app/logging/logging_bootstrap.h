@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QStringList>
+
 class Scheduler;
 
 // Start-up's first work: finds the log folder, installs the file-backed global
@@ -12,7 +14,10 @@ QCoro::Task<> bootstrapLogging(Scheduler& scheduler);
 // Writes out and closes the log file; part of the exit clean-up.
 void flushLogs();
 
-// Logs the shared libraries beside the executable.
+// The shared libraries beside the program and in its data folder (where the
+// logic module lives), as lower-cased paths relative to `programFolder`, sorted.
+QStringList runtimeLibraries(const QString& programFolder);
+// Logs runtimeLibraries() of the executable's folder.
 QCoro::Task<> probeRuntimeEnvironment();
 // Logs what the documents folder and the data roots look like.
 QCoro::Task<> probeStorageRoots();

@@ -3,15 +3,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "db/sqlite_file.h"
+#include "logging/log_export.h"
+#include "logging/log_session.h"
+#include "support/await_task.h"
+#include "support/fixed_save_dialog.h"
+#include "support/zip_contents.h"
 
 namespace {
 
 const QString kProgram = QStringLiteral(VOXTRAIL_BINARY_DIR "/voxtrail");
+// In the name of every test home, to be searched for in what the program writes.
+const QString kHomeMarker = QStringLiteral("vx-redact-probe");
 
 // The real program in a private home, without audio, closed by its test hook.
 class StartupTest : public ::testing::Test {
@@ -51,12 +59,19 @@ class StartupTest : public ::testing::Test {
     return {process.exitCode(), process.exitStatus(), timer.elapsed()};
   }
 
+  // A file where the application-support folder should be.
+  void blockSupportFolder() const {
+    ASSERT_TRUE(QDir().mkpath(home_.filePath("data/com.pilewright")));
+    QFile blocker(support());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+
   QString readLog() const {
     QFile file(latestLog());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
 
-  QTemporaryDir home_;
+  QTemporaryDir home_{QDir::tempPath() + u'/' + kHomeMarker + QStringLiteral("-XXXXXX")};
 };
 
 int countMatches(const QString& text, const QString& pattern) {
@@ -85,6 +100,7 @@ TEST_F(StartupTest, StartsLogsEveryBootStepAndExitsCleanly) {
       EXPECT_TRUE(log.contains(line)) << line.toStdString();
     }
   }
+  EXPECT_TRUE(log.contains(R"(library_count=1 libraries="data/app.so")")) << "the logic module";
   EXPECT_TRUE(log.contains(R"(msg="SoLoud init skipped by environment")"));
   EXPECT_TRUE(log.contains(R"(msg="application ready")"));
   EXPECT_TRUE(log.contains(R"(msg="closing window by test hook")"));
@@ -127,11 +143,7 @@ TEST_F(StartupTest, AnExitThatHangsIsEndedFiveSecondsAfterTheRequest) {
 }
 
 TEST_F(StartupTest, AnUnusableSettingsFolderEndsOnTheFailureScreen) {
-  // A file where the application-support folder should be.
-  ASSERT_TRUE(QDir().mkpath(home_.filePath("data/com.pilewright")));
-  QFile blocker(support());
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  blockSupportFolder();
 
   const Run run = start();
   EXPECT_EQ(run.exitCode, 0);
@@ -143,4 +155,40 @@ TEST_F(StartupTest, AnUnusableSettingsFolderEndsOnTheFailureScreen) {
   EXPECT_TRUE(log.contains(R"(msg="startup failed")"));
   EXPECT_FALSE(log.contains(R"(msg="application ready")"));
   EXPECT_TRUE(log.contains(R"(msg="exit requested")"));
+}
+
+TEST_F(StartupTest, AFailedStartLeavesTheHomeNameNowhereInTheLogFolderOrTheExport) {
+  blockSupportFolder();
+  start();
+
+  const QString logs = home_.filePath("tmp/voxtrail/log");
+  const QFileInfoList files = QDir(logs).entryInfoList(QDir::Files | QDir::Hidden);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QFileInfo& file : files) {
+    QFile content(file.filePath());
+    ASSERT_TRUE(content.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(content.readAll().contains(kHomeMarker.toUtf8())) << file.fileName().toStdString();
+  }
+  QFile latest(logs + "/latest.log");
+  ASSERT_TRUE(latest.open(QIODevice::ReadOnly));
+  const QString log = QString::fromUtf8(latest.readAll());
+  EXPECT_TRUE(log.contains(R"(msg="startup failed")"));
+  EXPECT_TRUE(log.contains(QRegularExpression("^    error: .*~/data/com\\.pilewright/voxtrail",
+                                              QRegularExpression::MultilineOption)))
+      << "the error names the folder, redacted: " << log.toStdString();
+
+  const LogSession saved = logSession();
+  logSession().currentLocation = LogLocation{logs, 1};
+  QTemporaryDir output;
+  FixedSaveDialog dialog(output.filePath("diagnostics.zip"));
+  const std::optional<QString> archive = awaitTask(exportLogArchive(dialog));
+  logSession() = saved;
+  ASSERT_TRUE(archive.has_value());
+  const QList<ZipContent> contents = readZip(*archive);
+  ASSERT_GE(contents.size(), 2);
+  EXPECT_EQ(contents[0].name, "diagnostic-summary.txt");
+  EXPECT_TRUE(contents[0].bytes.contains(R"(msg="startup failed")"));
+  for (const ZipContent& content : contents) {
+    EXPECT_FALSE(content.bytes.contains(kHomeMarker.toUtf8())) << content.name.toStdString();
+  }
 }

@@ -101,6 +101,29 @@ TEST_F(FileBackedLoggerTest, RedactsMessageAndFieldsRecursivelyButNotOtherValues
                         R"(roots="[{path: ~/a, writable: true, mb: 2.0}]" count=3)"});
 }
 
+TEST_F(FileBackedLoggerTest, RedactsEveryHomePathOfErrorAndStackTraceAndSoTheDump) {
+  const ScopedEnvironment environment({{"HOME", "/srv/vx-probe"},
+                                       {"USERPROFILE", std::nullopt},
+                                       {"USER", std::nullopt},
+                                       {"USERNAME", std::nullopt}});
+
+  logger_->warn("reading /srv/vx-probe/a and /srv/vx-probe/b", "t",
+                "cannot open /srv/vx-probe/x.json: /home/zed/y and /home/zed/z are locked", {},
+                "#0 load /srv/vx-probe/src/a.cpp\n#1 /Users/zed/b /Users/zed/c");
+  logger_->error("gave up", "t", "still /srv/vx-probe/x.json", {{"file", "/srv/vx-probe/x"}});
+
+  const QStringList warning{stamp + R"( WARN  t         msg="reading ~/a and ~/b")",
+                            "    error: cannot open ~/x.json: ~/y and ~/z are locked",
+                            "    #0 load ~/src/a.cpp", "    #1 ~/b ~/c"};
+  const QStringList error{stamp + R"( ERROR t         msg="gave up" file="~/x")",
+                          "    error: still ~/x.json"};
+  ASSERT_EQ(recording_->events.size(), 3u);
+  EXPECT_EQ(recording_->events[0].lines, warning);
+  EXPECT_EQ(recording_->events[1].lines, error);
+  EXPECT_EQ(recording_->events[2].lines, QStringList{"--- CONTEXT DUMP (2 entries) ---"} + warning +
+                                             error + QStringList{"--- END CONTEXT DUMP ---"});
+}
+
 TEST_F(FileBackedLoggerTest, ErrorIsFollowedByContextDumpOfBufferedEvents) {
   logger_->info("one", "t");
   logger_->warn("two", "t", "disk slow");

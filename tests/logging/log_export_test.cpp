@@ -1,7 +1,6 @@
 #include "logging/log_export.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,53 +10,10 @@
 
 #include "logging/log_session.h"
 #include "support/await_task.h"
-#include "ui/common/save_file_dialog.h"
+#include "support/fixed_save_dialog.h"
+#include "support/zip_contents.h"
 
 namespace {
-
-class FixedSaveDialog : public SaveFileDialog {
- public:
-  explicit FixedSaveDialog(std::optional<QString> answer) : answer_(std::move(answer)) {}
-  QCoro::Task<std::optional<QString>> askSavePath(QString suggestedName) override {
-    suggested = suggestedName;
-    co_return answer_;
-  }
-  QString suggested;
-
- private:
-  std::optional<QString> answer_;
-};
-
-struct ZipContent {
-  QString name;
-  QByteArray bytes;
-  zip_uint16_t method = 0;
-  zip_uint32_t mode = 0;
-};
-
-QList<ZipContent> readZip(const QString& path) {
-  QList<ZipContent> contents;
-  int error = 0;
-  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-  if (!archive) return contents;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-    zip_stat_t stat;
-    zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-    ZipContent content{QString::fromUtf8(stat.name),
-                       QByteArray(static_cast<qsizetype>(stat.size), '\0'), stat.comp_method, 0};
-    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-    zip_fread(file, content.bytes.data(), stat.size);
-    zip_fclose(file);
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system,
-                                     &attributes);
-    content.mode = attributes >> 16;
-    contents.append(content);
-  }
-  zip_close(archive);
-  return contents;
-}
 
 class LogExportTest : public ::testing::Test {
  protected:

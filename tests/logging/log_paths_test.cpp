@@ -44,6 +44,10 @@ TEST_P(RedactionTest, ReplacesHomeFolders) {
 
 const HomeEnvironment userBob{{"USER", "bob"}};
 
+std::string caseName(const ::testing::TestParamInfo<RedactionCase>& info) {
+  return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LogPaths, RedactionTest,
     ::testing::Values(RedactionCase{"EveryOccurrenceOfKnownHome", userBob,
@@ -90,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     R"(/HOME/eve/a c:\users\eve\b)",
                                     R"(/HOME/eve/a c:\users\eve\b)"},
                       RedactionCase{"EmptyText", userBob, "", "", ""}),
-    [](const ::testing::TestParamInfo<RedactionCase>& info) { return info.param.name; });
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    HomeSpellings, RedactionTest,
+    ::testing::Values(
+        RedactionCase{"TrailingSeparators",
+                      {{"HOME", "/srv/ann/"}, {"USERPROFILE", R"(C:\Users\ann\)"}},
+                      R"(cwd=/srv/ann in C:\Users\ann)",
+                      "cwd=~ in ~",
+                      "cwd=~ in ~"},
+        RedactionCase{"RootIsNoHome", {{"HOME", "/"}}, "/var/log/a", "/var/log/a", "/var/log/a"}),
+    caseName);
 
 }  // namespace

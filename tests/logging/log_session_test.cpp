@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -116,4 +117,23 @@ TEST_F(LogSessionTest, BootstrapWritesTheHeaderAndTheFirstFourSteps) {
   EXPECT_TRUE(text.contains(R"(msg="runtime environment probe")"));
   EXPECT_TRUE(text.contains(R"(msg="storage probe")"));
   EXPECT_FALSE(text.contains(home())) << "the home folder is redacted";
+}
+
+TEST(RuntimeLibraries, ListsTheProgramFolderAndTheDataFolderOfTheLogicModule) {
+  QTemporaryDir program;
+  const auto create = [&program](const QString& relativePath) {
+    QFile file(program.filePath(relativePath));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  };
+  EXPECT_EQ(runtimeLibraries(program.path()), QStringList()) << "no data folder: none";
+
+  for (const char* path : {"Qt6Core.DLL", "libfoo.so", "libbar.so.6", "readme.txt", "data/app.so",
+                           "data/Extra.dylib", "data/notes.txt", "data/assets/deep.so"}) {
+    create(QString::fromUtf8(path));
+  }
+  ASSERT_TRUE(QDir().mkpath(program.filePath("plugins.so")));
+
+  EXPECT_EQ(runtimeLibraries(program.path()),
+            (QStringList{"data/app.so", "data/extra.dylib", "libfoo.so", "qt6core.dll"}));
 }

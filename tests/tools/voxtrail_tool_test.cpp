@@ -59,12 +59,18 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
   EXPECT_EQ(result.err, QString());
 }
 
-// simulate for CQ WPX in run mode with `extra` appended.
-QStringList simulateArguments(const QString& minutes, const QStringList& extra = {}) {
-  return QStringList{"simulate",     "--contest", "CQ-WPX", "--mode", "run",
+// simulate of `contest` in run mode, worked by `station`, with `extra` appended.
+QStringList simulateContestArguments(const QString& contest, const QString& station,
+                                     const QString& minutes, const QStringList& extra = {}) {
+  return QStringList{"simulate",     "--contest", contest,  "--mode", "run",
                      "--difficulty", "standard",  "--seed", "7",      "--minutes",
-                     minutes,        "--station", "DL1ABC"} +
+                     minutes,        "--station", station} +
          extra;
+}
+
+// simulate for CQ WPX by DL1ABC.
+QStringList simulateArguments(const QString& minutes, const QStringList& extra = {}) {
+  return simulateContestArguments("CQ-WPX", "DL1ABC", minutes, extra);
 }
 
 QJsonObject reviewOf(const ProgramResult& result) {
@@ -134,11 +140,16 @@ TEST(VoxtrailTool, AnswersPrintsTheDrawnCallersAsJsonLines) {
   EXPECT_EQ(runTool(answersArguments("CQ-WW-SSB", "pileup", "5")).out, result.out);
 }
 
-TEST(VoxtrailTool, AnswersTakesUnknownIdsAsTheDefaults) {
-  const ProgramResult unknown = runTool(answersArguments("NO-SUCH-TEST", "no-such-mode", "3"));
-  EXPECT_EQ(unknown.exitCode, 0);
-  EXPECT_EQ(unknown.out, runTool(answersArguments("CQ-WPX", "run", "3")).out);
-  EXPECT_EQ(unknown.out.count('\n'), 3);
+TEST(VoxtrailTool, SimulateTakesTheExchangeValuesItsFieldsAccept) {
+  for (const QStringList& arguments :
+       {simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqZone=14"}),
+        simulateContestArguments("ARRL-DX", "W1AW", "1", {"--exchange", "stateProvince=ct"}),
+        simulateContestArguments("ARRL-DX", "DL1ABC", "1", {"--exchange", "power=1500"}),
+        simulateContestArguments("JIDX-SSB", "JA1ABC", "1", {"--exchange", "prefecture=10"})}) {
+    const QJsonObject review = reviewOf(runTool(arguments));
+    EXPECT_EQ(review["endReason"].toString(), "duration_elapsed")
+        << arguments.join(' ').toStdString();
+  }
 }
 
 TEST(VoxtrailTool, AnswersPrintsWhatItDrewWhenThePoolRunsOut) {
@@ -221,6 +232,81 @@ TEST(VoxtrailTool, PileupAndCallerEffectsWriteAudio) {
   EXPECT_FALSE(pcmOfWav(processed).isEmpty());
 }
 
+struct Refusal {
+  QStringList arguments;
+  QString says;  // on standard error, before the usage
+};
+
+class VoxtrailToolRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(VoxtrailToolRefusal, IsAUsageErrorNamingWhatIsAccepted) {
+  const ProgramResult result = runTool(GetParam().arguments);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, QString());
+  EXPECT_TRUE(result.err.contains(GetParam().says)) << result.err.toStdString();
+  EXPECT_TRUE(result.err.contains(QStringLiteral("usage: voxtrail-tool")));
+}
+
+const QString kContests = "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB)";
+const QString kModes = "(one of run, search-and-pounce, pileup)";
+const QString kDifficulties = "(one of beginner, standard, advanced)";
+const QString kNeverWritten = "/tmp/voxtrail-never-written.wav";
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownIdsAndRefusedExchanges, VoxtrailToolRefusal,
+    ::testing::Values(
+        Refusal{answersArguments("NO-SUCH-TEST", "run", "3"),
+                "unknown contest NO-SUCH-TEST " + kContests},
+        Refusal{answersArguments("cq-ww-ssb", "run", "3"),
+                "unknown contest cq-ww-ssb " + kContests},
+        Refusal{answersArguments("", "run", "3"), "unknown contest  " + kContests},
+        Refusal{answersArguments("CQ-WPX", "searchAndPounce", "3"),
+                "unknown mode searchAndPounce " + kModes},
+        Refusal{{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "expert",
+                 "--seed", "1", "--count", "1"},
+                "unknown difficulty expert " + kDifficulties},
+        Refusal{simulateContestArguments("CQ-WW", "DL1ABC", "1"),
+                "unknown contest CQ-WW " + kContests},
+        Refusal{{"simulate", "--contest", "CQ-WPX", "--mode", "S&P", "--difficulty", "standard",
+                 "--seed", "7", "--minutes", "1", "--station", "DL1ABC"},
+                "unknown mode S&P " + kModes},
+        Refusal{{"simulate", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "Standard",
+                 "--seed", "7", "--minutes", "1", "--station", "DL1ABC"},
+                "unknown difficulty Standard " + kDifficulties},
+        Refusal{{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out", kNeverWritten},
+                "unknown difficulty hard " + kDifficulties},
+        Refusal{{"pileup", "--difficulty", "expert", "--out", kNeverWritten, "W1AW", "K1ABC"},
+                "unknown difficulty expert " + kDifficulties},
+        Refusal{{"speak", "--voice", "Martian", "--out", kNeverWritten, "W1AW"},
+                "unknown voice set Martian (one of Global, US, UK, JP, RU, IN)"},
+        Refusal{{"speak", "--phonic", "greek", "--out", kNeverWritten, "W1AW"},
+                "unknown phonic type greek (one of standard, location, mixed)"},
+        Refusal{simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqZone=1A"}),
+                "--exchange cqZone=1A: Please enter a valid CQ Zone "
+                "(CQ Zone takes a whole number from 1 to 40)"},
+        Refusal{simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqZone=41"}),
+                "--exchange cqZone=41: CQ Zone must be between 1 and 40"},
+        Refusal{simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqZone=0"}),
+                "CQ Zone must be between 1 and 40"},
+        Refusal{simulateContestArguments("IARU-HF", "DL1ABC", "1", {"--exchange", "ituZone=91"}),
+                "ITU Zone must be between 1 and 90"},
+        Refusal{simulateContestArguments("ARRL-DX", "DL1ABC", "1", {"--exchange", "power=-5"}),
+                "--exchange power=-5: Power must be between 1 and 1500"},
+        Refusal{
+            simulateContestArguments("ARRL-DX", "W1AW", "1", {"--exchange", "stateProvince=XX"}),
+            "--exchange stateProvince=XX: Please enter a valid State/Province "
+            "(State/Province takes one of "},
+        Refusal{simulateContestArguments("ARRL-DX", "W1AW", "1", {"--exchange", "stateProvince="}),
+                "Please set State/Province"},
+        Refusal{simulateContestArguments("JIDX-SSB", "JA1ABC", "1", {"--exchange", "prefecture=9"}),
+                "Prefecture must be between 10 and 17"},
+        Refusal{simulateContestArguments("ARRL-DX", "W1AW", "1", {"--exchange", "power=100"}),
+                "unknown exchange field power (one of stateProvince)"},
+        Refusal{simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqzone=14"}),
+                "unknown exchange field cqzone (one of cqZone)"},
+        Refusal{simulateArguments("1", {"--exchange", "cqZone=14"}),
+                "CQ-WPX takes no --exchange: it sends the serial number"}));
+
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
@@ -249,20 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
         QStringList{"answers", "--contest", "CQ-WPX", "--seed", "1", "--count", "1"},
         QStringList{"answers", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "standard",
                     "--seed", "1", "--count", "1", "--bogus", "x"},
-        QStringList{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out",
-                    "/tmp/voxtrail-never-written.wav"},
         QStringList{"noise-bed", "--seed", "x", "--difficulty", "standard", "--out",
                     "/tmp/voxtrail-never-written.wav"},
         QStringList{"noise-bed", "--seed", "5", "--difficulty", "standard", "--out",
                     "/proc/voxtrail/bed.wav"},
-        QStringList{"speak", "--voice", "Martian", "--out", "/tmp/voxtrail-never-written.wav",
-                    "W1AW"},
-        QStringList{"speak", "--phonic", "greek", "--out", "/tmp/voxtrail-never-written.wav",
-                    "W1AW"},
-        QStringList{"speak", "--out", "/tmp/voxtrail-never-written.wav"},
-        QStringList{"pileup", "--difficulty", "expert", "--out", "/tmp/voxtrail-never-written.wav",
-                    "W1AW", "K1ABC"},
-        simulateArguments("0"), simulateArguments("121"), simulateArguments("ten"),
+        QStringList{"speak", "--out", "/tmp/voxtrail-never-written.wav"}, simulateArguments("0"),
+        simulateArguments("121"), simulateArguments("ten"),
         simulateArguments("1", {"--accuracy", "1.5"}),
         simulateArguments("1", {"--accuracy", "most"}),
         simulateArguments("1", {"--exchange", "power"}), simulateArguments("1", {"--exchange"}),

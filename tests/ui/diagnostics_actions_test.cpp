@@ -11,19 +11,10 @@
 
 #include "logging/log_session.h"
 #include "support/await_task.h"
+#include "support/fixed_save_dialog.h"
 #include "support/log_capture.h"
-#include "ui/common/save_file_dialog.h"
 
 namespace {
-
-class AnswerSaveDialog : public SaveFileDialog {
- public:
-  explicit AnswerSaveDialog(std::optional<QString> answer) : answer_(std::move(answer)) {}
-  QCoro::Task<std::optional<QString>> askSavePath(QString) override { co_return answer_; }
-
- private:
-  std::optional<QString> answer_;
-};
 
 class DiagnosticsActionsTest : public ::testing::Test {
  protected:
@@ -68,7 +59,7 @@ TEST_F(DiagnosticsActionsTest, CopyPutsTheSummaryOnTheClipboard) {
 
 TEST_F(DiagnosticsActionsTest, ExportCopiesThePathAndConfirms) {
   const QString target = output_.filePath("logs.zip");
-  AnswerSaveDialog dialog(target);
+  FixedSaveDialog dialog(target);
   awaitTask(exportDiagnosticArchive(&view_, dialog));
   EXPECT_TRUE(QFile::exists(target));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), target);
@@ -77,13 +68,13 @@ TEST_F(DiagnosticsActionsTest, ExportCopiesThePathAndConfirms) {
 
 TEST_F(DiagnosticsActionsTest, CancelDoesNothingAndAFailureIsLoggedAndShown) {
   LogCapture capture;
-  AnswerSaveDialog cancelled(std::nullopt);
+  FixedSaveDialog cancelled(std::nullopt);
   awaitTask(exportDiagnosticArchive(&view_, cancelled));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   EXPECT_TRUE(toastTitles().isEmpty());
   EXPECT_TRUE(capture.lines().isEmpty());
 
-  AnswerSaveDialog unwritable(QStringLiteral("/proc/voxtrail/logs.zip"));
+  FixedSaveDialog unwritable(QStringLiteral("/proc/voxtrail/logs.zip"));
   awaitTask(exportDiagnosticArchive(&view_, unwritable));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   EXPECT_EQ(toastTitles(), QStringList{"Log export failed"});

@@ -4,14 +4,13 @@
 #include <QFile>
 #include <optional>
 
+#include "built_in_dxcc.h"
 #include "callsign/callsign_loader.h"
 #include "common/split_lines.h"
-#include "contest_type/contest_registry.h"
+#include "contest_type/contest_definition.h"
 #include "contest_type/contest_type.h"
 #include "contest_type/station_exchange_config.h"
-#include "db/app_database.h"
-#include "dxcc/dxcc_manager.h"
-#include "dxcc/prefix_data.h"
+#include "tool_choices.h"
 #include "tool_options.h"
 #include "training/contest_answer_generator.h"
 #include "training/session_random.h"
@@ -40,6 +39,9 @@ int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& er
   const qint64 seed = parseWholeNumber(options["--seed"], "--seed");
   const qint64 count = parseWholeNumber(options["--count"], "--count");
   if (count < 0) throw UsageError{QStringLiteral("--count must not be negative")};
+  const ContestDefinition& contest = contestOf(options["--contest"]);
+  const TrainingMode mode = modeOf(options["--mode"]);
+  const TrainingDifficulty difficulty = difficultyOf(options["--difficulty"]);
 
   std::optional<QStringList> pool = loadPool();
   if (!pool) {
@@ -47,16 +49,13 @@ int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& er
     return kExitFailure;
   }
 
-  AppDatabase unusedDatabase(
-      []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
-  DxccManager dxcc(unusedDatabase);
-  dxcc.assign(parsePrefixRows());
-  const ContestDefinition& contest = ContestRegistry::byId(options["--contest"]);
+  BuiltInDxcc dxcc;
   SessionRandom random(seed);
   ContestAnswerGenerator generator(
-      *pool, createContestType(contest, dxcc, options.value("--station"), StationExchangeConfig()),
-      TrainingMode::fromId(options["--mode"]), TrainingDifficulty::fromId(options["--difficulty"]),
-      random);
+      *pool,
+      createContestType(contest, dxcc.manager(), options.value("--station"),
+                        StationExchangeConfig()),
+      mode, difficulty, random);
   try {
     for (qint64 i = 0; i < count; ++i)
       out << TrainingRunEvent::answer(0, generator.generateAnswer()).toAnswerJson() << '\n';

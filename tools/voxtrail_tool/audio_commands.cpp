@@ -11,6 +11,7 @@
 #include "common/asset_store.h"
 #include "common/error_text.h"
 #include "support/await_task.h"
+#include "tool_choices.h"
 #include "tool_options.h"
 #include "training/session_random.h"
 
@@ -20,33 +21,30 @@ const QStringList kVoiceSets = {"Global", "US", "UK", "JP", "RU", "IN"};
 
 QString voiceSetOf(const ToolOptions& options) {
   const QString voiceSet = options.value("--voice").value_or(QStringLiteral("Global"));
-  if (!kVoiceSets.contains(voiceSet)) {
-    throw UsageError{QStringLiteral("unknown voice set %1 (one of %2)")
-                         .arg(voiceSet, kVoiceSets.join(QStringLiteral(", ")))};
-  }
+  if (!kVoiceSets.contains(voiceSet))
+    refuseChoice(QStringLiteral("voice set"), voiceSet, kVoiceSets);
   return voiceSet;
 }
 
-std::optional<TrainingDifficulty> difficultyOf(const ToolOptions& options) {
+std::optional<TrainingDifficulty> optionalDifficulty(const ToolOptions& options) {
   const std::optional<QString> id = options.value("--difficulty");
   if (!id) return std::nullopt;
-  for (const TrainingDifficulty difficulty : TrainingDifficulty::values()) {
-    if (difficulty.id() == *id) return difficulty;
-  }
-  throw UsageError{QStringLiteral("unknown difficulty %1").arg(*id)};
+  return difficultyOf(*id);
 }
 
 PhonicType phonicTypeOf(const ToolOptions& options) {
   const QString name = options.value("--phonic").value_or(QStringLiteral("standard"));
-  const std::pair<const char*, PhonicType> types[] = {
-      {"standard", PhonicType::standard},
-      {"location", PhonicType::location},
-      {"mixed", PhonicType::mixed},
+  const std::pair<QString, PhonicType> types[] = {
+      {QStringLiteral("standard"), PhonicType::standard},
+      {QStringLiteral("location"), PhonicType::location},
+      {QStringLiteral("mixed"), PhonicType::mixed},
   };
+  QStringList names;
   for (const auto& [id, type] : types) {
-    if (name == QLatin1String(id)) return type;
+    if (name == id) return type;
+    names.append(id);
   }
-  throw UsageError{QStringLiteral("unknown phonic type %1").arg(name)};
+  refuseChoice(QStringLiteral("phonic type"), name, names);
 }
 
 std::optional<qint64> numberOption(const ToolOptions& options, const QString& name) {
@@ -92,7 +90,7 @@ int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
   if (options.positional.isEmpty()) throw UsageError{QStringLiteral("nothing to speak")};
   const QString voiceSet = voiceSetOf(options);
   const PhonicType phonicType = phonicTypeOf(options);
-  const std::optional<TrainingDifficulty> difficulty = difficultyOf(options);
+  const std::optional<TrainingDifficulty> difficulty = optionalDifficulty(options);
   const std::optional<qint64> seed = numberOption(options, "--seed");
   const qint64 audioSeed = numberOption(options, "--audio-seed").value_or(seed.value_or(0));
   const double volume =
@@ -118,7 +116,7 @@ int pileup(const QStringList& arguments, QTextStream&, QTextStream&) {
   if (options.positional.isEmpty()) throw UsageError{QStringLiteral("no callsign given")};
   const QString voiceSet = voiceSetOf(options);
   const TrainingDifficulty difficulty =
-      difficultyOf(options).value_or(TrainingDifficulty::standard);
+      optionalDifficulty(options).value_or(TrainingDifficulty::standard);
 
   DirectoryAssetStore assets = shippedAssets();
   AudioLoader loader(assets);
@@ -135,7 +133,7 @@ int noiseBed(const QStringList& arguments, QTextStream&, QTextStream&) {
   const ToolOptions options = parseToolOptions(arguments, {"--seed", "--difficulty", "--out"},
                                                {"--seed", "--difficulty", "--out"}, false);
   const qint64 seed = parseWholeNumber(*options.value("--seed"), "--seed");
-  const TrainingDifficulty difficulty = *difficultyOf(options);
+  const TrainingDifficulty difficulty = difficultyOf(*options.value("--difficulty"));
   writeWav(*options.value("--out"), generateNoiseBedPcm(seed, difficulty.noiseBurstRate()));
   return kExitOk;
 }

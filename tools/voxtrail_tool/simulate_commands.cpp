@@ -3,14 +3,17 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "built_in_dxcc.h"
 #include "common/error_text.h"
 #include "contest_run/new/contest_running_manager.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
+#include "contest_type/contest_definition.h"
 #include "contest_type/contest_registry.h"
 #include "logging/app_logger.h"
 #include "support/await_task.h"
+#include "tool_choices.h"
 #include "tool_options.h"
 
 namespace {
@@ -32,8 +35,8 @@ class WarningsToStandardError final : public LogOutput {
 };
 
 // Takes every "--exchange FIELD=VALUE" out of `arguments`.
-QList<std::pair<QString, QString>> takeExchangeValues(QStringList& arguments) {
-  QList<std::pair<QString, QString>> values;
+ExchangeValues takeExchangeValues(QStringList& arguments) {
+  ExchangeValues values;
   for (qsizetype i = 0; i < arguments.size();) {
     if (arguments[i] != kExchangeOption) {
       ++i;
@@ -51,8 +54,12 @@ QList<std::pair<QString, QString>> takeExchangeValues(QStringList& arguments) {
 
 int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& err) {
   QStringList arguments = givenArguments;
-  const QList<std::pair<QString, QString>> exchangeValues = takeExchangeValues(arguments);
+  const ExchangeValues exchangeValues = takeExchangeValues(arguments);
   const ToolOptions options = parseToolOptions(arguments, kKnownOptions, kRequiredOptions, false);
+  // Refused here when unknown, so that the settings below take them as given.
+  const ContestDefinition& contest = contestOf(*options.value("--contest"));
+  modeOf(*options.value("--mode"));
+  difficultyOf(*options.value("--difficulty"));
   const qint64 seed = parseWholeNumber(*options.value("--seed"), "--seed");
   if (seed < 0) throw UsageError{QStringLiteral("--seed must not be negative")};
   const qint64 minutes = parseWholeNumber(*options.value("--minutes"), "--minutes");
@@ -68,6 +75,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   }
   const QString station = options.value("--station")->trimmed().toUpper();
   if (station.isEmpty()) throw UsageError{QStringLiteral("--station must not be empty")};
+  checkExchangeValues(contest, BuiltInDxcc().manager(), station, exchangeValues);
 
   const std::optional<QString> data = toolDataDirectory();
   if (!data) {

@@ -12,8 +12,13 @@ const QString kTag = QStringLiteral("audio.soloud");
 
 }  // namespace
 
+bool disablesAudio(const QString& value) {
+  return value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0 ||
+         value.compare(u"yes", Qt::CaseInsensitive) == 0;
+}
+
 QCoro::Task<> initAudio() {
-  if (qgetenv("VOXTRAIL_DISABLE_AUDIO") == "1") {
+  if (disablesAudio(qEnvironmentVariable("VOXTRAIL_DISABLE_AUDIO"))) {
     log().warn(QStringLiteral("SoLoud init skipped by environment"), kTag, std::nullopt,
                {{QStringLiteral("env"), QStringLiteral("VOXTRAIL_DISABLE_AUDIO")}});
     co_return;
