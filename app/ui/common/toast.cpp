@@ -104,6 +104,21 @@ class MessageHost : public QObject {
   QPointer<QWidget> snackBar_;
 };
 
+// A label wraps only between words; file names and paths in a message get
+// break opportunities after their separators so that they wrap inside the
+// toast instead of being cut off.
+QString wrappable(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  for (const QChar character : text) {
+    result.append(character);
+    if (character == u'.' || character == u'-' || character == u'_' || character == u'/') {
+      result.append(QChar(0x200B));
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& scheduler) {
@@ -126,7 +141,7 @@ QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& sche
   title->setFont(bold);
   layout->addWidget(title);
   if (!message.description.isEmpty()) {
-    auto* description = new QLabel(message.description, toast);
+    auto* description = new QLabel(wrappable(message.description), toast);
     description->setObjectName(QStringLiteral("toastDescription"));
     description->setWordWrap(true);
     description->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -22,9 +22,10 @@ class ToastTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // The label's text without the invisible break opportunities.
   static QString textOf(QWidget* message, const char* name) {
     auto* label = message->findChild<QLabel*>(QString::fromUtf8(name));
-    return label ? label->text() : QStringLiteral("<none>");
+    return label ? label->text().remove(QChar(0x200B)) : QStringLiteral("<none>");
   }
 
   VirtualScheduler scheduler_;
@@ -55,6 +56,19 @@ TEST_F(ToastTest, ToastsStackInTheTopRightCornerAndLeaveOnTime) {
   ASSERT_FALSE(first.isNull());
   advance(Milliseconds(8000));
   EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ToastTest, ALongFileNameWrapsInsideTheToast) {
+  const QString text = QStringLiteral(
+      "The history database could not be read and was kept as "
+      "voxtrail_database.sqlite.corrupt-20261215-141108-616; a new history was started.");
+  QWidget* toast = showToast(
+      &window_, {ToastKind::warning, "History database", text, Milliseconds(10'000)}, scheduler_);
+  auto* description = toast->findChild<QLabel*>(QStringLiteral("toastDescription"));
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(textOf(toast, "toastDescription"), text);
+  EXPECT_LE(description->minimumSizeHint().width(), description->contentsRect().width());
+  EXPECT_GE(description->height(), description->heightForWidth(description->width()));
 }
 
 TEST_F(ToastTest, ASnackBarSitsAtTheBottomAndReplacesTheLastOne) {
