@@ -10,6 +10,7 @@
 #include "contest_run/new/contest_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
+#include "contest_run/support/run_fixture.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
 
@@ -19,14 +20,10 @@ using namespace std::chrono_literals;
 
 const char* const kFolderVariable = "VOXTRAIL_TEST_KILLED_RUN_FOLDER";
 
-QString dataDirectory() {
-  return QStringLiteral(VOXTRAIL_BINARY_DIR "/data");
-}
-
 std::unique_ptr<SimulatedStation> stationIn(const QString& folder) {
-  auto station =
-      std::make_unique<SimulatedStation>(dataDirectory(), folder + QStringLiteral("/voxtrail.db"),
-                                         folder + QStringLiteral("/settings.json"));
+  auto station = std::make_unique<SimulatedStation>(RunFixture::shippedDataDirectory(),
+                                                    folder + QStringLiteral("/voxtrail.db"),
+                                                    folder + QStringLiteral("/settings.json"));
   awaitTask(station->open());
   return station;
 }
@@ -35,13 +32,7 @@ std::unique_ptr<SimulatedStation> stationIn(const QString& folder) {
 // has reached the disk, then the process is killed.
 [[noreturn]] void workUntilKilled(const QString& folder, qsizetype qsoCount) {
   const std::unique_ptr<SimulatedStation> station = stationIn(folder);
-  AppSettings settings = station->settings();
-  settings.setStationCallsign(QStringLiteral("DL1ABC"));
-  settings.setContestId(QStringLiteral("CQ-WPX"));
-  settings.setContestModeId(QStringLiteral("run"));
-  settings.setDifficulty(QStringLiteral("standard"));
-  settings.setContestDuration(10);
-  settings.setPendingQuestionSeed(42);
+  RunFixture::chooseStandardRun(station->settings());
   AutomatedOperator automatedOperator(station->manager(), station->input(), station->audioPlayer(),
                                       station->scheduler(), 1.0, 5);
   fireAndForget(station->manager().startContest());

@@ -25,11 +25,23 @@
 // temporary folder, the shipped assets, the audio player on a silent engine
 // that plays on the virtual clock. Records every clip the player accepts.
 class RunFixture : public ::testing::Test {
- protected:
+ public:
   static QString shippedDataDirectory() { return QStringLiteral(VOXTRAIL_BINARY_DIR "/data"); }
+  // DL1ABC works ten minutes of CQ WPX in run mode at standard difficulty,
+  // with the question seed 42.
+  static void chooseStandardRun(AppSettings settings) {
+    settings.setStationCallsign(QStringLiteral("DL1ABC"));
+    settings.setContestId(QStringLiteral("CQ-WPX"));
+    settings.setContestModeId(QStringLiteral("run"));
+    settings.setDifficulty(QStringLiteral("standard"));
+    settings.setContestDuration(10);
+    settings.setPendingQuestionSeed(42);
+  }
+
   // Short, so that a test holding a lock from another connection stays quick.
   static constexpr std::chrono::milliseconds kDatabaseBusyTimeout{100};
 
+ protected:
   explicit RunFixture(QString dataDirectory = shippedDataDirectory(),
                       std::unique_ptr<AudioEngine> engine = nullptr)
       : station_(std::make_unique<SimulatedStation>(
@@ -37,13 +49,7 @@ class RunFixture : public ::testing::Test {
             folder_.filePath("settings.json"), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
             std::move(engine), kDatabaseBusyTimeout)) {
     awaitTask(station_->open());
-    AppSettings settings = station_->settings();
-    settings.setStationCallsign(QStringLiteral("DL1ABC"));
-    settings.setContestId(QStringLiteral("CQ-WPX"));
-    settings.setContestModeId(QStringLiteral("run"));
-    settings.setDifficulty(QStringLiteral("standard"));
-    settings.setContestDuration(10);
-    settings.setPendingQuestionSeed(42);
+    chooseStandardRun(station_->settings());
     clipSubscription_ =
         station_->audioPlayer().subscribeClipOffered([this](const AudioPlayer::OfferedClip& clip) {
           clips_.push_back({clip, station_->scheduler().now()});
