@@ -5,13 +5,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include "db/sqlite_file.h"
+#include "host/program_home.h"
 
 namespace {
-
-const QString kProgram = QStringLiteral(VOXTRAIL_BINARY_DIR "/voxtrail");
 
 // The real program in a private home, without audio, closed by its test hook.
 class StartupTest : public ::testing::Test {
@@ -22,41 +20,28 @@ class StartupTest : public ::testing::Test {
     qint64 elapsedMs = 0;
   };
 
-  QString support() const { return home_.filePath("data/com.pilewright/voxtrail"); }
-  QString latestLog() const { return support() + "/log/latest.log"; }
+  QString support() const { return home_.support(); }
+  QString latestLog() const { return home_.latestLog(); }
+  QString readLog() const { return home_.readLog(); }
+
+  QProcessEnvironment environment(const QList<std::pair<QString, QString>>& extra = {}) const {
+    QList<std::pair<QString, QString>> settings = {{"QT_QPA_PLATFORM", "offscreen"},
+                                                   {"VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "1"}};
+    settings.append(extra);
+    return home_.environment(settings);
+  }
 
   Run start(const QList<std::pair<QString, QString>>& extra = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home_.path());
-    environment.insert("XDG_DATA_HOME", home_.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
-    environment.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
-    environment.insert("TMPDIR", home_.filePath("tmp"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("VOXTRAIL_DISABLE_AUDIO", "1");
-    environment.insert("VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "1");
-    for (const auto& [name, value] : extra) environment.insert(name, value);
-    QDir().mkpath(home_.filePath("tmp"));
-    QDir().mkpath(home_.filePath("runtime"));
-    QFile::setPermissions(home_.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environment(extra));
     QElapsedTimer timer;
     timer.start();
-    process.start(kProgram, {});
+    process.start(kVoxtrailProgram, {});
     EXPECT_TRUE(process.waitForFinished(60'000)) << "the program did not end";
     return {process.exitCode(), process.exitStatus(), timer.elapsed()};
   }
 
-  QString readLog() const {
-    QFile file(latestLog());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-  }
-
-  QTemporaryDir home_;
+  ProgramHome home_;
 };
 
 int countMatches(const QString& text, const QString& pattern) {
