@@ -80,10 +80,8 @@ int main(int argc, char** argv) {
     argumentPointers.push_back(argument.c_str());
   }
 
-  const int entryResult =
-      entry(&window, static_cast<int>(argumentPointers.size()), argumentPointers.data());
-  if (entryResult != 0) {
-    printError(QStringLiteral("the logic library failed to start (code %1)").arg(entryResult));
+  // The logic tells the user itself why it did not start.
+  if (entry(&window, static_cast<int>(argumentPointers.size()), argumentPointers.data()) != 0) {
     return 1;
   }
   // The logic shows the window once it has drawn its first frame.

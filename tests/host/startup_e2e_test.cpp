@@ -129,3 +129,20 @@ TEST_F(StartupTest, AnUnusableSettingsFolderEndsOnTheFailureScreen) {
   EXPECT_FALSE(log.contains(R"(msg="application ready")"));
   EXPECT_TRUE(log.contains(R"(msg="exit requested")"));
 }
+
+TEST_F(StartupTest, ALockLeftByAKilledProgramDoesNotBlockTheNextStart) {
+  QProcess killed;
+  killed.setProcessEnvironment(environment({{"VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", ""}}));
+  killed.start(kVoxtrailProgram, {});
+  ASSERT_TRUE(pollWhileRunning(
+      killed, [&] { return loggedAt(readLog(), "application ready").has_value(); }, 60'000));
+  killed.kill();
+  ASSERT_TRUE(killed.waitForFinished(10'000));
+  const QString lock = support() + "/voxtrail.lock";
+  ASSERT_TRUE(QFile::exists(lock)) << "a killed program leaves its lock behind";
+
+  const Run run = start();
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(countMatches(readLog(), R"(msg="application ready")"), 2);
+  EXPECT_FALSE(QFile::exists(lock)) << "released at exit";
+}
