@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -8,8 +9,10 @@
 
 #include "common/error_text.h"
 #include "common/fire_and_forget.h"
+#include "common/instance_lock.h"
 #include "common/scheduler.h"
 #include "logging/app_logger.h"
+#include "logging/console_log_output.h"
 #include "logging/logging_bootstrap.h"
 #include "ui/main_app/audio_boot.h"
 #include "ui/main_app/main_app.h"
@@ -36,11 +39,27 @@ QCoro::Task<> startApplication(QPointer<QWidget> window) {
   layout->addWidget(new MainApp(window, bootFailure));
 }
 
+// Said on standard error and in a message box the user has to dismiss.
+void tellAlreadyRunning() {
+  const QString sentence = QStringLiteral(
+      "Voxtrail is already running: switch to its window, or close it before "
+      "starting Voxtrail again.");
+  printToStandardError(QStringLiteral("voxtrail: ") + sentence);
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Voxtrail"), sentence, QMessageBox::Ok);
+  box.exec();
+}
+
 }  // namespace
 
 int runApp(QWidget* window, const QStringList& arguments) {
   Q_UNUSED(arguments);
   if (window == nullptr) {
+    printToStandardError(QStringLiteral("voxtrail: the logic was given no window to start in"));
+    return 1;
+  }
+  // Before anything is written: a second process must leave every file alone.
+  if (lockDataFolder() == InstanceLock::heldByAnotherProcess) {
+    tellAlreadyRunning();
     return 1;
   }
   qInstallMessageHandler(appZoneSpecification());

@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,35 @@ void printError(const QString& text) {
   std::fprintf(stderr, "voxtrail: %s\n", text.toLocal8Bit().constData());
 }
 
+QStringList& messagesWhileOpeningTheDisplay() {
+  static QStringList messages;
+  return messages;
+}
+
+// Qt ends the process when it finds no display to open the window on, after
+// several lines of plugin detail; the user gets one sentence instead. What Qt
+// says while the display opens is held back until it has opened.
+void holdBackUntilTheDisplayOpens(QtMsgType type, const QMessageLogContext& context,
+                                  const QString& message) {
+  if (type == QtFatalMsg) {
+    printError(
+        QStringLiteral("no display is available to open the window on; start Voxtrail "
+                       "in a desktop session (DISPLAY or WAYLAND_DISPLAY must name a "
+                       "running display server)."));
+    std::_Exit(1);
+  }
+  messagesWhileOpeningTheDisplay().append(qFormatLogMessage(type, context, message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QtMessageHandler previousHandler = qInstallMessageHandler(holdBackUntilTheDisplayOpens);
   QApplication application(argc, argv);
+  qInstallMessageHandler(previousHandler);
+  for (const QString& message : messagesWhileOpeningTheDisplay()) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
   QApplication::setApplicationName(QStringLiteral("voxtrail"));
   QApplication::setOrganizationName(QStringLiteral("com.pilewright"));
 
@@ -54,10 +80,8 @@ int main(int argc, char** argv) {
     argumentPointers.push_back(argument.c_str());
   }
 
-  const int entryResult =
-      entry(&window, static_cast<int>(argumentPointers.size()), argumentPointers.data());
-  if (entryResult != 0) {
-    printError(QStringLiteral("the logic library failed to start (code %1)").arg(entryResult));
+  // The logic tells the user itself why it did not start.
+  if (entry(&window, static_cast<int>(argumentPointers.size()), argumentPointers.data()) != 0) {
     return 1;
   }
   // The logic shows the window once it has drawn its first frame.

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "db/sqlite_file.h"
+#include "host/program_home.h"
 #include "logging/log_export.h"
 #include "logging/log_session.h"
 #include "support/await_task.h"
@@ -16,10 +17,6 @@
 #include "support/zip_contents.h"
 
 namespace {
-
-const QString kProgram = QStringLiteral(VOXTRAIL_BINARY_DIR "/voxtrail");
-// In the name of every test home, to be searched for in what the program writes.
-const QString kHomeMarker = QStringLiteral("vx-redact-probe");
 
 // The real program in a private home, without audio, closed by its test hook.
 class StartupTest : public ::testing::Test {
@@ -30,31 +27,23 @@ class StartupTest : public ::testing::Test {
     qint64 elapsedMs = 0;
   };
 
-  QString support() const { return home_.filePath("data/com.pilewright/voxtrail"); }
-  QString latestLog() const { return support() + "/log/latest.log"; }
+  QString support() const { return home_.support(); }
+  QString latestLog() const { return home_.latestLog(); }
+  QString readLog() const { return home_.readLog(); }
+
+  QProcessEnvironment environment(const QList<std::pair<QString, QString>>& extra = {}) const {
+    QList<std::pair<QString, QString>> settings = {{"QT_QPA_PLATFORM", "offscreen"},
+                                                   {"VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "1"}};
+    settings.append(extra);
+    return home_.environment(settings);
+  }
 
   Run start(const QList<std::pair<QString, QString>>& extra = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home_.path());
-    environment.insert("XDG_DATA_HOME", home_.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
-    environment.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
-    environment.insert("TMPDIR", home_.filePath("tmp"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("VOXTRAIL_DISABLE_AUDIO", "1");
-    environment.insert("VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "1");
-    for (const auto& [name, value] : extra) environment.insert(name, value);
-    QDir().mkpath(home_.filePath("tmp"));
-    QDir().mkpath(home_.filePath("runtime"));
-    QFile::setPermissions(home_.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environment(extra));
     QElapsedTimer timer;
     timer.start();
-    process.start(kProgram, {});
+    process.start(kVoxtrailProgram, {});
     EXPECT_TRUE(process.waitForFinished(60'000)) << "the program did not end";
     return {process.exitCode(), process.exitStatus(), timer.elapsed()};
   }
@@ -66,12 +55,7 @@ class StartupTest : public ::testing::Test {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   }
 
-  QString readLog() const {
-    QFile file(latestLog());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-  }
-
-  QTemporaryDir home_{QDir::tempPath() + u'/' + kHomeMarker + QStringLiteral("-XXXXXX")};
+  ProgramHome home_;
 };
 
 int countMatches(const QString& text, const QString& pattern) {
@@ -167,7 +151,8 @@ TEST_F(StartupTest, AFailedStartLeavesTheHomeNameNowhereInTheLogFolderOrTheExpor
   for (const QFileInfo& file : files) {
     QFile content(file.filePath());
     ASSERT_TRUE(content.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(content.readAll().contains(kHomeMarker.toUtf8())) << file.fileName().toStdString();
+    EXPECT_FALSE(content.readAll().contains(ProgramHome::kMarker.toUtf8()))
+        << file.fileName().toStdString();
   }
   QFile latest(logs + "/latest.log");
   ASSERT_TRUE(latest.open(QIODevice::ReadOnly));
@@ -189,6 +174,24 @@ TEST_F(StartupTest, AFailedStartLeavesTheHomeNameNowhereInTheLogFolderOrTheExpor
   EXPECT_EQ(contents[0].name, "diagnostic-summary.txt");
   EXPECT_TRUE(contents[0].bytes.contains(R"(msg="startup failed")"));
   for (const ZipContent& content : contents) {
-    EXPECT_FALSE(content.bytes.contains(kHomeMarker.toUtf8())) << content.name.toStdString();
+    EXPECT_FALSE(content.bytes.contains(ProgramHome::kMarker.toUtf8()))
+        << content.name.toStdString();
   }
+}
+
+TEST_F(StartupTest, ALockLeftByAKilledProgramDoesNotBlockTheNextStart) {
+  QProcess killed;
+  killed.setProcessEnvironment(environment({{"VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", ""}}));
+  killed.start(kVoxtrailProgram, {});
+  ASSERT_TRUE(pollWhileRunning(
+      killed, [&] { return loggedAt(readLog(), "application ready").has_value(); }, 60'000));
+  killed.kill();
+  ASSERT_TRUE(killed.waitForFinished(10'000));
+  const QString lock = support() + "/voxtrail.lock";
+  ASSERT_TRUE(QFile::exists(lock)) << "a killed program leaves its lock behind";
+
+  const Run run = start();
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(countMatches(readLog(), R"(msg="application ready")"), 2);
+  EXPECT_FALSE(QFile::exists(lock)) << "released at exit";
 }

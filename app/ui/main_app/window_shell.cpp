@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,18 +38,25 @@ WindowShell::WindowShell(QWidget* window, ExitCleanupStep deinitAudio, Scheduler
       deinitAudio_(std::move(deinitAudio)),
       scheduler_(scheduler) {
   window->installEventFilter(this);
+  // Until the first frame: the content covers the window, so the window
+  // itself may never be painted; any widget of it being painted is the sign.
+  QCoreApplication::instance()->installEventFilter(this);
   window->setWindowOpacity(0);
   window->show();
   scheduleTestWindowClose();
 }
 
 bool WindowShell::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) return false;
-  if (event->type() == QEvent::Paint && !revealed_) {
+  if (!revealed_ && event->type() == QEvent::Paint && isPartOfTheWindow(watched)) {
+    // A window's widgets are painted together and then flushed to the screen;
+    // a queued call runs after that first frame.
     revealed_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
     QMetaObject::invokeMethod(
         this, [this] { revealWindow(); }, Qt::QueuedConnection);
+    return false;
   }
+  if (watched != window_) return false;
   if (event->type() == QEvent::Close && !exitApproved_) {
     event->ignore();
     if (!exitRequested_) {
@@ -58,6 +66,11 @@ bool WindowShell::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+bool WindowShell::isPartOfTheWindow(QObject* object) const {
+  const auto* widget = qobject_cast<QWidget*>(object);
+  return widget != nullptr && window_ && widget->window() == window_;
 }
 
 void WindowShell::revealWindow() {

@@ -21,6 +21,7 @@ class WindowShell : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool isPartOfTheWindow(QObject* object) const;
   void revealWindow();
   void scheduleTestWindowClose();
   QCoro::Task<> handleExitRequest();
