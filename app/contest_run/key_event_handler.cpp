@@ -60,16 +60,31 @@ void KeyEventHandler::handleKeyPressed(LogicalKey key) {
       operationEvents_.publish(*mapped);
     }
   }
-  if (onlyKeyPressed(key, Qt::Key_Return)) operationEvents_.publish(OperationEvent::submit);
-  if (onlyKeyPressed(key, Qt::Key_Escape)) operationEvents_.publish(OperationEvent::cancel);
-  if (onlyKeyPressed(key, Qt::Key_Semicolon)) {
-    operationEvents_.publish(OperationEvent::hisCallAndMyExchange);
-  }
-  if (onlyKeyPressed(key, Qt::Key_Space)) {
-    inputAreaEvents_.publish(InputAreaEvent::switchCallsignAndExchange);
+  if (isModifierHeld()) return;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      operationEvents_.publish(OperationEvent::submit);
+      break;
+    case Qt::Key_Escape:
+      operationEvents_.publish(OperationEvent::cancel);
+      break;
+    case Qt::Key_Semicolon:
+      operationEvents_.publish(OperationEvent::hisCallAndMyExchange);
+      break;
+    case Qt::Key_Space:
+      inputAreaEvents_.publish(InputAreaEvent::switchCallsignAndExchange);
+      break;
+    default:
+      break;
   }
 }
 
-bool KeyEventHandler::onlyKeyPressed(LogicalKey key, LogicalKey target) const {
-  return key == target && pressedKeys_.size() == 1;
+// Only modifiers count: a fast typist is still releasing the previous letter
+// when he presses Enter, and a shifted key may be released under another code.
+// Qt reports the Super (Windows) key as Meta.
+bool KeyEventHandler::isModifierHeld() const {
+  static const QSet<LogicalKey> modifiers = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                                             Qt::Key_Meta};
+  return pressedKeys_.intersects(modifiers);
 }

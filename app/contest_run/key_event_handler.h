@@ -32,8 +32,9 @@ const FunctionKeys& defaultFunctionKeysMap();
 FunctionKeys functionKeysFromSettings(const AppSettings& settings);
 
 // Turns the run's key presses into operation and input-area events: one event
-// per press of a function key (none while another is held), Enter, Escape,
-// semicolon and space only when pressed alone. Auto-repeat is ignored.
+// per press of a function key (none while another is held); Enter (either of
+// them), Escape, semicolon and space when no Shift, Control, Alt or Meta is
+// held, whatever other keys are still down. Auto-repeat is ignored.
 class KeyEventHandler {
  public:
   explicit KeyEventHandler(FunctionKeys functionKeys);
@@ -45,7 +46,7 @@ class KeyEventHandler {
 
  private:
   void handleKeyPressed(LogicalKey key);
-  bool onlyKeyPressed(LogicalKey key, LogicalKey target) const;
+  bool isModifierHeld() const;
 
   FunctionKeys functionKeys_;
   bool isFunctionKeyDown_ = false;
