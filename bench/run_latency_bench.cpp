@@ -84,11 +84,13 @@ void BM_RunReactionLatency(benchmark::State& state, const char* modeId) {
     settings.setPendingQuestionSeed(7);
     const Subscription clips = station.audioPlayer().subscribeClipOffered(
         [&](const AudioPlayer::OfferedClip& clip) { reactions.clipOffered(clip.isMyAudio); });
-    const KeyboardHook enterWatch([&](const KeyEvent& event) {
-      if (event.kind == KeyEvent::Kind::down && event.key == Qt::Key_Return) {
-        reactions.enterPressed();
-      }
-    });
+    const KeyboardHook enterWatch(
+        [&](const KeyEvent& event) {
+          if (event.kind == KeyEvent::Kind::down && event.key == Qt::Key_Return) {
+            reactions.enterPressed();
+          }
+        },
+        [] {});
     AutomatedOperator automatedOperator(station.manager(), station.input(), station.audioPlayer(),
                                         station.scheduler(), 1.0, 7);
     benchmark::DoNotOptimize(station.workRun(&automatedOperator));

@@ -53,6 +53,11 @@ void KeyEventHandler::onKeyEvent(const KeyEvent& event) {
   }
 }
 
+void KeyEventHandler::onKeyboardLost() {
+  pressedKeys_.clear();
+  isFunctionKeyDown_ = false;
+}
+
 void KeyEventHandler::handleKeyPressed(LogicalKey key) {
   if (const auto mapped = functionKeys_.constFind(key); mapped != functionKeys_.constEnd()) {
     if (!isFunctionKeyDown_) {

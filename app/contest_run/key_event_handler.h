@@ -40,6 +40,9 @@ class KeyEventHandler {
   explicit KeyEventHandler(FunctionKeys functionKeys);
 
   void onKeyEvent(const KeyEvent& event);
+  // The program no longer receives the keyboard, so the releases of the keys
+  // held now will never arrive: every key counts as released.
+  void onKeyboardLost();
 
   Channel<OperationEvent>& operationEventStream() { return operationEvents_; }
   Channel<InputAreaEvent>& inputAreaEventStream() { return inputAreaEvents_; }

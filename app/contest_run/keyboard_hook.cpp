@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-KeyboardHook::KeyboardHook(std::function<void(const KeyEvent&)> listener)
-    : listener_(std::move(listener)) {
+KeyboardHook::KeyboardHook(std::function<void(const KeyEvent&)> listener,
+                           std::function<void()> onKeyboardLost)
+    : listener_(std::move(listener)), onKeyboardLost_(std::move(onKeyboardLost)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -15,20 +16,29 @@ KeyboardHook::~KeyboardHook() {
 }
 
 bool KeyboardHook::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  const Seen seen{event->type(), key->key(), key->timestamp(), key->isAutoRepeat()};
-  if (last_ == seen) return false;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    passKeyOn(*static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::ApplicationStateChange) {
+    // Sent to the application object itself when the focus goes to another
+    // program's window (or to none), so this filter sees it.
+    const auto* change = static_cast<QApplicationStateChangeEvent*>(event);
+    if (change->applicationState() != Qt::ApplicationActive) onKeyboardLost_();
+  }
+  return false;
+}
+
+void KeyboardHook::passKeyOn(const QKeyEvent& key) {
+  const Seen seen{key.type(), key.key(), key.timestamp(), key.isAutoRepeat()};
+  if (last_ == seen) return;
   last_ = seen;
 
-  KeyEvent keyEvent{KeyEvent::Kind::down, key->key()};
-  if (key->isAutoRepeat()) {
+  KeyEvent keyEvent{KeyEvent::Kind::down, key.key()};
+  if (key.isAutoRepeat()) {
     // A held key: presses repeat, releases in between are not real.
-    if (event->type() == QEvent::KeyRelease) return false;
+    if (key.type() == QEvent::KeyRelease) return;
     keyEvent.kind = KeyEvent::Kind::repeat;
-  } else if (event->type() == QEvent::KeyRelease) {
+  } else if (key.type() == QEvent::KeyRelease) {
     keyEvent.kind = KeyEvent::Kind::up;
   }
   listener_(keyEvent);
-  return false;
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <variant>
 
 #include "common/virtual_scheduler.h"
 #include "contest_run/keyboard_hook.h"
@@ -24,9 +25,13 @@ KeyEvent repeat(int key) {
   return {KeyEvent::Kind::repeat, key};
 }
 
-// What a sequence of key events publishes, in order: operation events by
-// label (or "submit", "cancel", "both"), input-area events as "switch".
-QStringList publishedBy(const QList<KeyEvent>& keys) {
+// The window lost the focus to another program.
+struct KeyboardLost {};
+using Step = std::variant<KeyEvent, KeyboardLost>;
+
+// What a sequence of steps publishes, in order: operation events by label
+// (or "submit", "cancel", "both"), input-area events as "switch".
+QStringList publishedBy(const QList<Step>& steps) {
   KeyEventHandler handler(defaultFunctionKeysMap());
   QStringList published;
   const Subscription operations =
@@ -47,7 +52,13 @@ QStringList publishedBy(const QList<KeyEvent>& keys) {
       });
   const Subscription inputArea =
       handler.inputAreaEventStream().subscribe([&](InputAreaEvent) { published.append("switch"); });
-  for (const KeyEvent& key : keys) handler.onKeyEvent(key);
+  for (const Step& step : steps) {
+    if (const auto* key = std::get_if<KeyEvent>(&step)) {
+      handler.onKeyEvent(*key);
+    } else {
+      handler.onKeyboardLost();
+    }
+  }
   VirtualScheduler::deliverPostedEvents();
   return published;
 }
@@ -57,7 +68,7 @@ QStringList publishedBy(const QList<KeyEvent>& keys) {
 TEST(KeyEventHandler, TurnsKeysIntoEvents) {
   struct Case {
     const char* name;
-    QList<KeyEvent> keys;
+    QList<Step> steps;
     QStringList published;
   };
   const Case cases[] = {
@@ -100,9 +111,15 @@ TEST(KeyEventHandler, TurnsKeysIntoEvents) {
        {down(Qt::Key_Shift), down(Qt::Key_Exclam), up(Qt::Key_Shift), up(Qt::Key_1),
         down(Qt::Key_Return)},
        {"submit"}},
+      {"Shift released in another window",
+       {down(Qt::Key_Shift), KeyboardLost{}, down(Qt::Key_Return)},
+       {"submit"}},
+      {"F1 released in another window",
+       {down(Qt::Key_F1), KeyboardLost{}, down(Qt::Key_F2)},
+       {"CQ", "EXCH"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(publishedBy(c.keys), c.published) << c.name;
+    EXPECT_EQ(publishedBy(c.steps), c.published) << c.name;
   }
 }
 
@@ -137,7 +154,7 @@ TEST(KeyboardHook, SeesEachKeyOnceAndConsumesNothing) {
   field->setFocus();
   QList<KeyEvent> seen;
   {
-    KeyboardHook hook([&](const KeyEvent& event) { seen.append(event); });
+    KeyboardHook hook([&](const KeyEvent& event) { seen.append(event); }, [] {});
     QTest::keyClick(field, Qt::Key_K);
     QTest::keyClick(field, Qt::Key_1);
     QTest::keyPress(field, Qt::Key_F1);
@@ -153,4 +170,19 @@ TEST(KeyboardHook, SeesEachKeyOnceAndConsumesNothing) {
   }
   EXPECT_EQ(kinds,
             (QStringList{"0:4b", "1:4b", "0:31", "1:31", "0:1000030", "2:1000030", "1:1000030"}));
+}
+
+TEST(KeyboardHook, ReportsTheKeyboardLostWhenAnotherProgramTakesTheFocus) {
+  const auto changeState = [](Qt::ApplicationState state) {
+    QApplicationStateChangeEvent change(state);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  };
+  int lost = 0;
+  {
+    KeyboardHook hook([](const KeyEvent&) {}, [&] { ++lost; });
+    changeState(Qt::ApplicationInactive);
+    changeState(Qt::ApplicationActive);
+  }
+  changeState(Qt::ApplicationInactive);
+  EXPECT_EQ(lost, 1) << "once while the hook was installed, not on regaining the focus";
 }

@@ -109,7 +109,8 @@ void ContestRunningManager::setupKeyboardListener() {
         data_.inputHandler.onSwitchCallsignAndExchange();
       });
   keyboardHook_ =
-      std::make_unique<KeyboardHook>([this](const KeyEvent& event) { onKeyEvent(event); });
+      std::make_unique<KeyboardHook>([this](const KeyEvent& event) { onKeyEvent(event); },
+                                     [this] { keyEventManager_.onKeyboardLost(); });
 }
 
 bool ContestRunningManager::onKeyEvent(const KeyEvent& keyEvent) {

@@ -93,6 +93,17 @@ TEST_F(RunningManagerTest, RstIsFilledOnceWhenTheCallWasSentWithEnter) {
   }
 }
 
+TEST_F(RunningManagerTest, EnterWorksAgainAfterAKeyWasReleasedInAnotherWindow) {
+  replay({answer("K1ABC", "123")});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"));
+  hold(Qt::Key_Shift);
+  loseAndRegainFocus();
+  press(Qt::Key_Return);
+  EXPECT_TRUE(state<ReportMyExchange>());
+}
+
 TEST_F(RunningManagerTest, AfterStopKeysReachNothing) {
   replay({answer("K1ABC", "123"), answer("W9XYZ", "456")});
   start();

@@ -138,10 +138,23 @@ class RunFixture : public ::testing::Test {
 
   // Presses and releases `key` as the keyboard would.
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, key, modifiers);
-      event.setTimestamp(++keyTimestamp_);
-      QCoreApplication::sendEvent(&keyTarget_, &event);
+    sendKey(QEvent::KeyPress, key, modifiers);
+    sendKey(QEvent::KeyRelease, key, modifiers);
+    station_->settle();
+  }
+
+  // Presses `key` and keeps it down.
+  void hold(Qt::Key key) {
+    sendKey(QEvent::KeyPress, key, Qt::NoModifier);
+    station_->settle();
+  }
+
+  // The window loses the focus to another program and gets it back, as Qt
+  // tells the application.
+  void loseAndRegainFocus() {
+    for (const Qt::ApplicationState state : {Qt::ApplicationInactive, Qt::ApplicationActive}) {
+      QApplicationStateChangeEvent change(state);
+      QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     }
     station_->settle();
   }
@@ -210,6 +223,12 @@ class RunFixture : public ::testing::Test {
   std::unique_ptr<SimulatedStation> station_;
 
  private:
+  void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(type, key, modifiers);
+    event.setTimestamp(++keyTimestamp_);
+    QCoreApplication::sendEvent(&keyTarget_, &event);
+  }
+
   std::vector<TimedClip> clips_;
   Subscription clipSubscription_;
   QObject keyTarget_;
