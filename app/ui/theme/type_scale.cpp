@@ -2,6 +2,11 @@
 
 namespace {
 
+// The emphasised styles. A medium weight falls back to regular on desktop
+// fonts without a medium face, which loses the emphasis: demibold falls back
+// to bold there.
+constexpr QFont::Weight kEmphasis = QFont::DemiBold;
+
 QFont style(const QFont& base, int pixelSize, QFont::Weight weight, double letterSpacing) {
   QFont font = base;
   font.setPixelSize(pixelSize);
@@ -16,11 +21,11 @@ TypeScale typeScaleFor(const QFont& base) {
   return {
       .headlineSmall = style(base, 24, QFont::Normal, 0.0),
       .titleLarge = style(base, 22, QFont::Normal, 0.0),
-      .titleMedium = style(base, 16, QFont::Medium, 0.15),
-      .titleSmall = style(base, 14, QFont::Medium, 0.1),
+      .titleMedium = style(base, 16, kEmphasis, 0.15),
+      .titleSmall = style(base, 14, kEmphasis, 0.1),
       .bodyMedium = style(base, 14, QFont::Normal, 0.25),
       .bodySmall = style(base, 12, QFont::Normal, 0.4),
-      .labelLarge = style(base, 14, QFont::Medium, 0.1),
+      .labelLarge = style(base, 14, kEmphasis, 0.1),
   };
 }
 
