@@ -134,7 +134,7 @@ QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& sche
   toast->setStyleSheet(QStringLiteral("#toast { background: %1; border: 1px solid %2;"
                                       " border-left: 6px solid %3; border-radius: 8px; }"
                                       " QLabel { color: %4; }")
-                           .arg(theme.colors.surfaceContainerLowest.name(),
+                           .arg(theme.colors.surfaceContainerHigh.name(),
                                 theme.colors.outlineVariant.name(), style.accent.name(),
                                 theme.colors.onSurface.name()));
   auto* layout = new QVBoxLayout(toast);

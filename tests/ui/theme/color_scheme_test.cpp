@@ -85,8 +85,8 @@ TEST(ColorSchemeTest, ForegroundRolesContrastWithTheirBackgrounds) {
         {s.surface, s.error},
         {s.surfaceContainerHighest, s.onSurface},
         {s.surfaceContainerHighest, s.error},
-        {s.surfaceContainerLowest, s.success},
-        {s.surfaceContainerLowest, s.warning},
+        {s.surfaceContainerHigh, s.success},
+        {s.surfaceContainerHigh, s.warning},
         {s.inverseSurface, s.onInverseSurface},
     };
     for (std::size_t index = 0; index < std::size(pairs); ++index) {
