@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QDBusConnection>
 #include <QMessageBox>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -7,6 +8,7 @@
 #include <exception>
 #include <optional>
 
+#include "common/asset_store.h"
 #include "common/error_text.h"
 #include "common/fire_and_forget.h"
 #include "common/instance_lock.h"
@@ -17,8 +19,29 @@
 #include "ui/main_app/audio_boot.h"
 #include "ui/main_app/main_app.h"
 #include "ui/main_app/window_shell.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/desktop_appearance.h"
+#include "ui/theme/monospace_font.h"
 
 namespace {
+
+// The desktop's light or dark preference, and the monospace font. A missing
+// font leaves the fields in a fallback monospace font.
+QCoro::Task<> setUpAppearance() {
+  constexpr std::chrono::milliseconds kPortalTimeout(500);
+  const Brightness brightness = desktopBrightness(QDBusConnection::sessionBus(), kPortalTimeout);
+  applyAppTheme(brightness);
+  log().info(QStringLiteral("theme applied"), QStringLiteral("boot"),
+             {{QStringLiteral("brightness"),
+               brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light")}});
+  DirectoryAssetStore assets(DirectoryAssetStore::defaultDataDirectory());
+  try {
+    co_await registerMonospaceFont(assets);
+  } catch (...) {
+    log().warn(QStringLiteral("font registration failed"), QStringLiteral("boot"),
+               errorText(std::current_exception()));
+  }
+}
 
 // Logging comes first; then the window, hidden until its first frame, and the
 // root view. When logging cannot be set up the root view opens on the failure
@@ -32,6 +55,7 @@ QCoro::Task<> startApplication(QPointer<QWidget> window) {
     log().fatal(QStringLiteral("startup failed"), bootFailure, std::nullopt,
                 QStringLiteral("boot"));
   }
+  co_await setUpAppearance();
   if (!window) co_return;
   new WindowShell(window, deinitAudio, Scheduler::real());
   auto* layout = new QVBoxLayout(window);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "ui/theme/app_theme.h"
+
 namespace {
 
 constexpr int kMargin = 16;
@@ -14,19 +16,19 @@ constexpr int kToastWidth = 360;
 // The kind's name (the toast's "kind" property) and its accent colour.
 struct KindStyle {
   QString name;
-  QString accent;
+  QColor accent;
 };
 
-KindStyle styleOf(ToastKind kind) {
+KindStyle styleOf(ToastKind kind, const ColorScheme& colors) {
   switch (kind) {
     case ToastKind::success:
-      return {QStringLiteral("success"), QStringLiteral("#1E7B34")};
+      return {QStringLiteral("success"), colors.success};
     case ToastKind::warning:
-      return {QStringLiteral("warning"), QStringLiteral("#B26A00")};
+      return {QStringLiteral("warning"), colors.warning};
     case ToastKind::error:
       break;
   }
-  return {QStringLiteral("error"), QStringLiteral("#B3261E")};
+  return {QStringLiteral("error"), colors.error};
 }
 
 // A message over the window that removes itself when its time is up.
@@ -125,25 +127,27 @@ QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& sche
   QWidget* window = anchor->window();
   auto* toast = new TransientMessage(window, message.displayTime, scheduler);
   toast->setObjectName(QStringLiteral("toast"));
-  const KindStyle style = styleOf(message.kind);
+  const Theme& theme = appTheme();
+  const KindStyle style = styleOf(message.kind, theme.colors);
   toast->setProperty("kind", style.name);
   toast->setFixedWidth(kToastWidth);
-  toast->setStyleSheet(QStringLiteral("#toast { background: #FFFFFF; border: 1px solid #C4C6D0;"
-                                      " border-left: 6px solid %1; border-radius: 8px; }"
-                                      " QLabel { color: #1A1C1E; }")
-                           .arg(style.accent));
+  toast->setStyleSheet(QStringLiteral("#toast { background: %1; border: 1px solid %2;"
+                                      " border-left: 6px solid %3; border-radius: 8px; }"
+                                      " QLabel { color: %4; }")
+                           .arg(theme.colors.surfaceContainerHigh.name(),
+                                theme.colors.outlineVariant.name(), style.accent.name(),
+                                theme.colors.onSurface.name()));
   auto* layout = new QVBoxLayout(toast);
   layout->setContentsMargins(16, 12, 16, 12);
   auto* title = new QLabel(message.title, toast);
   title->setObjectName(QStringLiteral("toastTitle"));
-  QFont bold = title->font();
-  bold.setBold(true);
-  title->setFont(bold);
+  title->setFont(theme.text.titleSmall);
   layout->addWidget(title);
   if (!message.description.isEmpty()) {
     auto* description = new QLabel(wrappable(message.description), toast);
     description->setObjectName(QStringLiteral("toastDescription"));
     description->setWordWrap(true);
+    description->setFont(theme.text.bodyMedium);
     description->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(description);
   }
@@ -157,12 +161,15 @@ QWidget* showSnackBar(QWidget* anchor, const QString& text, Milliseconds display
   QWidget* window = anchor->window();
   auto* snackBar = new TransientMessage(window, displayTime, scheduler);
   snackBar->setObjectName(QStringLiteral("snackBar"));
-  snackBar->setStyleSheet(QStringLiteral(
-      "#snackBar { background: #2F3033; border-radius: 4px; } QLabel { color: #F1F0F4; }"));
+  const Theme& theme = appTheme();
+  snackBar->setStyleSheet(
+      QStringLiteral("#snackBar { background: %1; border-radius: 4px; } QLabel { color: %2; }")
+          .arg(theme.colors.inverseSurface.name(), theme.colors.onInverseSurface.name()));
   auto* layout = new QVBoxLayout(snackBar);
   layout->setContentsMargins(16, 12, 16, 12);
   auto* label = new QLabel(text, snackBar);
   label->setObjectName(QStringLiteral("snackBarText"));
+  label->setFont(theme.text.bodyMedium);
   layout->addWidget(label);
   snackBar->show();
   MessageHost::of(window).setSnackBar(snackBar);

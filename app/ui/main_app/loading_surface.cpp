@@ -3,12 +3,13 @@
 #include <QGridLayout>
 
 #include "ui/common/circular_progress_indicator.h"
+#include "ui/theme/app_theme.h"
 
 LoadingSurface::LoadingSurface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("loadingSurface"));
   auto* indicator = new CircularProgressIndicator(this);
   indicator->setObjectName(QStringLiteral("loadingIndicator"));
-  indicator->setColor(kThemeSeedColor);
+  indicator->setColor(appTheme().colors.primary);
   auto* layout = new QGridLayout(this);
   layout->addWidget(indicator, 0, 0, Qt::AlignCenter);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
-
-// Primary colour of the application's theme.
-inline const QColor kThemeSeedColor = QColor::fromRgba(0xFF0059BA);
 
 // What shows while the application starts: a plain surface with a centred
 // circular progress indicator.

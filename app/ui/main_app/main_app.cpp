@@ -36,10 +36,6 @@ MainApp::MainApp(QWidget* parent, std::optional<QString> bootFailure)
       cubit_(std::make_unique<MainAppCubit>(services_->startupSteps(), boot())),
       pages_(new QStackedLayout(this)) {
   setAutoFillBackground(true);
-  QPalette themed = palette();
-  themed.setColor(QPalette::Highlight, kThemeSeedColor);
-  themed.setColor(QPalette::Link, kThemeSeedColor);
-  setPalette(themed);
 
   pages_->addWidget(new LoadingSurface(this));
   stateSubscription_ = cubit_->listen([this](const AppState& state) { show(state); });

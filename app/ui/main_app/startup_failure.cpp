@@ -8,6 +8,7 @@
 
 #include "common/fire_and_forget.h"
 #include "ui/diagnostics_actions.h"
+#include "ui/theme/app_theme.h"
 
 StartupFailure::StartupFailure(const QString& message, SaveFileDialog& saveDialog, QWidget* parent)
     : QWidget(parent) {
@@ -18,10 +19,7 @@ StartupFailure::StartupFailure(const QString& message, SaveFileDialog& saveDialo
 
   auto* heading = new QLabel(QStringLiteral("Voxtrail failed to start"), this);
   heading->setObjectName(QStringLiteral("failureHeading"));
-  QFont headingFont = heading->font();
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-  headingFont.setBold(true);
-  heading->setFont(headingFont);
+  heading->setFont(appTheme().text.headlineSmall);
   heading->setAlignment(Qt::AlignCenter);
 
   auto* details = new QLabel(message, this);
@@ -29,9 +27,7 @@ StartupFailure::StartupFailure(const QString& message, SaveFileDialog& saveDialo
   details->setTextInteractionFlags(Qt::TextSelectableByMouse);
   details->setAlignment(Qt::AlignCenter);
   details->setWordWrap(true);
-  QFont small = details->font();
-  small.setPointSizeF(small.pointSizeF() * 0.9);
-  details->setFont(small);
+  details->setFont(appTheme().text.bodySmall);
 
   auto* copy = new QPushButton(QStringLiteral("Copy diagnostics"), this);
   copy->setObjectName(QStringLiteral("copyDiagnostics"));

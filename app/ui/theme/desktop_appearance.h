@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QVariant>
+#include <chrono>
+
+#include "ui/theme/color_scheme.h"
+
+// The brightness for a value of the desktop's "color-scheme" appearance
+// setting, as the settings portal answers it (possibly wrapped in D-Bus
+// variants): 1 asks for dark; 0 (no preference), 2 (light) and anything else
+// give light.
+Brightness brightnessFromPortalValue(const QVariant& value);
+
+// Asks the desktop's settings portal on `bus` which brightness the user
+// prefers. Light when the bus, the portal or the setting is missing, or the
+// portal does not answer within `timeout`.
+Brightness desktopBrightness(const QDBusConnection& bus, std::chrono::milliseconds timeout);

@@ -1,0 +1,7 @@
+#include "ui/theme/tonal_palette.h"
+
+#include "ui/theme/hue_chroma_tone.h"
+
+QColor TonalPalette::tone(double tone) const {
+  return QColor::fromRgb(rgbFromHueChromaTone(hue_, chroma_, tone));
+}
