@@ -262,7 +262,8 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
   const TrainingRunReview review =
       TrainingRunReview::fromQsos(reason, metadata, rows, score, scheduler);
   settings.saveSessionReview(review);
-  if (settings.unfinishedRun() && settings.unfinishedRun()->metadata().runId() == runId) {
+  if (const auto unfinished = settings.unfinishedRun();
+      unfinished && unfinished->metadata().runId() == runId) {
     settings.setUnfinishedRun(std::nullopt);
   }
   if (!alive.expired()) reviewChannel_.publish(review);

@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 // How long the clock may run past a run's length before the run counts as stuck.
 constexpr Milliseconds kOverrun = 10min;
 constexpr Milliseconds kStoppedRunWindDown = 1s;
-constexpr int kReviewDeliveryPasses = 10;
 
 QCoro::Task<std::optional<QString>> fixedPath(QString path) {
   co_return path;
@@ -80,8 +79,7 @@ std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* au
     if (scheduler_.now() > limit) throw std::logic_error("the run did not end");
     scheduler_.advance(1s);
   }
-  // The review is published once the run's rows have been read back; the
-  // event that carries it may still be queued behind that read.
-  for (int pass = 0; pass < kReviewDeliveryPasses && !review; ++pass) scheduler_.runPending();
+  // The review is published once the run's rows have been read back.
+  settleUntil([&review] { return review.has_value(); });
   return review;
 }

@@ -49,6 +49,13 @@ class SimulatedStation {
   void advance(Milliseconds duration) { scheduler_.advance(duration); }
   // Lets everything already due happen.
   void settle() { scheduler_.runPending(); }
+  // Settles until `arrived` holds, a few times at most: a channel's delivery
+  // that work resumed by a background result posted may still be queued
+  // after one pass.
+  template <typename Condition>
+  void settleUntil(Condition arrived) {
+    for (int pass = 0; pass < kDeliveryPasses && !arrived(); ++pass) settle();
+  }
 
   VirtualScheduler& scheduler() { return scheduler_; }
   AppDatabase& database() { return database_; }
@@ -61,6 +68,8 @@ class SimulatedStation {
   ContestManager& manager() { return *manager_; }
 
  private:
+  static constexpr int kDeliveryPasses = 10;
+
   VirtualScheduler scheduler_;
   AppDatabase database_;
   DirectoryAssetStore assets_;

@@ -151,8 +151,8 @@ TEST_F(ContestManagerTest, StartPublishesTypeThenRunIdThenRunningAndStopPublishe
   start();
   manager().stopContest();
   manager().stopContest(QStringLiteral("duration_elapsed"));
-  // The review follows the read of the run's rows; its delivery may still be queued.
-  for (int pass = 0; pass < 10 && published.size() < 5; ++pass) station().settle();
+  // The review follows the read of the run's rows.
+  station().settleUntil([&] { return published.size() >= 5; });
   EXPECT_EQ(published, (QStringList{"type", "id " + manager().runId(), "running", "stopped",
                                     "review stopped"}));
   EXPECT_EQ(log_.linesWithMessage("Training stopped").size(), 1);
