@@ -1,7 +1,31 @@
 #include "ui/main_app/home_page.h"
 
-HomePage::HomePage(std::shared_ptr<SettingsStore> prefs, QWidget* parent)
-    : QWidget(parent), prefs_(std::move(prefs)) {
+#include <QVBoxLayout>
+
+#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/new/contest_manager.h"
+#include "ui/main_app/app_services.h"
+#include "ui/main_page/main_page.h"
+
+HomePage::HomePage(AppServices& services, std::shared_ptr<SettingsStore> prefs,
+                   Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent),
+      prefs_(std::move(prefs)),
+      input_(std::make_unique<ContestInputHandler>()),
+      manager_(std::make_unique<ContestManager>(ContestDataManager{
+          services.audioLoader(), services.audioPlayer(), AppSettings(*prefs_), services.database(),
+          services.callsignLoader(), services.dxccManager(), *input_, scheduler})) {
   setObjectName(QStringLiteral("homePage"));
   setAutoFillBackground(true);
+  mainPage_ = new MainPage({AppSettings(*prefs_), *manager_, *input_, services.dxccManager(),
+                            services.database(), scheduler},
+                           this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(mainPage_);
+}
+
+// The page's panels let go of the run services before these go.
+HomePage::~HomePage() {
+  delete mainPage_;
 }

@@ -3,16 +3,29 @@
 #include <QWidget>
 #include <memory>
 
+class AppServices;
+class ContestInputHandler;
+class ContestManager;
+class MainPage;
+class Scheduler;
 class SettingsStore;
 
-// The surface shown once the application is ready; the operator's workplace
-// is built on it.
+// The surface shown once the application is ready. It creates the services of
+// the training runs once, over the application's, and holds them for the
+// application's life; the main page works with them.
 class HomePage : public QWidget {
  public:
-  explicit HomePage(std::shared_ptr<SettingsStore> prefs, QWidget* parent = nullptr);
+  HomePage(AppServices& services, std::shared_ptr<SettingsStore> prefs, Scheduler& scheduler,
+           QWidget* parent = nullptr);
+  ~HomePage() override;
 
   SettingsStore& prefs() const { return *prefs_; }
+  ContestManager& contestManager() const { return *manager_; }
+  MainPage& mainPage() const { return *mainPage_; }
 
  private:
   std::shared_ptr<SettingsStore> prefs_;
+  std::unique_ptr<ContestInputHandler> input_;
+  std::unique_ptr<ContestManager> manager_;
+  MainPage* mainPage_;
 };

@@ -53,7 +53,7 @@ void MainApp::show(const AppState& state) {
   if (const auto* ready = std::get_if<AppReady>(&state)) {
     fireAndForget(recoverInterruptedRun(AppSettings(*ready->prefs), services_->database(),
                                         services_->dxccManager()));
-    page = new HomePage(ready->prefs, this);
+    page = new HomePage(*services_, ready->prefs, Scheduler::real(), this);
     // After the home page's first frame.
     const QPointer<QWidget> home = page;
     QMetaObject::invokeMethod(

@@ -1,0 +1,102 @@
+#include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
+
+#include <QHBoxLayout>
+
+#include "contest_run/new/contest_input_handler.h"
+#include "ui/bottom_panel/qso_operation_area/contest_type_cubit.h"
+#include "ui/bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
+#include "ui/common/filtered_line_edit.h"
+#include "ui/common/outlined_text_field.h"
+#include "ui/theme/app_theme.h"
+
+namespace {
+
+const QString kCallsignCharacters = QStringLiteral("[A-Za-z0-9/]");
+
+std::shared_ptr<const TextInputFilter> allowOnly(const QString& pattern) {
+  return std::make_shared<AllowedCharactersFilter>(QRegularExpression(pattern));
+}
+
+}  // namespace
+
+QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& contestType,
+                           QWidget* parent)
+    : RoundedBox(appTheme().colors.primaryContainer, 4, parent),
+      cubit_(cubit),
+      contestType_(contestType),
+      inputControlMap_{
+          {ContestInputHandler::kRstFilled, [this] { fillRst(); }},
+          {ContestInputHandler::kClear, [this] { clearInput(); }},
+          {ContestInputHandler::kSwitchCallsignAndExchange,
+           [this] { switchCallsignAndExchange(); }},
+      } {
+  setObjectName(QStringLiteral("qsoInputArea"));
+  auto* call = new OutlinedTextField(QStringLiteral("Call"), this);
+  auto* rst = new OutlinedTextField(QStringLiteral("RST"), this);
+  auto* exchange = new OutlinedTextField(QStringLiteral("Exchange"), this);
+  call_ = &call->edit();
+  rst_ = &rst->edit();
+  exchange_ = &exchange->edit();
+  call_->setObjectName(QStringLiteral("callField"));
+  rst_->setObjectName(QStringLiteral("rstField"));
+  exchange_->setObjectName(QStringLiteral("exchangeField"));
+
+  // The length limit comes before the character filter: a full field refuses
+  // even a character the filter would drop.
+  call_->setFilters({std::make_shared<UpperCaseTextFormatter>(),
+                     std::make_shared<LengthLimitFilter>(kMaxCallsignLength),
+                     allowOnly(kCallsignCharacters)});
+  rst_->setReadOnly(true);
+  rst_->setFocusPolicy(Qt::NoFocus);
+  setExchangePattern(contestType.state());
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(12, 8, 12, 12);
+  layout->setSpacing(8);
+  for (QWidget* field :
+       {static_cast<QWidget*>(call), static_cast<QWidget*>(rst), static_cast<QWidget*>(exchange)}) {
+    layout->addWidget(field, 1);
+  }
+
+  connect(call_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { cubit_.onCallInput(text); });
+  connect(exchange_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { cubit_.onExchangeInput(text); });
+  exchangePattern_ = contestType.listen(
+      [this](const std::optional<QString>& pattern) { setExchangePattern(pattern); });
+  cubit_.attachInputControl([this](int code) {
+    if (const auto action = inputControlMap_.constFind(code); action != inputControlMap_.cend()) {
+      (*action)();
+    }
+  });
+}
+
+QsoInputArea::~QsoInputArea() {
+  cubit_.dispose();
+  contestType_.dispose();
+}
+
+void QsoInputArea::setExchangePattern(const std::optional<QString>& pattern) {
+  exchange_->setFilters({std::make_shared<UpperCaseTextFormatter>(),
+                         allowOnly(pattern.value_or(kCallsignCharacters))});
+}
+
+void QsoInputArea::fillRst() {
+  rst_->setText(QStringLiteral("59"));
+  exchange_->setFocus();
+}
+
+void QsoInputArea::clearInput() {
+  call_->clear();
+  rst_->clear();
+  exchange_->clear();
+  call_->setFocus();
+}
+
+void QsoInputArea::switchCallsignAndExchange() {
+  if (call_->hasFocus()) {
+    fillRst();
+  } else if (exchange_->hasFocus()) {
+    call_->setFocus();
+  }
+}

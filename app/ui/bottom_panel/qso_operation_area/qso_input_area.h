@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <functional>
+
+#include "common/subscription.h"
+#include "ui/common/rounded_box.h"
+
+class ContestTypeCubit;
+class FilteredLineEdit;
+class QsoOperationAreaCubit;
+
+// The Call, RST and Exchange fields side by side. Call and Exchange pass what
+// is typed to the input state; the input state's commands fill RST, clear the
+// fields and move the focus between Call and Exchange.
+class QsoInputArea : public RoundedBox {
+ public:
+  static constexpr int kMaxCallsignLength = 15;
+
+  QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& contestType,
+               QWidget* parent = nullptr);
+  ~QsoInputArea() override;
+
+  FilteredLineEdit& callField() const { return *call_; }
+  FilteredLineEdit& rstField() const { return *rst_; }
+  FilteredLineEdit& exchangeField() const { return *exchange_; }
+
+ private:
+  void setExchangePattern(const std::optional<QString>& pattern);
+  void fillRst();
+  void clearInput();
+  void switchCallsignAndExchange();
+
+  QsoOperationAreaCubit& cubit_;
+  ContestTypeCubit& contestType_;
+  FilteredLineEdit* call_;
+  FilteredLineEdit* rst_;
+  FilteredLineEdit* exchange_;
+  const QHash<int, std::function<void()>> inputControlMap_;
+  Subscription exchangePattern_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "common/subscription.h"
+#include "settings/app_settings.h"
+
+class ContestManager;
+class DxccManager;
+class QLabel;
+class QsoRecordSpeedCubit;
+class RunButton;
+class Scheduler;
+
+// The current contact rate above the RUN/STOP button.
+class QsoSpeedArea : public QWidget {
+ public:
+  QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
+               Scheduler& scheduler, QWidget* parent = nullptr);
+  ~QsoSpeedArea() override;
+
+  QString rateText() const;
+  RunButton& runButton() const { return *runButton_; }
+
+ private:
+  std::unique_ptr<QsoRecordSpeedCubit> cubit_;
+  QLabel* rate_;
+  RunButton* runButton_;
+  Subscription rates_;
+};

@@ -1,0 +1,40 @@
+#include "ui/bottom_panel/run_button/run_button.h"
+
+#include "ui/bottom_panel/run_button/run_button_cubit.h"
+#include "ui/common/button_styles.h"
+#include "ui/common/toast.h"
+#include "ui/theme/app_theme.h"
+
+namespace {
+
+constexpr Milliseconds kProblemDisplayTime(5000);
+
+}  // namespace
+
+RunButton::RunButton(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
+                     Scheduler& scheduler, QWidget* parent)
+    : QPushButton(parent),
+      cubit_(std::make_unique<RunButtonCubit>(settings, manager, dxccManager)),
+      scheduler_(scheduler) {
+  setObjectName(QStringLiteral("runButton"));
+  setFixedHeight(74);
+  setFont(appTheme().text.headlineSmall);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
+  showRunning(cubit_->state());
+  running_ = cubit_->listen([this](bool running) { showRunning(running); });
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (const std::optional<QString> problem = cubit_->toggleContestRunning()) {
+      showToast(this, {ToastKind::error, *problem, QString(), kProblemDisplayTime}, scheduler_);
+    }
+  });
+}
+
+RunButton::~RunButton() = default;
+
+void RunButton::showRunning(bool running) {
+  const ColorScheme& colors = appTheme().colors;
+  setText(running ? QStringLiteral("STOP") : QStringLiteral("RUN"));
+  setStyleSheet(running ? filledButtonStyle(colors.error, colors.onError, 16)
+                        : filledButtonStyle(colors.primary, colors.onPrimary, 16));
+}

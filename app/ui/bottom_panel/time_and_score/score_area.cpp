@@ -1,0 +1,75 @@
+#include "ui/bottom_panel/time_and_score/score_area.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "ui/bottom_panel/time_and_score/score_area_cubit.h"
+#include "ui/theme/app_theme.h"
+
+namespace {
+
+constexpr int kRuleThickness = 2;
+
+QLabel* cell(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(appTheme().text.titleSmall);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QFrame* rule(QWidget* parent, bool horizontal) {
+  auto* line = new QFrame(parent);
+  if (horizontal) {
+    line->setFixedHeight(kRuleThickness);
+  } else {
+    line->setFixedWidth(kRuleThickness);
+  }
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, appTheme().colors.shadow);
+  line->setPalette(palette);
+  return line;
+}
+
+}  // namespace
+
+ScoreArea::ScoreArea(ContestManager& manager, QWidget* parent)
+    : QWidget(parent), cubit_(std::make_unique<ScoreAreaCubit>(manager)) {
+  setObjectName(QStringLiteral("scoreArea"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(12, 8, 12, 8);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(4);
+  grid->addWidget(cell(QStringLiteral("Raw"), this), 0, 2);
+  grid->addWidget(cell(QStringLiteral("Verified"), this), 0, 3);
+  grid->addWidget(rule(this, true), 1, 0, 1, 4);
+  grid->addWidget(rule(this, false), 0, 1, 5, 1);
+  const QStringList rowTitles = {QStringLiteral("Point"), QStringLiteral("Mult"),
+                                 QStringLiteral("Score")};
+  for (int row = 0; row < 3; ++row) {
+    grid->addWidget(cell(rowTitles[row], this), row + 2, 0);
+    raw_[row] = cell(QStringLiteral("0"), this);
+    verified_[row] = cell(QStringLiteral("0"), this);
+    raw_[row]->setObjectName(QStringLiteral("raw") + rowTitles[row]);
+    verified_[row]->setObjectName(QStringLiteral("verified") + rowTitles[row]);
+    grid->addWidget(raw_[row], row + 2, 2);
+    grid->addWidget(verified_[row], row + 2, 3);
+  }
+  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(3, 1);
+
+  scores_ = cubit_->listen([this, shown = cubit_->state()](const ScoreAreaData& next) mutable {
+    if (next.rawScore != shown.rawScore) showScore(raw_, next.rawScore);
+    if (next.verifiedScore != shown.verifiedScore) showScore(verified_, next.verifiedScore);
+    shown = next;
+  });
+}
+
+ScoreArea::~ScoreArea() = default;
+
+void ScoreArea::showScore(const Column& column, const ScoreData& score) {
+  column[0]->setNum(score.qsoCount);
+  column[1]->setNum(score.multiplierCount);
+  column[2]->setNum(score.score);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "common/subscription.h"
+#include "contest_run/data/score_data.h"
+
+class ContestManager;
+class QLabel;
+class ScoreAreaCubit;
+
+// Points, multipliers and score of the current run, raw and verified, in two
+// columns; each column is redrawn only when its own score changed.
+class ScoreArea : public QWidget {
+ public:
+  explicit ScoreArea(ContestManager& manager, QWidget* parent = nullptr);
+  ~ScoreArea() override;
+
+  // The three figures of a column, top to bottom: "Point", "Mult", "Score".
+  using Column = std::array<QLabel*, 3>;
+  const Column& rawColumn() const { return raw_; }
+  const Column& verifiedColumn() const { return verified_; }
+
+ private:
+  static void showScore(const Column& column, const ScoreData& score);
+
+  std::unique_ptr<ScoreAreaCubit> cubit_;
+  Column raw_{};
+  Column verified_{};
+  Subscription scores_;
+};

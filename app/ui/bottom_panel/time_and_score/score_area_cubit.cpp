@@ -1,0 +1,23 @@
+#include "ui/bottom_panel/time_and_score/score_area_cubit.h"
+
+#include "contest_run/new/contest_manager.h"
+#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/score_manager.h"
+
+ScoreAreaCubit::ScoreAreaCubit(ContestManager& manager) : StateHolder({}), manager_(manager) {
+  runIds_ = manager.contestRunIdStream().subscribe([this](const QString&) { followRun(); });
+}
+
+void ScoreAreaCubit::followRun() {
+  rawScores_.cancel();
+  verifiedScores_.cancel();
+  scoreManager_ = nullptr;
+  emit({});
+  ContestRunningManager* running = manager_.runningManager();
+  if (running == nullptr) return;
+  scoreManager_ = &running->scoreManager();
+  rawScores_ = scoreManager_->rawScoreStream().subscribe(
+      [this](const ScoreData& raw) { emit(state().copyWith(raw)); });
+  verifiedScores_ = scoreManager_->verifiedScoreStream().subscribe(
+      [this](const ScoreData& verified) { emit(state().copyWith(std::nullopt, verified)); });
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/state_holder.h"
+#include "common/subscription.h"
+#include "ui/bottom_panel/time_and_score/score_area_data.h"
+
+class ContestManager;
+class ScoreManager;
+
+// The score panel's figures: zeros from each run's start, then every score the
+// run announces. They stay after the run stops.
+class ScoreAreaCubit : public StateHolder<ScoreAreaData> {
+ public:
+  explicit ScoreAreaCubit(ContestManager& manager);
+
+ private:
+  void followRun();
+
+  ContestManager& manager_;
+  ScoreManager* scoreManager_ = nullptr;
+  Subscription runIds_;
+  Subscription rawScores_;
+  Subscription verifiedScores_;
+};

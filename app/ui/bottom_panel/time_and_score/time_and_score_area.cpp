@@ -1,0 +1,26 @@
+#include "ui/bottom_panel/time_and_score/time_and_score_area.h"
+
+#include <QVBoxLayout>
+
+#include "contest_run/new/contest_manager.h"
+#include "ui/bottom_panel/time_and_score/score_area.h"
+#include "ui/bottom_panel/time_and_score/time_area.h"
+#include "ui/common/rounded_box.h"
+#include "ui/theme/app_theme.h"
+
+TimeAndScoreArea::TimeAndScoreArea(ContestManager& manager, QWidget* parent)
+    : QWidget(parent), time_(new TimeArea(manager.contestTimer(), this)) {
+  setObjectName(QStringLiteral("timeAndScoreArea"));
+  time_->setFixedHeight(54);
+  auto* scoreBox = new RoundedBox(appTheme().colors.secondaryContainer, 4, this);
+  score_ = new ScoreArea(manager, scoreBox);
+  auto* boxLayout = new QVBoxLayout(scoreBox);
+  boxLayout->setContentsMargins(0, 0, 0, 0);
+  boxLayout->addWidget(score_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(15);
+  layout->addWidget(time_);
+  layout->addWidget(scoreBox, 1);
+}

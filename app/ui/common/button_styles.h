@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The style sheet of a push button filled with `background`, its text in
+// `foreground`, with rounded corners; it darkens when hovered and pressed.
+QString filledButtonStyle(const QColor& background, const QColor& foreground, int radius);

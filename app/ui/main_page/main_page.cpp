@@ -1,0 +1,85 @@
+#include "ui/main_page/main_page.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "contest_run/new/contest_manager.h"
+#include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
+#include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
+#include "ui/bottom_panel/time_and_score/time_and_score_area.h"
+#include "ui/main_page/key_tips.h"
+#include "ui/main_page/main_page_cubit.h"
+#include "ui/main_page/settings_summary.h"
+#include "ui/qso_result_table/qso_record_table.h"
+
+namespace {
+
+constexpr int kSideColumnWidth = 370;
+constexpr int kSpeedAreaWidth = 240;
+constexpr int kBottomRegionHeight = 200;
+constexpr int kRegionSpacing = 18;
+
+}  // namespace
+
+MainPage::MainPage(MainPageServices services, QWidget* parent)
+    : QWidget(parent), cubit_(std::make_unique<MainPageCubit>()) {
+  setObjectName(QStringLiteral("mainPage"));
+  recordTable_ = new QsoRecordTable(services.database, services.manager, this);
+  settingsSummary_ =
+      new SettingsSummary(services.settings, services.manager, services.dxccManager, this);
+  operationArea_ = new QsoOperationArea(
+      services.settings, services.input, services.manager, [this] { cubit_->showKeyTips(); }, this);
+  speedArea_ = new QsoSpeedArea(services.settings, services.manager, services.dxccManager,
+                                services.scheduler, this);
+  timeAndScoreArea_ = new TimeAndScoreArea(services.manager, this);
+  settingsSummary_->setFixedWidth(kSideColumnWidth);
+  speedArea_->setFixedWidth(kSpeedAreaWidth);
+  timeAndScoreArea_->setFixedWidth(kSideColumnWidth);
+
+  auto* top = new QHBoxLayout;
+  top->setSpacing(kRegionSpacing);
+  top->addWidget(recordTable_, 1);
+  top->addWidget(settingsSummary_);
+
+  auto* bottomRegion = new QWidget(this);
+  bottomRegion->setObjectName(QStringLiteral("bottomPanel"));
+  bottomRegion->setFixedHeight(kBottomRegionHeight);
+  auto* bottom = new QHBoxLayout(bottomRegion);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  bottom->setSpacing(kRegionSpacing);
+  bottom->addWidget(operationArea_, 1);
+  bottom->addWidget(speedArea_);
+  bottom->addWidget(timeAndScoreArea_);
+
+  auto* working = new QVBoxLayout(this);
+  working->setContentsMargins(16, 16, 16, 12);
+  working->setSpacing(12);
+  working->addLayout(top, 1);
+  working->addWidget(bottomRegion);
+
+  keyTipsShown_ = cubit_->listen([this](bool visible) { showKeyTips(visible); });
+}
+
+MainPage::~MainPage() = default;
+
+KeyTips* MainPage::keyTips() const {
+  return keyTips_;
+}
+
+void MainPage::showKeyTips(bool visible) {
+  if (!visible) {
+    // Closed from its own button: it goes once that click is done.
+    if (keyTips_) keyTips_->hide();
+    if (keyTips_) keyTips_->deleteLater();
+    return;
+  }
+  keyTips_ = new KeyTips([this] { cubit_->hideKeyTips(); }, this);
+  keyTips_->setGeometry(rect());
+  keyTips_->show();
+  keyTips_->raise();
+}
+
+void MainPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (keyTips_) keyTips_->setGeometry(rect());
+}

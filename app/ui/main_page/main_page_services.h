@@ -1,0 +1,20 @@
+#pragma once
+
+#include "settings/app_settings.h"
+
+class AppDatabase;
+class ContestInputHandler;
+class ContestManager;
+class DxccManager;
+class Scheduler;
+
+// The services the main page and its panels work with; the home page creates
+// the run's and holds them for the application's life.
+struct MainPageServices {
+  AppSettings settings;
+  ContestManager& manager;
+  ContestInputHandler& input;
+  DxccManager& dxccManager;
+  AppDatabase& database;
+  Scheduler& scheduler;
+};

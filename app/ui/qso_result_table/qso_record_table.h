@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "common/subscription.h"
+#include "ui/common/rounded_box.h"
+
+class AppDatabase;
+class ContestManager;
+class QTableView;
+class QsoRecordListCubit;
+class QsoRecordTableModel;
+
+// The contacts of the current run, framed: a header of five columns and one
+// row of 20 pixels per contact, always scrolled to the newest.
+class QsoRecordTable : public RoundedBox {
+ public:
+  static constexpr int kRowHeight = 20;
+  static constexpr int kRowGap = 4;
+
+  QsoRecordTable(AppDatabase& database, ContestManager& manager, QWidget* parent = nullptr);
+  ~QsoRecordTable() override;
+
+  const QsoRecordTableModel& model() const { return *model_; }
+  QTableView& view() const { return *view_; }
+
+ private:
+  std::unique_ptr<QsoRecordListCubit> cubit_;
+  QsoRecordTableModel* model_;
+  QTableView* view_;
+  Subscription rows_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+
+#include "ui/qso_result_table/qso_result.h"
+
+// The contact table's rows as a model: five columns (UTC, Call, Rst,
+// Exchange, Corrections), wrong entries in the error colour and every second
+// row shaded.
+class QsoRecordTableModel : public QAbstractTableModel {
+ public:
+  enum Column { utc, call, rst, exchange, corrections };
+  static constexpr int kColumnCount = 5;
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  // Replaces every row.
+  void setResults(QList<QsoResult> results);
+  const QList<QsoResult>& results() const { return results_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  QList<QsoResult> results_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "db/table/qso_table.h"
+
+// One judged entry of a logged contact: what the operator logged and whether
+// it is exactly what the caller sent.
+struct QsoResultField {
+  QString text;
+  bool isCorrect = true;
+  friend bool operator==(const QsoResultField&, const QsoResultField&) = default;
+};
+
+// One row of the contact table.
+struct QsoResult {
+  QsoResultField callResult;
+  QsoResultField exchangeResult;
+  QString utcText;
+  // "DUPE" for a repeated contact, then the correct callsign and exchange
+  // where the logged ones are wrong; empty for a right, first contact.
+  QString correctionsText;
+  QString rstText;
+  friend bool operator==(const QsoResult&, const QsoResult&) = default;
+};
+
+// One row per contact, in the given order.
+QList<QsoResult> qsoResultsFromRecords(const QList<QsoTableData>& records);
