@@ -1,5 +1,7 @@
 #include "common/text_input_filters.h"
 
+#include <algorithm>
+
 TextEditValue UpperCaseTextFormatter::formatEditUpdate(const TextEditValue& /*oldValue*/,
                                                        const TextEditValue& newValue) const {
   return {newValue.text.toUpper(), newValue.cursor};
@@ -8,7 +10,12 @@ TextEditValue UpperCaseTextFormatter::formatEditUpdate(const TextEditValue& /*ol
 TextEditValue LengthLimitFilter::formatEditUpdate(const TextEditValue& oldValue,
                                                   const TextEditValue& newValue) const {
   if (newValue.text.size() <= maxLength_) return newValue;
-  if (oldValue.text.size() == maxLength_) return oldValue;
+  if (oldValue.text.size() == maxLength_) {
+    // Refused: the cursor goes back to where the insertion began.
+    const auto inserted = static_cast<int>(newValue.text.size() - oldValue.text.size());
+    return {oldValue.text,
+            std::clamp(newValue.cursor - inserted, 0, static_cast<int>(oldValue.text.size()))};
+  }
   return {newValue.text.left(maxLength_), std::min(newValue.cursor, maxLength_)};
 }
 

@@ -65,6 +65,7 @@ class SimulatedStation {
   AudioPlayer& audioPlayer() { return audioPlayer_; }
   ContestInputHandler& input() { return input_; }
   CallsignLoader& callsignLoader() { return callsignLoader_; }
+  DxccManager& dxccManager() { return dxccManager_; }
   ContestManager& manager() { return *manager_; }
 
  private:

@@ -59,10 +59,11 @@ ScoreArea::ScoreArea(ContestManager& manager, QWidget* parent)
   grid->setColumnStretch(2, 1);
   grid->setColumnStretch(3, 1);
 
-  scores_ = cubit_->listen([this, shown = cubit_->state()](const ScoreAreaData& next) mutable {
-    if (next.rawScore != shown.rawScore) showScore(raw_, next.rawScore);
-    if (next.verifiedScore != shown.verifiedScore) showScore(verified_, next.verifiedScore);
-    shown = next;
+  shown_ = cubit_->state();
+  scores_ = cubit_->listen([this](const ScoreAreaData& next) {
+    if (next.rawScore != shown_.rawScore) showScore(raw_, next.rawScore);
+    if (next.verifiedScore != shown_.verifiedScore) showScore(verified_, next.verifiedScore);
+    shown_ = next;
   });
 }
 

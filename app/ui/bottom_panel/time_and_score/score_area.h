@@ -6,6 +6,7 @@
 
 #include "common/subscription.h"
 #include "contest_run/data/score_data.h"
+#include "ui/bottom_panel/time_and_score/score_area_data.h"
 
 class ContestManager;
 class QLabel;
@@ -29,5 +30,6 @@ class ScoreArea : public QWidget {
   std::unique_ptr<ScoreAreaCubit> cubit_;
   Column raw_{};
   Column verified_{};
+  ScoreAreaData shown_;
   Subscription scores_;
 };

@@ -1,0 +1,97 @@
+#include <QLabel>
+
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "ui/bottom_panel/time_and_score/score_area.h"
+#include "ui/bottom_panel/time_and_score/time_and_score_area.h"
+#include "ui/bottom_panel/time_and_score/time_area.h"
+#include "ui/main_page/main_page_fixture.h"
+
+namespace {
+
+class PanelsTest : public MainPageTest {
+ protected:
+  QString time() { return page().timeAndScoreArea().timeArea().text(); }
+  QString rate() { return page().speedArea().rateText(); }
+
+  // Raw and verified "Point Mult Score".
+  std::pair<QString, QString> scores() {
+    const auto column = [](const ScoreArea::Column& labels) {
+      return labels[0]->text() + u' ' + labels[1]->text() + u' ' + labels[2]->text();
+    };
+    const ScoreArea& area = page().timeAndScoreArea().scoreArea();
+    return {column(area.rawColumn()), column(area.verifiedColumn())};
+  }
+
+  // Moves the run clock to `second` and lets the rate's query answer.
+  void atSecond(int second) {
+    advanceTo(runStart_ + std::chrono::seconds(second));
+    settleDeliveries();
+  }
+
+  void startRun() {
+    start();
+    settleDeliveries();
+    runStart_ = now();
+  }
+
+  // Lets announcements that follow background results arrive too.
+  void settleDeliveries() {
+    station().settleUntil([] { return false; });
+  }
+
+  Milliseconds runStart_{0};
+};
+
+}  // namespace
+
+TEST_F(PanelsTest, BeforeAnyRunEverythingReadsZero) {
+  EXPECT_EQ(time(), "00:00:00");
+  EXPECT_EQ(rate(), "--- QSOs/h");
+  EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0"), QStringLiteral("0 0 0")));
+}
+
+TEST_F(PanelsTest, TheRateCountsTheRunSoFarThenTheLastSixContacts) {
+  startRun();
+  atSecond(1);
+  EXPECT_EQ(time(), "00:00:01");
+  EXPECT_EQ(rate(), "--- QSOs/h");
+
+  for (const int utc : {10, 50, 90})
+    insertQso(utc, QStringLiteral("K%1A").arg(utc), QStringLiteral("K%1A").arg(utc));
+  atSecond(90);
+  EXPECT_EQ(rate(), "120.0 QSOs/h");
+  atSecond(180);
+  EXPECT_EQ(time(), "00:03:00");
+  EXPECT_EQ(rate(), "60.0 QSOs/h");
+
+  // Six contacts within one second: the window is empty and the text stays.
+  for (int n = 0; n < 6; ++n)
+    insertQso(200, QStringLiteral("W%1X").arg(n), QStringLiteral("W%1X").arg(n));
+  atSecond(240);
+  EXPECT_EQ(rate(), "60.0 QSOs/h");
+}
+
+TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
+  settings().setContestDuration(1);
+  startRun();
+  ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
+  const QString caller = state<WaitingSubmitCall>()->call;
+  const QString exchange = state<WaitingSubmitCall>()->exchange;
+  ASSERT_NO_FATAL_FAILURE(work(caller, exchange));
+  station().settleUntil([this] { return scores().first != QStringLiteral("0 0 0"); });
+  const auto [raw, verified] = scores();
+  EXPECT_TRUE(raw.startsWith(QStringLiteral("1 1 "))) << raw.toStdString();
+  EXPECT_EQ(verified, raw) << "a contact logged right counts in both";
+
+  atSecond(60);
+  EXPECT_FALSE(manager().isContestRunning());
+  EXPECT_EQ(time(), "00:01:00") << "the time keeps the run's end";
+  EXPECT_EQ(scores().first, raw) << "and the score the run's last";
+
+  startRun();
+  EXPECT_TRUE(manager().isContestRunning());
+  EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0"), QStringLiteral("0 0 0")));
+  EXPECT_EQ(time(), "00:01:00") << "until the new run's first tick";
+  atSecond(1);
+  EXPECT_EQ(time(), "00:00:01");
+}

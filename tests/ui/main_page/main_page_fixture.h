@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "contest_run/support/run_fixture.h"
+#include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
+#include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
+#include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
+#include "ui/bottom_panel/run_button/run_button.h"
+#include "ui/common/filtered_line_edit.h"
+#include "ui/main_page/main_page.h"
+#include "ui/qso_result_table/qso_record_table.h"
+#include "ui/qso_result_table/qso_record_table_model.h"
+
+// The main page over a whole station on the virtual clock, shown in an
+// active window so that the fields can hold the focus.
+class MainPageTest : public RunFixture {
+ protected:
+  MainPageTest() { build(); }
+  ~MainPageTest() override { page_.reset(); }
+
+  // Builds the page again, as with the settings stored now.
+  void build() {
+    page_.reset();
+    page_ = std::make_unique<MainPage>(
+        MainPageServices{settings(), manager(), input(), station().dxccManager(),
+                         station().database(), station().scheduler()});
+    page_->resize(1280, 720);
+    page_->show();
+    page_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+    station().settle();
+  }
+
+  MainPage& page() { return *page_; }
+  QsoInputArea& inputArea() { return page_->operationArea().inputArea(); }
+  FilteredLineEdit& call() { return inputArea().callField(); }
+  FilteredLineEdit& rst() { return inputArea().rstField(); }
+  FilteredLineEdit& exchange() { return inputArea().exchangeField(); }
+  RunButton& runButton() { return page_->speedArea().runButton(); }
+  const QsoRecordTableModel& table() { return page_->recordTable().model(); }
+
+  // Presses RUN or STOP and lets the announcements arrive.
+  void pressRunButton() {
+    runButton().click();
+    station().settleUntil([this] {
+      return runButton().text() ==
+             (manager().isContestRunning() ? QStringLiteral("STOP") : QStringLiteral("RUN"));
+    });
+  }
+
+  // Logs a contact into the current run's contact log directly.
+  void insertQso(qint64 utc, const QString& call, const QString& callCorrect,
+                 const QString& exchange = QStringLiteral("001"),
+                 const QString& exchangeCorrect = QStringLiteral("001")) {
+    QsoTableCompanion row;
+    row.utcInSeconds = utc;
+    row.runId = manager().runId();
+    row.stationCallsign = QStringLiteral("DL1ABC");
+    row.callsign = call;
+    row.callsignCorrect = callCorrect;
+    row.exchange = exchange;
+    row.exchangeCorrect = exchangeCorrect;
+    awaitTask(station().database().insertQso(row));
+  }
+
+  // Lets the live query deliver until the table has `rows` rows.
+  void untilTableRows(int rows) {
+    for (int pass = 0; pass < 50 && table().rowCount() != rows; ++pass) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      station().settle();
+    }
+    ASSERT_EQ(table().rowCount(), rows);
+  }
+
+  // The titles of the toasts over the page.
+  QStringList toastTitles() {
+    QStringList titles;
+    for (QWidget* toast : page_->findChildren<QWidget*>(QStringLiteral("toast"))) {
+      if (!toast->isVisible()) continue;
+      titles.append(toast->findChild<QLabel*>(QStringLiteral("toastTitle"))->text());
+    }
+    return titles;
+  }
+
+ private:
+  std::unique_ptr<MainPage> page_;
+};

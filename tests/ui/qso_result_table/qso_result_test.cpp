@@ -1,0 +1,51 @@
+#include "ui/qso_result_table/qso_result.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QsoTableData logged(qint64 id, qint64 utc, const QString& call, const QString& callCorrect,
+                    const QString& exchange, const QString& exchangeCorrect) {
+  QsoTableData row;
+  row.id = id;
+  row.utcInSeconds = utc;
+  row.runId = QStringLiteral("run");
+  row.stationCallsign = QStringLiteral("DL1ABC");
+  row.callsign = call;
+  row.callsignCorrect = callCorrect;
+  row.exchange = exchange;
+  row.exchangeCorrect = exchangeCorrect;
+  return row;
+}
+
+}  // namespace
+
+TEST(QsoResultsFromRecords, JudgesEachEntryAndListsDupesAndCorrections) {
+  const QString k1abc = QStringLiteral("K1ABC");
+  const QList<QsoResult> results = qsoResultsFromRecords({
+      logged(1, 125, k1abc, k1abc, QStringLiteral("001"), QStringLiteral("001")),
+      logged(2, 130, QStringLiteral("W1AW"), QStringLiteral("W1AW"), QStringLiteral("015"),
+             QStringLiteral("051")),
+      logged(3, 140, k1abc, k1abc, QStringLiteral("002"), QStringLiteral("002")),
+      logged(4, 150, QStringLiteral("w1aw"), QStringLiteral("W1AX"), QStringLiteral("7"),
+             QStringLiteral("7")),
+      logged(5, 160, QStringLiteral("G4XYZ"), QStringLiteral("G4XZY"), QStringLiteral("9"),
+             QStringLiteral("19")),
+  });
+  ASSERT_EQ(results.size(), 5);
+
+  EXPECT_EQ(results[0].utcText, "00:02:05");
+  EXPECT_EQ(results[0].rstText, "59");
+  EXPECT_EQ(results[0].callResult, (QsoResultField{k1abc, true}));
+  EXPECT_EQ(results[0].correctionsText, "") << "the first contact stays clean";
+
+  EXPECT_EQ(results[1].callResult, (QsoResultField{QStringLiteral("W1AW"), true}));
+  EXPECT_EQ(results[1].exchangeResult, (QsoResultField{QStringLiteral("015"), false}));
+  EXPECT_EQ(results[1].correctionsText, "051");
+
+  EXPECT_EQ(results[2].correctionsText, "DUPE");
+  // The same station in lower case is still a repeat, and its call is not exact.
+  EXPECT_EQ(results[3].callResult, (QsoResultField{QStringLiteral("w1aw"), false}));
+  EXPECT_EQ(results[3].correctionsText, "DUPE W1AX");
+  EXPECT_EQ(results[4].correctionsText, "G4XZY 19");
+}
