@@ -13,7 +13,7 @@ packages=("$@")
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlitecpp-dev libsqlite3-dev
   libsdl2-dev libzip-dev unzip
-  xvfb xauth x11-utils xdotool imagemagick libx11-dev dbus-daemon
+  xvfb xauth x11-utils xdotool imagemagick libx11-dev dbus-daemon tesseract-ocr tesseract-ocr-eng
   hamradio-files
 )
 

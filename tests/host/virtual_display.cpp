@@ -135,6 +135,31 @@ void VirtualDisplay::requestClose(unsigned long window) const {
   XFlush(display_);
 }
 
+QImage VirtualDisplay::grab(const QRect& area) const {
+  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                           static_cast<unsigned>(area.width()),
+                           static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  if (shot == nullptr) return {};
+  QImage image(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) {
+      image.setPixel(x, y, static_cast<QRgb>(XGetPixel(shot, x, y)) | 0xff000000u);
+    }
+  }
+  XDestroyImage(shot);
+  return image;
+}
+
+bool VirtualDisplay::xdotool(const QStringList& arguments) const {
+  QProcess tool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), name_);
+  tool.setProcessEnvironment(environment);
+  tool.start(QStringLiteral("xdotool"), arguments);
+  return tool.waitForFinished(30'000) && tool.exitStatus() == QProcess::NormalExit &&
+         tool.exitCode() == 0;
+}
+
 std::optional<XWindowState> viewableWindow(const VirtualDisplay& display, qint64 pid,
                                            const QString& title) {
   for (const unsigned long window : display.windowsOf(pid)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRect>
@@ -45,6 +46,10 @@ class VirtualDisplay {
   // Asks the window to close, as a window manager does when the user clicks
   // its close button (WM_DELETE_WINDOW).
   void requestClose(unsigned long window) const;
+  // What the screen shows in `area`.
+  QImage grab(const QRect& area) const;
+  // Runs xdotool on this server (to type, press keys, click); whether it succeeded.
+  bool xdotool(const QStringList& arguments) const;
 
  private:
   QProcess server_;
