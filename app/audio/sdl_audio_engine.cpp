@@ -18,11 +18,16 @@ using VoiceId = VoiceMixer::VoiceId;
 
 // How often the UI thread collects the voices the audio thread has finished.
 constexpr Milliseconds kCollectInterval = 10ms;
+// 256 frames are 10.7 ms: from Enter to the first sample of the operator's
+// clip leaving the device stays under 30 ms, this buffer included.
+constexpr Uint16 kBufferFrames = 256;
 
 // The one audio device of the process. Everything here but the mixer's mixing
 // side belongs to the UI thread.
 struct Device {
   SDL_AudioDeviceID id = 0;
+  // Sample frames per buffer, as the device granted them.
+  int bufferFrames = 0;
   std::unique_ptr<VoiceMixer> mixer;
   ScheduledTimer collector;
   std::unordered_map<VoiceId, std::function<void()>> endHandlers;
@@ -139,7 +144,7 @@ void SdlAudioEngine::init() {
   wanted.freq = VoiceMixer::kSampleRate;
   wanted.format = AUDIO_S16LSB;
   wanted.channels = 1;
-  wanted.samples = 512;
+  wanted.samples = kBufferFrames;
   wanted.callback = fillAudio;
   wanted.userdata = mixer.get();
   SDL_AudioSpec obtained{};
@@ -151,6 +156,7 @@ void SdlAudioEngine::init() {
     throw std::runtime_error("no audio device could be opened: " + reason);
   }
   d.id = id;
+  d.bufferFrames = obtained.samples;
   d.mixer = std::move(mixer);
   SDL_PauseAudioDevice(id, 0);
 }
@@ -176,6 +182,18 @@ bool SdlAudioEngine::deviceOpen() {
 std::size_t SdlAudioEngine::liveVoiceCount() {
   VoiceMixer* mixer = openMixer();
   return mixer ? mixer->liveCount() : 0;
+}
+
+std::uint64_t SdlAudioEngine::voicesStarted() {
+  VoiceMixer* mixer = openMixer();
+  return mixer ? mixer->voicesStarted() : 0;
+}
+
+std::chrono::microseconds SdlAudioEngine::bufferDuration() {
+  const Device& d = device();
+  if (d.id == 0) return {};
+  return std::chrono::microseconds(std::int64_t{d.bufferFrames} * 1'000'000 /
+                                   VoiceMixer::kSampleRate);
 }
 
 std::unique_ptr<AudioSegment> SdlAudioEngine::createSegment(const QByteArray& pcm) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "audio/audio_engine.h"
@@ -23,6 +25,11 @@ class SdlAudioEngine : public AudioEngine {
   static bool deviceOpen();
   // How many voices the device is playing (segments and beds).
   static std::size_t liveVoiceCount();
+  // How many voices the device has begun to play (their first sample mixed).
+  static std::uint64_t voicesStarted();
+  // How long one of the device's buffers plays: a mixed sample is heard at
+  // most this long after it was mixed. Zero while the device is closed.
+  static std::chrono::microseconds bufferDuration();
 
   bool isInitialized() const override { return deviceOpen(); }
   std::unique_ptr<AudioSegment> createSegment(const QByteArray& pcm) override;

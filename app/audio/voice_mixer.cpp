@@ -102,6 +102,7 @@ void VoiceMixer::applyCommand(const Command& command) {
     case CommandType::play:
       // The control side never has more than kMaxVoices voices out, so there is room.
       active_[activeCount_++] = command.voice;
+      voicesStarted_.fetch_add(1, std::memory_order_relaxed);
       break;
     case CommandType::stop:
       if (Voice* voice = findActive(command.id)) voice->ended = true;

@@ -84,6 +84,11 @@ class VoiceMixer {
   // Writes `frames` mixed samples to `out`.
   void mix(qint16* out, int frames);
 
+  // --- either side ---
+
+  // How many voices have had their first sample mixed.
+  std::uint64_t voicesStarted() const { return voicesStarted_.load(std::memory_order_relaxed); }
+
  private:
   struct Voice;
   enum class CommandType : std::uint8_t { play, stop, fade };
@@ -115,4 +120,5 @@ class VoiceMixer {
   // Mixing side.
   std::array<Voice*, kMaxVoices> active_{};
   int activeCount_ = 0;
+  std::atomic<std::uint64_t> voicesStarted_{0};
 };

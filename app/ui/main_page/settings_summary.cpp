@@ -26,7 +26,7 @@ SettingsSummary::SettingsSummary(AppSettings settings, ContestManager& manager,
   setObjectName(QStringLiteral("settingsSummary"));
   const Theme& theme = appTheme();
   auto* box = new RoundedBox(theme.colors.surfaceContainer, 4, this);
-  auto* heading = new QLabel(QStringLiteral("Next run"), box);
+  auto* heading = new QLabel(QStringLiteral("Settings"), box);
   heading->setFont(theme.text.titleMedium);
   form_ = new QFormLayout;
   form_->setHorizontalSpacing(16);

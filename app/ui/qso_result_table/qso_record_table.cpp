@@ -99,12 +99,14 @@ QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, Q
   layout->setSpacing(0);
   layout->addWidget(view_);
 
-  rows_ = cubit_->listen([this](const QList<QsoResult>& results) {
-    model_->setResults(results);
-    // Once the new rows are laid out, the newest is shown at the bottom.
-    QMetaObject::invokeMethod(
-        view_, [view = view_] { view->scrollToBottom(); }, Qt::QueuedConnection);
-  });
+  rows_ = cubit_->listen([this](const QList<QsoResult>& results) { showResults(results); });
 }
 
 QsoRecordTable::~QsoRecordTable() = default;
+
+void QsoRecordTable::showResults(QList<QsoResult> results) {
+  model_->setResults(std::move(results));
+  // Once the new rows are laid out, the newest is shown at the bottom.
+  QMetaObject::invokeMethod(
+      view_, [view = view_] { view->scrollToBottom(); }, Qt::QueuedConnection);
+}

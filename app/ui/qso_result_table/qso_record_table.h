@@ -4,6 +4,7 @@
 
 #include "common/subscription.h"
 #include "ui/common/rounded_box.h"
+#include "ui/qso_result_table/qso_result.h"
 
 class AppDatabase;
 class ContestManager;
@@ -20,6 +21,9 @@ class QsoRecordTable : public RoundedBox {
 
   QsoRecordTable(AppDatabase& database, ContestManager& manager, QWidget* parent = nullptr);
   ~QsoRecordTable() override;
+
+  // Shows `results` in place of the rows shown so far, the newest in view.
+  void showResults(QList<QsoResult> results);
 
   const QsoRecordTableModel& model() const { return *model_; }
   QTableView& view() const { return *view_; }
