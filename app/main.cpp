@@ -25,11 +25,15 @@
 
 namespace {
 
-// The desktop's light or dark preference, and the monospace font. A missing
-// font leaves the fields in a fallback monospace font.
+// Light or dark as VOXTRAIL_COLOR_SCHEME says, else as the desktop prefers;
+// and the monospace font. A missing font leaves the fields in a fallback
+// monospace font.
 QCoro::Task<> setUpAppearance() {
   constexpr std::chrono::milliseconds kPortalTimeout(500);
-  const Brightness brightness = desktopBrightness(QDBusConnection::sessionBus(), kPortalTimeout);
+  const std::optional<Brightness> chosen =
+      brightnessFromOverride(qEnvironmentVariable("VOXTRAIL_COLOR_SCHEME"));
+  const Brightness brightness =
+      chosen ? *chosen : desktopBrightness(QDBusConnection::sessionBus(), kPortalTimeout);
   applyAppTheme(brightness);
   log().info(QStringLiteral("theme applied"), QStringLiteral("boot"),
              {{QStringLiteral("brightness"),

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh release --target voxtrail app voxtrail_assets
+bash scripts/build.sh release --target voxtrail app voxtrail_assets voxtrail-tool
 out=docs/screenshots
 mkdir -p "$out"
 # A fixed folder, so that paths shown on screen are the same at every run.
@@ -28,34 +28,50 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb VOXTRAIL_DISABLE_AUDIO=1
+# Audio plays on SDL's dummy device, in real time but silent.
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
-# shoot NAME LOG_MESSAGE [PREPARE]: starts Voxtrail in a fresh home (after
+# await HOME TEXT [COUNT]: waits until the logs below HOME hold COUNT (1)
+# lines containing TEXT.
+await() {
+  local home=$1 text=$2 count=${3:-1}
+  for _ in $(seq 300); do
+    [ "$(grep -rhF --include='*.log' -- "$text" "$home" | wc -l)" -ge "$count" ] && return
+    sleep 0.1
+  done
+  echo "never logged: $text" >&2
+  exit 1
+}
+
+# shoot NAME LOG_MESSAGE [PREPARE [ACT]]: starts Voxtrail in a fresh home (after
 # running PREPARE with that home as its argument), waits until some log line
-# carries LOG_MESSAGE and the screen has stopped changing, and saves the screen.
+# carries LOG_MESSAGE, runs ACT with the home, waits until the screen has
+# stopped changing, and saves the screen. SCHEME (light or dark) chooses the
+# colours.
 shoot() {
-  local name=$1 message=$2 prepare=${3:-true}
+  local name=$1 message=$2 prepare=${3:-true} act=${4:-true}
   local home="$work/$name"
   mkdir -p "$home/tmp"
   "$prepare" "$home"
   HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
-    XDG_CACHE_HOME=$home/cache TMPDIR=$home/tmp build/release/voxtrail >/dev/null 2>&1 &
+    XDG_CACHE_HOME=$home/cache TMPDIR=$home/tmp VOXTRAIL_COLOR_SCHEME=${SCHEME:-light} \
+    build/release/voxtrail >/dev/null 2>&1 &
   program_pid=$!
+  await "$home" "msg=\"$message\""
+  "$act" "$home"
   local previous="" shot
   for i in $(seq 300); do
-    if grep -rqs --include='*.log' "msg=\"$message\"" "$home"; then
-      shot="$work/$name-$i.ppm"
-      import -window root "$shot"
-      if [ -n "$previous" ] && cmp -s "$previous" "$shot"; then
-        convert "$shot" -strip "$out/$name.png"
-        echo "wrote $out/$name.png"
-        kill "$program_pid"
-        wait "$program_pid" 2>/dev/null || true
-        program_pid=""
-        return
-      fi
-      previous=$shot
+    shot="$work/$name-$i.ppm"
+    import -window root "$shot"
+    if [ -n "$previous" ] && cmp -s "$previous" "$shot"; then
+      convert "$shot" -strip "$out/$name.png"
+      echo "wrote $out/$name.png"
+      kill "$program_pid"
+      wait "$program_pid" 2>/dev/null || true
+      program_pid=""
+      return
     fi
+    previous=$shot
     sleep 0.2
   done
   echo "no stable screen with \"$message\" for $name" >&2
@@ -67,6 +83,45 @@ block_support() { mkdir -p "$1/data/com.pilewright" && touch "$1/data/com.pilewr
 # A file where the history folder belongs: history moves to a fallback folder.
 block_history() { mkdir -p "$1/data/com.pilewright/voxtrail" && touch "$1/data/com.pilewright/voxtrail/db"; }
 
-shoot main-page "application ready"
+# A station, CQ WPX for ten minutes and the question seed 7, locked.
+store_settings() {
+  mkdir -p "$1/data/com.pilewright/voxtrail"
+  cat >"$1/data/com.pilewright/voxtrail/settings.json" <<'JSON'
+{"setting_station_callsign": "DL1ABC", "setting_contest_id": "CQ-WPX",
+ "setting_contest_duration": 10, "setting_question_seed": 7, "setting_lock_question_seed": true}
+JSON
+}
+
+# The callers the seed brings, "CALL EXCHANGE" per line.
+callers=$(build/release/tools/voxtrail-tool answers --contest CQ-WPX --mode run \
+  --difficulty standard --seed 7 --count 2 --station DL1ABC |
+  sed -E 's/.*"callsign":"([^"]*)","exchange":"([^"]*)".*/\1 \2/')
+
+# work_two_contacts HOME: RUN, then the first caller logged right and the
+# second with a wrong exchange, typed and logged with Enter.
+work_two_contacts() {
+  local home=$1 number=0 call exchange
+  xdotool mousemove 756 661 click 1
+  while read -r call exchange; do
+    number=$((number + 1))
+    [ "$number" -eq 2 ] && exchange=1
+    await "$home" "questionIndex=$number "
+    xdotool type --delay 40 "${call,,}"
+    xdotool key Return
+    await "$home" "to=WaitingSubmitMyExchange(" "$number"
+    xdotool type --delay 40 "$exchange"
+    xdotool key Return
+    await "$home" "qsoId=$number "
+  done <<<"$callers"
+  xdotool mousemove 1270 700
+}
+
+for SCHEME in light dark; do
+  suffix=""
+  [ "$SCHEME" = dark ] && suffix="-dark"
+  shoot "main-page$suffix" "application ready" store_settings
+  shoot "main-page-run$suffix" "application ready" store_settings work_two_contacts
+done
+SCHEME=light
 shoot startup-failure "startup failed" block_support
 shoot startup-warning-toast "application ready" block_history

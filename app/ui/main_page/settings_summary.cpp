@@ -37,6 +37,17 @@ SettingsSummary::SettingsSummary(AppSettings settings, ContestManager& manager,
   content->addWidget(heading);
   content->addLayout(form_);
   content->addStretch(1);
+  auto* source = new QLabel(
+      QStringLiteral("Read from settings.json in Voxtrail's data folder; edit it while Voxtrail "
+                     "is closed."),
+      box);
+  source->setObjectName(QStringLiteral("settingsSource"));
+  source->setWordWrap(true);
+  source->setFont(theme.text.bodySmall);
+  QPalette sourcePalette = source->palette();
+  sourcePalette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
+  source->setPalette(sourcePalette);
+  content->addWidget(source);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(box);

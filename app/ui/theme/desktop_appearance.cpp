@@ -27,3 +27,10 @@ Brightness desktopBrightness(const QDBusConnection& bus, std::chrono::millisecon
   }
   return brightnessFromPortalValue(reply.arguments().constFirst());
 }
+
+std::optional<Brightness> brightnessFromOverride(const QString& value) {
+  const QString chosen = value.trimmed().toLower();
+  if (chosen == QStringLiteral("dark")) return Brightness::dark;
+  if (chosen == QStringLiteral("light")) return Brightness::light;
+  return std::nullopt;
+}

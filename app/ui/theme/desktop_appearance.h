@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QVariant>
 #include <chrono>
+#include <optional>
 
 #include "ui/theme/color_scheme.h"
 
@@ -16,3 +17,7 @@ Brightness brightnessFromPortalValue(const QVariant& value);
 // prefers. Light when the bus, the portal or the setting is missing, or the
 // portal does not answer within `timeout`.
 Brightness desktopBrightness(const QDBusConnection& bus, std::chrono::milliseconds timeout);
+
+// The brightness the user chose for Voxtrail itself, overriding the desktop's:
+// "dark" or "light" in any case; none for anything else.
+std::optional<Brightness> brightnessFromOverride(const QString& value);

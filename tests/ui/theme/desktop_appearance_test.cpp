@@ -30,6 +30,17 @@ TEST(DesktopAppearanceTest, OnlyAPreferenceForDarkGivesTheDarkScheme) {
   }
 }
 
+TEST(DesktopAppearanceTest, TheUsersOwnChoiceIsDarkOrLightInAnyCase) {
+  const std::pair<QString, std::optional<Brightness>> cases[] = {
+      {QStringLiteral("dark"), Brightness::dark},   {QStringLiteral(" Dark "), Brightness::dark},
+      {QStringLiteral("LIGHT"), Brightness::light}, {QString(), std::nullopt},
+      {QStringLiteral("darker"), std::nullopt},     {QStringLiteral("1"), std::nullopt},
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(brightnessFromOverride(value), expected) << value.toStdString();
+  }
+}
+
 // The settings portal as the desktop offers it: the appearance setting comes
 // back as a variant inside a variant. A portal that is `silent` never answers.
 class FakeSettingsPortal : public QObject, protected QDBusContext {
