@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "contest_run/qso_duplicates.h"
 #include "contest_type/score_calculator.h"
 #include "db/table/qso_table.h"
+#include "run_data/qso_duplicates.h"
 
 ScoreManager::ScoreManager(std::shared_ptr<const ScoreCalculator> calculator)
     : calculator_(std::move(calculator)) {}

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/channel.h"
-#include "contest_run/data/score_data.h"
+#include "run_data/score_data.h"
 
 class ScoreCalculator;
 struct QsoTableData;

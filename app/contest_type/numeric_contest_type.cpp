@@ -2,12 +2,12 @@
 
 #include <QSet>
 
-#include "contest_run/qso_duplicates.h"
 #include "contest_type/contest_definition.h"
 #include "contest_type/leading_zeros.h"
 #include "contest_type/station_exchange_builder.h"
 #include "db/table/qso_table.h"
 #include "dxcc/dxcc_manager.h"
+#include "run_data/qso_duplicates.h"
 
 namespace {
 

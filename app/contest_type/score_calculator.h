@@ -2,8 +2,8 @@
 
 #include <QList>
 
-#include "contest_run/data/score_data.h"
 #include "contest_type/correctness_type.h"
+#include "run_data/score_data.h"
 
 struct QsoTableData;
 

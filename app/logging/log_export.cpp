@@ -11,7 +11,6 @@
 #include "logging/app_log_printer.h"
 #include "logging/log_session.h"
 #include "logging/zip_writer.h"
-#include "ui/common/save_file_dialog.h"
 
 namespace {
 
@@ -107,13 +106,13 @@ QString archiveTimestamp(const QDateTime& localTime) {
   return localTime.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-QCoro::Task<std::optional<QString>> exportLogArchive(SaveFileDialog& dialog) {
-  const std::optional<QString> path = co_await dialog.askSavePath(
-      QStringLiteral("voxtrail-diagnostics-") + archiveTimestamp() + QStringLiteral(".zip"));
-  if (!path) co_return std::nullopt;
+QString defaultArchiveName() {
+  return QStringLiteral("voxtrail-diagnostics-") + archiveTimestamp() + QStringLiteral(".zip");
+}
+
+QCoro::Task<> exportLogArchive(QString path) {
   const LogLocation location = co_await currentLogLocation();
   QString summary = co_await diagnosticSummary();
-  ArchiveRequest request{*path, std::move(summary), listLogFiles(location.path)};
+  ArchiveRequest request{std::move(path), std::move(summary), listLogFiles(location.path)};
   co_await runOnWorkerPool(writeArchive, std::move(request));
-  co_return path;
 }

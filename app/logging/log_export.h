@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <optional>
 
-class SaveFileDialog;
-
 // A plain-text report for whoever helps the operator: this session's header
 // and the last `tailLines` lines of "latest.log" (only those of the current
 // process when `currentSessionOnly`).
@@ -22,10 +20,13 @@ QStringList currentSessionLines(const QStringList& lines);
 // time order, then "latest.log".
 QStringList listLogFiles(const QString& directory);
 
-// Asks where to save, then writes a ZIP of the summary and every log file
-// there. Absent when the operator cancels. Throws when the archive cannot be
-// written.
-QCoro::Task<std::optional<QString>> exportLogArchive(SaveFileDialog& dialog);
+// The name offered for a new archive: "voxtrail-diagnostics-" and the
+// local time, ".zip".
+QString defaultArchiveName();
+
+// Writes a ZIP of the summary and every log file to `path`. Throws when the
+// archive cannot be written.
+QCoro::Task<> exportLogArchive(QString path);
 
 // "20250307-210509" for that local time.
 QString archiveTimestamp(const QDateTime& localTime = QDateTime::currentDateTime());

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "contest_run/data/contest_answer.h"
+#include "run_data/contest_answer.h"
 
 // A source has no answer left; `reason` becomes the run's stop reason.
 class AnswerSourceExhausted : public std::runtime_error {

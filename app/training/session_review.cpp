@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/scheduler.h"
-#include "contest_run/qso_duplicates.h"
+#include "run_data/qso_duplicates.h"
 
 namespace {
 

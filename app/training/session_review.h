@@ -7,8 +7,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 
-#include "contest_run/data/training_run_metadata.h"
 #include "db/table/qso_table.h"
+#include "run_data/training_run_metadata.h"
 #include "training/utc_time.h"
 
 class Scheduler;

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "contest_run/data/contest_answer.h"
+#include "run_data/contest_answer.h"
 
 // A recorded event that does not have the expected form.
 class TrainingRunEventFormatError : public std::runtime_error {

@@ -7,6 +7,7 @@
 #include "common/error_text.h"
 #include "logging/app_logger.h"
 #include "logging/log_export.h"
+#include "ui/common/save_file_dialog.h"
 #include "ui/common/toast.h"
 
 namespace {
@@ -28,8 +29,10 @@ QCoro::Task<> copyDiagnosticSummary(QPointer<QWidget> view) {
 
 QCoro::Task<> exportDiagnosticArchive(QPointer<QWidget> view, SaveFileDialog& dialog) {
   try {
-    const std::optional<QString> file = co_await exportLogArchive(dialog);
-    if (!isShown(view) || !file) co_return;
+    const std::optional<QString> file = co_await dialog.askSavePath(defaultArchiveName());
+    if (!file) co_return;
+    co_await exportLogArchive(*file);
+    if (!isShown(view)) co_return;
     QGuiApplication::clipboard()->setText(*file);
     showToast(view, {ToastKind::success, QStringLiteral("Exported to ") + *file, QString(),
                      Milliseconds(4000)});

@@ -13,7 +13,6 @@
 #include "logging/log_export.h"
 #include "logging/log_session.h"
 #include "support/await_task.h"
-#include "support/fixed_save_dialog.h"
 #include "support/zip_contents.h"
 
 namespace {
@@ -165,11 +164,10 @@ TEST_F(StartupTest, AFailedStartLeavesTheHomeNameNowhereInTheLogFolderOrTheExpor
   const LogSession saved = logSession();
   logSession().currentLocation = LogLocation{logs, 1};
   QTemporaryDir output;
-  FixedSaveDialog dialog(output.filePath("diagnostics.zip"));
-  const std::optional<QString> archive = awaitTask(exportLogArchive(dialog));
+  const QString archive = output.filePath("diagnostics.zip");
+  awaitTask(exportLogArchive(archive));
   logSession() = saved;
-  ASSERT_TRUE(archive.has_value());
-  const QList<ZipContent> contents = readZip(*archive);
+  const QList<ZipContent> contents = readZip(archive);
   ASSERT_GE(contents.size(), 2);
   EXPECT_EQ(contents[0].name, "diagnostic-summary.txt");
   EXPECT_TRUE(contents[0].bytes.contains(R"(msg="startup failed")"));

@@ -10,7 +10,6 @@
 
 #include "logging/log_session.h"
 #include "support/await_task.h"
-#include "support/fixed_save_dialog.h"
 #include "support/zip_contents.h"
 
 namespace {
@@ -76,12 +75,11 @@ TEST_F(LogExportTest, TheArchiveHoldsTheSummaryThenEveryLogFileOldestFirst) {
   writeLog("2025-03-01-08-00-00-000.log", "oldest\n");
   writeLog("notes.txt", "not a log\n");
   const QString target = output_.filePath("diagnostics.zip");
-  FixedSaveDialog dialog(target);
 
-  EXPECT_EQ(awaitTask(exportLogArchive(dialog)), target);
-  EXPECT_TRUE(
-      dialog.suggested.contains(QRegularExpression(R"(^voxtrail-diagnostics-\d{8}-\d{6}\.zip$)")))
-      << dialog.suggested.toStdString();
+  awaitTask(exportLogArchive(target));
+  EXPECT_TRUE(defaultArchiveName().contains(
+      QRegularExpression(R"(^voxtrail-diagnostics-\d{8}-\d{6}\.zip$)")))
+      << defaultArchiveName().toStdString();
   const QList<ZipContent> contents = readZip(target);
   ASSERT_EQ(contents.size(), 4);
   EXPECT_EQ(contents[0].name, "diagnostic-summary.txt");
@@ -101,23 +99,17 @@ TEST_F(LogExportTest, TheArchiveHoldsTheSummaryThenEveryLogFileOldestFirst) {
   EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardOutput().toStdString();
 }
 
-TEST_F(LogExportTest, CancellingWritesNothingAndAMissingFolderGivesTheSummaryAlone) {
-  FixedSaveDialog cancelled(std::nullopt);
-  EXPECT_EQ(awaitTask(exportLogArchive(cancelled)), std::nullopt);
-  EXPECT_TRUE(QDir(output_.path()).isEmpty());
-
+TEST_F(LogExportTest, AMissingFolderGivesTheSummaryAlone) {
   logSession().currentLocation = LogLocation{output_.filePath("missing"), 0};
   const QString target = output_.filePath("summary-only.zip");
-  FixedSaveDialog dialog(target);
-  awaitTask(exportLogArchive(dialog));
+  awaitTask(exportLogArchive(target));
   const QList<ZipContent> contents = readZip(target);
   ASSERT_EQ(contents.size(), 1);
   EXPECT_TRUE(contents[0].bytes.contains("--- latest.log not found ---"));
 }
 
 TEST_F(LogExportTest, AnUnwritableTargetFails) {
-  FixedSaveDialog dialog(QStringLiteral("/proc/voxtrail/diagnostics.zip"));
-  EXPECT_ANY_THROW(awaitTask(exportLogArchive(dialog)));
+  EXPECT_ANY_THROW(awaitTask(exportLogArchive(QStringLiteral("/proc/voxtrail/diagnostics.zip"))));
 }
 
 TEST(LogExportNames, ListAndTimestamp) {

@@ -61,6 +61,7 @@ TEST_F(DiagnosticsActionsTest, ExportCopiesThePathAndConfirms) {
   const QString target = output_.filePath("logs.zip");
   FixedSaveDialog dialog(target);
   awaitTask(exportDiagnosticArchive(&view_, dialog));
+  EXPECT_TRUE(dialog.suggested.startsWith("voxtrail-diagnostics-")) << "the offered name";
   EXPECT_TRUE(QFile::exists(target));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), target);
   EXPECT_EQ(toastTitles(), QStringList{"Exported to " + target});

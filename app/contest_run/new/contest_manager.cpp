@@ -13,7 +13,6 @@
 #include "common/scheduler.h"
 #include "contest_run/new/contest_input_handler.h"
 #include "contest_run/new/contest_running_manager.h"
-#include "contest_run/qso_duplicates.h"
 #include "contest_type/contest_definition.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
@@ -22,6 +21,7 @@
 #include "contest_type/training_mode.h"
 #include "db/app_database.h"
 #include "logging/app_logger.h"
+#include "run_data/qso_duplicates.h"
 #include "training/replay_answer_source.h"
 
 namespace {

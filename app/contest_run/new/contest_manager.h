@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "common/channel.h"
-#include "contest_run/data/training_run_metadata.h"
 #include "contest_run/new/contest_data_manager.h"
 #include "contest_run/new/contest_timer.h"
 #include "db/table/event_log_table.h"
+#include "run_data/training_run_metadata.h"
 #include "training/session_review.h"
 #include "training/training_run_event.h"
 

@@ -9,7 +9,6 @@
 #include "common/error_text.h"
 #include "contest_run/new/contest_input_handler.h"
 #include "contest_run/new/contest_timer.h"
-#include "contest_run/qso_duplicates.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
@@ -20,6 +19,7 @@
 #include "db/app_database.h"
 #include "dxcc/dxcc_manager.h"
 #include "logging/app_logger.h"
+#include "run_data/qso_duplicates.h"
 #include "training/answer_source.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QSet>
 
 #include "common/extract_prefix.h"
-#include "contest_run/qso_duplicates.h"
 #include "db/table/qso_table.h"
 #include "dxcc/dxcc_manager.h"
+#include "run_data/qso_duplicates.h"
 
 WpxScoreCalculator::WpxScoreCalculator(const DxccManager& dxccManager,
                                        const QString& stationCallsign)

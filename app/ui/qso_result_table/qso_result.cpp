@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "common/time_format.h"
-#include "contest_run/qso_duplicates.h"
+#include "run_data/qso_duplicates.h"
 
 QList<QsoResult> qsoResultsFromRecords(const QList<QsoTableData>& records) {
   QSet<qint64> counted;

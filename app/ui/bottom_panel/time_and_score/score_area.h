@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/subscription.h"
-#include "contest_run/data/score_data.h"
+#include "run_data/score_data.h"
 #include "ui/bottom_panel/time_and_score/score_area_data.h"
 
 class ContestManager;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "contest_run/data/score_data.h"
+#include "run_data/score_data.h"
 
 // What the score panel shows: the current run's last raw and verified scores.
 struct ScoreAreaData {

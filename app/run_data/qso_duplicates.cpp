@@ -1,4 +1,4 @@
-#include "contest_run/qso_duplicates.h"
+#include "run_data/qso_duplicates.h"
 
 #include <QSet>
 #include <algorithm>

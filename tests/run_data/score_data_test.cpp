@@ -1,4 +1,4 @@
-#include "contest_run/data/score_data.h"
+#include "run_data/score_data.h"
 
 #include <gtest/gtest.h>
 
