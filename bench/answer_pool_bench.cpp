@@ -2,11 +2,11 @@
 
 #include "callsign/callsign_loader.h"
 #include "common/asset_store.h"
+#include "common/await_task.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/station_exchange_config.h"
-#include "support/await_task.h"
+#include "dxcc/built_in_dxcc.h"
 #include "support/bench_application.h"
 #include "training/contest_answer_generator.h"
 #include "training/session_random.h"
@@ -24,7 +24,7 @@ ContestAnswer firstAnswer(const QStringList& pool) {
   SessionRandom random(42);
   ContestAnswerGenerator generator(
       pool,
-      createContestType(ContestRegistry::byId(QStringLiteral("CQ-WW-SSB")), loadedDxcc(),
+      createContestType(ContestRegistry::byId(QStringLiteral("CQ-WW-SSB")), builtInDxcc(),
                         QStringLiteral("DL1ABC"), StationExchangeConfig()),
       TrainingMode::pileup, TrainingDifficulty::advanced, random);
   return generator.generateAnswer();
@@ -34,7 +34,7 @@ ContestAnswer firstAnswer(const QStringList& pool) {
 // into the pool and drawing the first pile-up.
 void BM_BuildPoolAndDrawOneAnswer(benchmark::State& state) {
   ensureApplication();
-  loadedDxcc();
+  builtInDxcc();
   qsizetype lines = 0;
   for (auto _ : state) {
     const QStringList pool = loadShippedPool();
@@ -48,7 +48,7 @@ BENCHMARK(BM_BuildPoolAndDrawOneAnswer)->Unit(benchmark::kMillisecond);
 // The same with the list already read: the clean-up and the first draw.
 void BM_DrawFirstAnswerFromLoadedList(benchmark::State& state) {
   ensureApplication();
-  loadedDxcc();
+  builtInDxcc();
   const QStringList pool = loadShippedPool();
   for (auto _ : state) {
     benchmark::DoNotOptimize(firstAnswer(pool));

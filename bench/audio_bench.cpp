@@ -8,7 +8,7 @@
 #include "audio/noise_bed.h"
 #include "audio/pcm_samples.h"
 #include "common/asset_store.h"
-#include "support/await_task.h"
+#include "common/await_task.h"
 #include "support/bench_application.h"
 
 namespace {

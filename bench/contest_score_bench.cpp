@@ -5,9 +5,9 @@
 
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/station_exchange_config.h"
 #include "db/table/qso_table.h"
+#include "dxcc/built_in_dxcc.h"
 #include "support/bench_application.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BM_CalculateScore(benchmark::State& state) {
   const ContestDefinition& definition =
       *ContestRegistry::definitions().at(static_cast<qsizetype>(state.range(0)));
   const auto contestType =
-      createContestType(definition, loadedDxcc(), QStringLiteral("DL1ABC"), {});
+      createContestType(definition, builtInDxcc(), QStringLiteral("DL1ABC"), {});
   const auto calculator = contestType->scoreCalculator();
   const QList<QsoTableData>& qsos = runOf500Contacts();
   for (auto _ : state) {

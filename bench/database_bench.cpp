@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "common/await_task.h"
 #include "db/app_database.h"
-#include "support/await_task.h"
 #include "support/bench_application.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include "common/await_task.h"
 #include "db/app_database.h"
 #include "dxcc/dxcc_manager.h"
-#include "support/await_task.h"
 #include "support/bench_application.h"
 
 namespace {

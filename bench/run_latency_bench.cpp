@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/await_task.h"
 #include "contest_run/keyboard_hook.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "logging/app_logger.h"
-#include "support/await_task.h"
 #include "support/bench_application.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "audio/pcm_to_wav.h"
 #include "audio/wav_to_pcm.h"
 #include "common/asset_store.h"
-#include "support/await_task.h"
+#include "common/await_task.h"
 #include "support/log_capture.h"
 #include "training/session_random.h"
 

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <vector>
 
+#include "common/await_task.h"
 #include "logging/scoped_environment.h"
-#include "support/await_task.h"
 #include "support/wait_until.h"
 
 namespace {

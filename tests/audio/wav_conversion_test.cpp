@@ -4,8 +4,8 @@
 
 #include "audio/pcm_to_wav.h"
 #include "audio/wav_to_pcm.h"
+#include "common/await_task.h"
 #include "common/concat_bytes.h"
-#include "support/await_task.h"
 
 namespace {
 
@@ -122,7 +122,6 @@ TEST(PcmToWav, WritesTheFixedHeaderAroundThePcm) {
 }
 
 TEST(ConcatBytes, JoinsInListOrder) {
-  EXPECT_EQ(concatUint8ListSync({"ab", {}, "cde"}), "abcde");
-  EXPECT_EQ(concatUint8ListSync({}), QByteArray());
-  EXPECT_EQ(awaitTask(concatUint8List({"x", "yz"})), "xyz");
+  EXPECT_EQ(concatBytes({"ab", {}, "cde"}), "abcde");
+  EXPECT_EQ(concatBytes({}), QByteArray());
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/asset_store.h"
+#include "common/await_task.h"
 #include "dxcc/prefix_data.h"
 #include "dxcc/prefix_map.h"
-#include "support/await_task.h"
 
 namespace {
 

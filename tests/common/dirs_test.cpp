@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "common/await_task.h"
 #include "logging/scoped_environment.h"
-#include "support/await_task.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "support/await_task.h"
+#include "common/await_task.h"
 
 namespace {
 

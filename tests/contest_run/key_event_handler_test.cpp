@@ -7,11 +7,11 @@
 #include <QTest>
 #include <variant>
 
+#include "common/await_task.h"
 #include "common/virtual_scheduler.h"
 #include "contest_run/keyboard_hook.h"
 #include "settings/app_settings.h"
 #include "settings/settings_store.h"
-#include "support/await_task.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "common/virtual_scheduler.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/station_exchange_config.h"
 #include "db/table/qso_table.h"
+#include "dxcc/built_in_dxcc.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class ScoreManagerTest : public ::testing::Test {
     VirtualScheduler::deliverPostedEvents();
   }
 
-  ScoreManager scores_{createContestType(ContestRegistry::byId("CQ-WPX"), loadedDxcc(), "DL1ABC",
+  ScoreManager scores_{createContestType(ContestRegistry::byId("CQ-WPX"), builtInDxcc(), "DL1ABC",
                                          StationExchangeConfig())
                            ->scoreCalculator()};
   QList<QsoTableData> rows_;

@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/logged_qso.h"
+#include "dxcc/built_in_dxcc.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(ContestDefinition, PlansTheOperatorsExchangeForWhereTheStationIs) {
     SCOPED_TRACE(
         QStringLiteral("%1 %2").arg(QLatin1String(c.contestId), c.stationCallsign).toStdString());
     const MyExchangePlan plan = ContestRegistry::byId(QString::fromLatin1(c.contestId))
-                                    .myExchangePlan(loadedDxcc(), c.stationCallsign);
+                                    .myExchangePlan(builtInDxcc(), c.stationCallsign);
     EXPECT_EQ(plan.serialNumberWidth, 3);
     EXPECT_EQ(plan.serialNumber, c.fieldId.isEmpty());
     if (c.fieldId.isEmpty()) {
@@ -102,7 +102,7 @@ TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
   };
   for (const auto& c : cases) {
     const StationExchangeField field = ContestRegistry::byId(QString::fromLatin1(c.contestId))
-                                           .myExchangePlan(loadedDxcc(), c.stationCallsign)
+                                           .myExchangePlan(builtInDxcc(), c.stationCallsign)
                                            .fields.value(0);
     EXPECT_EQ(field.label, c.label);
     EXPECT_EQ(field.numeric, c.numeric) << c.label.toStdString();
@@ -136,7 +136,7 @@ TEST(ContestDefinition, PointsForAContactComeFromBothCallsignsPlaces) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(numericDefinition(c.contestId)
-                  .pointsFor(loggedQso(1, c.workedCallsign, QStringLiteral("5")), loadedDxcc(),
+                  .pointsFor(loggedQso(1, c.workedCallsign, QStringLiteral("5")), builtInDxcc(),
                              c.stationCallsign),
               c.points)
         << c.contestId << ' ' << c.stationCallsign.toStdString() << " works "

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "contest_type/contest_registry.h"
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/logged_qso.h"
 #include "contest_type/station_exchange_config.h"
+#include "dxcc/built_in_dxcc.h"
 #include "training/session_random.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::shared_ptr<const ContestType> contestType(const char* contestId,
                                                const QString& stationCallsign,
                                                const StationExchangeConfig& config = {}) {
-  return createContestType(ContestRegistry::byId(QString::fromLatin1(contestId)), loadedDxcc(),
+  return createContestType(ContestRegistry::byId(QString::fromLatin1(contestId)), builtInDxcc(),
                            stationCallsign, config);
 }
 

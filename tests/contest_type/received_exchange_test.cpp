@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/station_exchange.h"
+#include "dxcc/built_in_dxcc.h"
 #include "dxcc/dxcc_manager.h"
 #include "training/session_random.h"
 
@@ -74,7 +74,7 @@ TEST(ReceivedExchange, GivesTheExchangeOfTheCallersPlaceWithTheSpecifiedDraws) {
                        .toStdString());
       SessionRandom random(seed);
       SessionRandom twin(seed);
-      const QString exchange = c.generator(random, c.callsign, loadedDxcc());
+      const QString exchange = c.generator(random, c.callsign, builtInDxcc());
       const int drawn = c.drawMax > 0 ? twin.nextExchange(c.drawMax) : 1;
       EXPECT_EQ(exchange, c.outcomes.value(drawn - 1));
       EXPECT_EQ(random.nextExchange(1 << 30), twin.nextExchange(1 << 30))

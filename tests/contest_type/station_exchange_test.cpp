@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "contest_type/contest_registry.h"
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/station_exchange_builder.h"
 #include "contest_type/station_exchange_config.h"
 #include "contest_type/station_exchange_fields.h"
+#include "dxcc/built_in_dxcc.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ TEST(StationExchange, ValidatesAndBuildsTheOperatorsExchange) {
                      .arg(QLatin1String(c.contestId), c.stationCallsign, c.config.toJsonText())
                      .toStdString());
     const MyExchangePlan plan = ContestRegistry::byId(QLatin1String(c.contestId))
-                                    .myExchangePlan(loadedDxcc(), c.stationCallsign);
-    EXPECT_EQ(validateStationExchange(c.config, loadedDxcc(), plan, c.stationCallsign), c.problem);
-    const StationExchangeBuilder builder(plan, c.config, c.stationCallsign, loadedDxcc(), 2);
+                                    .myExchangePlan(builtInDxcc(), c.stationCallsign);
+    EXPECT_EQ(validateStationExchange(c.config, builtInDxcc(), plan, c.stationCallsign), c.problem);
+    const StationExchangeBuilder builder(plan, c.config, c.stationCallsign, builtInDxcc(), 2);
     EXPECT_EQ(builder.buildMyExchange(1), c.built);
   }
 }
@@ -86,15 +86,15 @@ TEST(StationExchange, ValidatesAndBuildsTheOperatorsExchange) {
 TEST(StationExchange, ReportsOnlyTheFirstProblemInPlanOrder) {
   MyExchangePlan plan;
   plan.fields = {powerField(), cqZoneField()};
-  EXPECT_EQ(validateStationExchange(configOf({{"power", "9999"}}), loadedDxcc(), plan,
+  EXPECT_EQ(validateStationExchange(configOf({{"power", "9999"}}), builtInDxcc(), plan,
                                     QStringLiteral("Q1ABC")),
             QStringLiteral("Power must be between 1 and 1500"));
-  EXPECT_EQ(validateStationExchange(configOf({{"power", "100"}}), loadedDxcc(), plan,
+  EXPECT_EQ(validateStationExchange(configOf({{"power", "100"}}), builtInDxcc(), plan,
                                     QStringLiteral("Q1ABC")),
             QStringLiteral("Please set CQ Zone"));
 
   const StationExchangeBuilder builder(plan, configOf({{"power", "100"}, {"cqZone", "5"}}),
-                                       QStringLiteral("Q1ABC"), loadedDxcc(), 0);
+                                       QStringLiteral("Q1ABC"), builtInDxcc(), 0);
   EXPECT_EQ(builder.buildMyExchange(1), QStringLiteral("100 05"));
 }
 
@@ -102,22 +102,22 @@ TEST(StationExchange, ResolvesTheStoredValueElseTheCallsignsDefault) {
   const StationExchangeField field = cqZoneField();
   const QString station = QStringLiteral("W1AW");
   const StationExchangeConfig stored = configOf({{"cqZone", "14"}});
-  EXPECT_EQ(resolveExchangeValue(field, stored, station, loadedDxcc()), QStringLiteral("14"));
+  EXPECT_EQ(resolveExchangeValue(field, stored, station, builtInDxcc()), QStringLiteral("14"));
   const StationExchangeConfig cleared =
       stored.withValue(QStringLiteral("cqZone"), QStringLiteral(" "));
-  EXPECT_EQ(resolveExchangeValue(field, cleared, station, loadedDxcc()), QStringLiteral("5"));
+  EXPECT_EQ(resolveExchangeValue(field, cleared, station, builtInDxcc()), QStringLiteral("5"));
   // A blank value that reached the store by hand counts as none.
   const StationExchangeConfig blank =
       StationExchangeConfig::fromJsonText(QStringLiteral(R"({"values":{"cqZone":"  "}})"));
-  EXPECT_EQ(resolveExchangeValue(field, blank, station, loadedDxcc()), QStringLiteral("5"));
-  EXPECT_EQ(resolveExchangeValue(ituZoneField(), blank, station, loadedDxcc()),
+  EXPECT_EQ(resolveExchangeValue(field, blank, station, builtInDxcc()), QStringLiteral("5"));
+  EXPECT_EQ(resolveExchangeValue(ituZoneField(), blank, station, builtInDxcc()),
             QStringLiteral("8"));
-  EXPECT_EQ(resolveExchangeValue(powerField(), blank, station, loadedDxcc()), std::nullopt);
-  EXPECT_EQ(resolveExchangeValue(field, {}, QStringLiteral("Q1ABC"), loadedDxcc()), std::nullopt);
+  EXPECT_EQ(resolveExchangeValue(powerField(), blank, station, builtInDxcc()), std::nullopt);
+  EXPECT_EQ(resolveExchangeValue(field, {}, QStringLiteral("Q1ABC"), builtInDxcc()), std::nullopt);
 }
 
 TEST(StationExchange, BuildsSerialNumbersToTheirWidth) {
-  const StationExchangeBuilder builder(serialNumberPlan(), {}, QString(), loadedDxcc(), 3);
+  const StationExchangeBuilder builder(serialNumberPlan(), {}, QString(), builtInDxcc(), 3);
   EXPECT_EQ(builder.buildMyExchange(1), QStringLiteral("001"));
   EXPECT_EQ(builder.buildMyExchange(7), QStringLiteral("007"));
   EXPECT_EQ(builder.buildMyExchange(1000), QStringLiteral("1000"));
@@ -148,8 +148,8 @@ TEST(FormatExchangeNumber, DropsLeadingZerosAndPadsToWidth) {
 }
 
 TEST(FormatExchangeForAudio, PadsAllDigitExchangesToTheSpeechWidth) {
-  const StationExchangeBuilder width2(serialNumberPlan(), {}, QString(), loadedDxcc(), 2);
-  const StationExchangeBuilder width0(serialNumberPlan(), {}, QString(), loadedDxcc(), 0);
+  const StationExchangeBuilder width2(serialNumberPlan(), {}, QString(), builtInDxcc(), 2);
+  const StationExchangeBuilder width0(serialNumberPlan(), {}, QString(), builtInDxcc(), 0);
   const struct {
     const StationExchangeBuilder& builder;
     QString exchange;

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/await_task.h"
+#include "common/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "common/await_task.h"
 #include "logging/scoped_environment.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

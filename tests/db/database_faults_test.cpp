@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "common/await_task.h"
 #include "db/app_database.h"
 #include "db/database_opening.h"
 #include "db/sqlite_file.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 #include "support/unwritable_path.h"
 

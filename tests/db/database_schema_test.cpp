@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/await_task.h"
 #include "db/app_database.h"
 #include "db/sqlite_file.h"
-#include "support/await_task.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/await_task.h"
 #include "db/app_database.h"
 #include "dxcc/prefix_data.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "common/await_task.h"
 #include "db/app_database.h"
 #include "host/real_display_fixture.h"
 #include "host/screen_text.h"
-#include "support/await_task.h"
 #include "ui/theme/app_theme.h"
 
 namespace {

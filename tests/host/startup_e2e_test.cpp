@@ -8,11 +8,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "common/await_task.h"
 #include "db/sqlite_file.h"
 #include "host/program_home.h"
 #include "logging/log_export.h"
 #include "logging/log_session.h"
-#include "support/await_task.h"
 #include "support/zip_contents.h"
 
 namespace {

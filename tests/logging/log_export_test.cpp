@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "common/await_task.h"
 #include "logging/log_session.h"
-#include "support/await_task.h"
 #include "support/zip_contents.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "common/await_task.h"
 #include "common/virtual_scheduler.h"
 #include "logging/boot_trace.h"
 #include "logging/log_location.h"
 #include "logging/logging_bootstrap.h"
 #include "logging/scoped_environment.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "common/await_task.h"
 #include "contest_type/station_exchange_config.h"
 #include "settings/settings_store.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 #include "training/session_review.h"
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/await_task.h"
+#include "common/await_task.h"
 #include "support/log_capture.h"
 #include "support/wait_until.h"
 

@@ -6,8 +6,8 @@
 
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
-#include "contest_type/loaded_dxcc.h"
 #include "contest_type/station_exchange_config.h"
+#include "dxcc/built_in_dxcc.h"
 #include "training/contest_answer_generator.h"
 #include "training/session_random.h"
 #include "training/training_run_event.h"
@@ -62,7 +62,7 @@ QStringList firstAnswers(const GoldenCase& c) {
   SessionRandom random(c.seed);
   ContestAnswerGenerator generator(
       kPool,
-      createContestType(ContestRegistry::byId(c.contestId), loadedDxcc(), "DL1ABC",
+      createContestType(ContestRegistry::byId(c.contestId), builtInDxcc(), "DL1ABC",
                         StationExchangeConfig()),
       c.mode, c.difficulty, random);
   QStringList lines;

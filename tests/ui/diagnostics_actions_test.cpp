@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "common/await_task.h"
 #include "logging/log_session.h"
-#include "support/await_task.h"
 #include "support/fixed_save_dialog.h"
 #include "support/log_capture.h"
 

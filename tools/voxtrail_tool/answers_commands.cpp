@@ -4,12 +4,12 @@
 #include <QFile>
 #include <optional>
 
-#include "built_in_dxcc.h"
 #include "callsign/callsign_loader.h"
 #include "common/split_lines.h"
 #include "contest_type/contest_definition.h"
 #include "contest_type/contest_type.h"
 #include "contest_type/station_exchange_config.h"
+#include "dxcc/built_in_dxcc.h"
 #include "tool_choices.h"
 #include "tool_options.h"
 #include "training/contest_answer_generator.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "built_in_dxcc.h"
+#include "common/await_task.h"
 #include "common/error_text.h"
 #include "contest_run/new/contest_running_manager.h"
 #include "contest_run/score_manager.h"
@@ -11,8 +11,8 @@
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_type/contest_definition.h"
 #include "contest_type/contest_registry.h"
+#include "dxcc/built_in_dxcc.h"
 #include "logging/app_logger.h"
-#include "support/await_task.h"
 #include "tool_choices.h"
 #include "tool_options.h"
 

@@ -4,14 +4,14 @@ void ContestInputHandler::clear() {
   callsign.clear();
   exchange.clear();
   isRstFilled = false;
-  inputControl_.publish(kClear);
+  inputControl_.publish(InputControl::clear);
 }
 
 void ContestInputHandler::onRstFilled() {
   isRstFilled = true;
-  inputControl_.publish(kRstFilled);
+  inputControl_.publish(InputControl::rstFilled);
 }
 
 void ContestInputHandler::onSwitchCallsignAndExchange() {
-  inputControl_.publish(kSwitchCallsignAndExchange);
+  inputControl_.publish(InputControl::switchCallsignAndExchange);
 }

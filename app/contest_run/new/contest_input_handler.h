@@ -4,15 +4,20 @@
 
 #include "common/buffered_channel.h"
 
+// The commands the engine sends to the input area, by their fixed codes.
+enum class InputControl {
+  // RST gets "59" and the focus moves to Exchange.
+  rstFilled = 10001,
+  // The fields empty and the focus moves to Call.
+  clear = 10002,
+  // From Call to Exchange (filling RST), or back to Call.
+  switchCallsignAndExchange = 10003,
+};
+
 // What the operator has typed into CALL and Exchange, whether RST is filled
 // for the current contact, and the commands the engine sends to the input area.
 class ContestInputHandler {
  public:
-  // Input-control commands.
-  static constexpr int kRstFilled = 10001;
-  static constexpr int kClear = 10002;
-  static constexpr int kSwitchCallsignAndExchange = 10003;
-
   // Written by the input area on every change.
   QString callsign;
   QString exchange;
@@ -26,8 +31,8 @@ class ContestInputHandler {
   void onSwitchCallsignAndExchange();
 
   // One listener only; commands sent before it listens are kept for it.
-  BufferedChannel<int>& inputControlStream() { return inputControl_; }
+  BufferedChannel<InputControl>& inputControlStream() { return inputControl_; }
 
  private:
-  BufferedChannel<int> inputControl_;
+  BufferedChannel<InputControl> inputControl_;
 };

@@ -108,14 +108,9 @@ void ContestRunningManager::setupKeyboardListener() {
         operationEventHandler_->handleInputAreaEvent();
         data_.inputHandler.onSwitchCallsignAndExchange();
       });
-  keyboardHook_ =
-      std::make_unique<KeyboardHook>([this](const KeyEvent& event) { onKeyEvent(event); },
-                                     [this] { keyEventManager_.onKeyboardLost(); });
-}
-
-bool ContestRunningManager::onKeyEvent(const KeyEvent& keyEvent) {
-  keyEventManager_.onKeyEvent(keyEvent);
-  return false;
+  keyboardHook_ = std::make_unique<KeyboardHook>(
+      [this](const KeyEvent& event) { keyEventManager_.onKeyEvent(event); },
+      [this] { keyEventManager_.onKeyboardLost(); });
 }
 
 void ContestRunningManager::stop() {

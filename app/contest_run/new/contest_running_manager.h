@@ -54,7 +54,6 @@ class ContestRunningManager {
   void setupStateMachine();
   void setupKeyboardListener();
   void onTransition(const SingleCallRunTransition& transition);
-  bool onKeyEvent(const KeyEvent& keyEvent);
 
   ContestDataManager data_;
   ContestTimer& timer_;

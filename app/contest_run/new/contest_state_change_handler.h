@@ -47,7 +47,6 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   QCoro::Task<> handleToState(SingleCallRunStatePtr state, SingleCallRunEventPtr event = nullptr);
   // Nothing new starts afterwards: no audio, no events, no further logging step.
   void dispose();
-  bool isDisposed() const { return isDisposed_; }
 
  private:
   void setupRetryTimer(const SingleCallRunStatePtr& state);

@@ -21,7 +21,7 @@ QCoro::Task<QByteArray> RunClips::phrase(QString voiceSet, QString fileName) {
 }
 
 QByteArray joinedClips(const QList<QByteArray>& clips) {
-  return concatUint8ListSync(clips);
+  return concatBytes(clips);
 }
 
 QCoro::Task<> waitAudioNotPlaying(AudioPlayer& player, Scheduler& scheduler,

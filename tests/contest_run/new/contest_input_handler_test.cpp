@@ -17,11 +17,11 @@ TEST(ContestInputHandler, CommandsWaitForTheInputAreaAndResetTheFields) {
   EXPECT_FALSE(input.isRstFilled);
 
   QList<int> received;
-  const Subscription area =
-      input.inputControlStream().subscribe([&](int command) { received.append(command); });
+  const Subscription area = input.inputControlStream().subscribe(
+      [&](InputControl command) { received.append(static_cast<int>(command)); });
   VirtualScheduler::deliverPostedEvents();
   EXPECT_EQ(received, (QList<int>{10001, 10003, 10002})) << "buffered until the area listens";
-  EXPECT_THROW(input.inputControlStream().subscribe([](int) {}), std::logic_error);
+  EXPECT_THROW(input.inputControlStream().subscribe([](InputControl) {}), std::logic_error);
 
   input.onRstFilled();
   VirtualScheduler::deliverPostedEvents();

@@ -62,9 +62,9 @@ TEST_F(RunningManagerTest, ARefusedKeyReachesNeitherTheCallerNorTheInput) {
 }
 
 TEST_F(RunningManagerTest, RstIsFilledOnceWhenTheCallWasSentWithEnter) {
-  QList<int> commands;
-  const Subscription area =
-      input().inputControlStream().subscribe([&](int command) { commands.append(command); });
+  QList<InputControl> commands;
+  const Subscription area = input().inputControlStream().subscribe(
+      [&](InputControl command) { commands.append(command); });
   struct Case {
     Qt::Key key;
     bool filled;
@@ -81,14 +81,14 @@ TEST_F(RunningManagerTest, RstIsFilledOnceWhenTheCallWasSentWithEnter) {
     until<WaitingSubmitMyExchange>();
     EXPECT_EQ(state<WaitingSubmitMyExchange>()->isOperateInput, c.filled);
     EXPECT_EQ(input().isRstFilled, c.filled);
-    EXPECT_EQ(commands.count(ContestInputHandler::kRstFilled), c.filled ? 1 : 0);
+    EXPECT_EQ(commands.count(InputControl::rstFilled), c.filled ? 1 : 0);
 
     // He sends his exchange again: RST is not filled a second time.
     const auto reply = state<WaitingSubmitMyExchange>();
     press(Qt::Key_Semicolon);
     untilQuiet();
     ASSERT_NE(state<WaitingSubmitMyExchange>(), reply);
-    EXPECT_EQ(commands.count(ContestInputHandler::kRstFilled), c.filled ? 1 : 0);
+    EXPECT_EQ(commands.count(InputControl::rstFilled), c.filled ? 1 : 0);
     manager().stopContest();
   }
 }

@@ -6,12 +6,12 @@
 #include <csignal>
 #include <optional>
 
+#include "common/await_task.h"
 #include "common/fire_and_forget.h"
 #include "contest_run/new/contest_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_run/support/run_fixture.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

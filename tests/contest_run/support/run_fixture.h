@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/audio_player.h"
+#include "common/await_task.h"
 #include "common/fire_and_forget.h"
 #include "contest_run/new/contest_running_manager.h"
 #include "contest_run/new/run_clips.h"
@@ -17,7 +18,6 @@
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "db/app_database.h"
 #include "run_data/contest_answer.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 #include "training/training_run_event.h"
 

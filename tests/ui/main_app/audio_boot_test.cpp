@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/await_task.h"
 #include "logging/scoped_environment.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "common/await_task.h"
 #include "common/completes_within.h"
 #include "common/virtual_scheduler.h"
-#include "support/await_task.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "common/await_task.h"
 #include "logging/boot_trace.h"
-#include "support/await_task.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 
 #include "common/asset_store.h"
-#include "support/await_task.h"
+#include "common/await_task.h"
 #include "ui/theme/type_scale.h"
 
 namespace {

@@ -25,10 +25,9 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
       cubit_(cubit),
       contestType_(contestType),
       inputControlMap_{
-          {ContestInputHandler::kRstFilled, [this] { fillRst(); }},
-          {ContestInputHandler::kClear, [this] { clearInput(); }},
-          {ContestInputHandler::kSwitchCallsignAndExchange,
-           [this] { switchCallsignAndExchange(); }},
+          {InputControl::rstFilled, [this] { fillRst(); }},
+          {InputControl::clear, [this] { clearInput(); }},
+          {InputControl::switchCallsignAndExchange, [this] { switchCallsignAndExchange(); }},
       } {
   setObjectName(QStringLiteral("qsoInputArea"));
   auto* call = new OutlinedTextField(QStringLiteral("Call"), this);
@@ -64,8 +63,9 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
           [this](const QString& text) { cubit_.onExchangeInput(text); });
   exchangePattern_ = contestType.listen(
       [this](const std::optional<QString>& pattern) { setExchangePattern(pattern); });
-  cubit_.attachInputControl([this](int code) {
-    if (const auto action = inputControlMap_.constFind(code); action != inputControlMap_.cend()) {
+  cubit_.attachInputControl([this](InputControl command) {
+    if (const auto action = inputControlMap_.constFind(command);
+        action != inputControlMap_.cend()) {
       (*action)();
     }
   });

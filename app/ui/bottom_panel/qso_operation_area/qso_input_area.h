@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
+#include <QMap>
 #include <functional>
 
 #include "common/subscription.h"
+#include "contest_run/new/contest_input_handler.h"
 #include "ui/common/rounded_box.h"
 
 class ContestTypeCubit;
@@ -36,6 +37,6 @@ class QsoInputArea : public RoundedBox {
   FilteredLineEdit* call_;
   FilteredLineEdit* rst_;
   FilteredLineEdit* exchange_;
-  const QHash<int, std::function<void()>> inputControlMap_;
+  const QMap<InputControl, std::function<void()>> inputControlMap_;
   Subscription exchangePattern_;
 };

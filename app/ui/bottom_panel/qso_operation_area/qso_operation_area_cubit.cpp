@@ -20,10 +20,10 @@ void QsoOperationAreaCubit::handleOperationEvent(OperationEvent event) {
   fireAndForget(running->contestOperationEventHandler().handleOperationEvent(event));
 }
 
-void QsoOperationAreaCubit::attachInputControl(std::function<void(int)> onCode) {
+void QsoOperationAreaCubit::attachInputControl(std::function<void(InputControl)> onCommand) {
   if (inputControl_.isActive()) return;
   inputControl_ = input_.inputControlStream().subscribe(
-      [onCode = std::move(onCode)](const int& code) { onCode(code); });
+      [onCommand = std::move(onCommand)](const InputControl& command) { onCommand(command); });
 }
 
 void QsoOperationAreaCubit::onCallInput(const QString& text) {

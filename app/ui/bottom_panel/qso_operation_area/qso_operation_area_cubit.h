@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "common/subscription.h"
+#include "contest_run/new/contest_input_handler.h"
 #include "contest_run/operation_event.h"
 
-class ContestInputHandler;
 class ContestManager;
 
 // What the operation area passes on to the run: the function-key pad's
@@ -17,9 +17,9 @@ class QsoOperationAreaCubit {
 
   // Acts as the key would during a run; does nothing between runs.
   void handleOperationEvent(OperationEvent event);
-  // Passes every input-control code to `onCode`. Only the first call
+  // Passes every input-control command to `onCommand`. Only the first call
   // subscribes: the commands have a single listener.
-  void attachInputControl(std::function<void(int)> onCode);
+  void attachInputControl(std::function<void(InputControl)> onCommand);
   void onCallInput(const QString& text);
   void onExchangeInput(const QString& text);
   // Ends both subscriptions and forgets the run.

@@ -14,3 +14,8 @@ class BuiltInDxcc {
   AppDatabase unusedDatabase_;
   DxccManager manager_;
 };
+
+// The built-in table's lookups, one for the whole process. Never destroyed:
+// torn down by the exit handlers, after the application object is gone, its
+// database would wait for its worker thread forever.
+const DxccManager& builtInDxcc();
