@@ -15,8 +15,8 @@ std::optional<LogicalKey> logicalFunctionKey(const QString& name) {
 const FunctionKeys& defaultFunctionKeysMap() {
   static const FunctionKeys defaults = [] {
     FunctionKeys keys;
-    for (std::size_t i = 0; i < kOperationActions.size(); ++i) {
-      keys.insert(Qt::Key_F1 + static_cast<int>(i), kOperationActions[i].event);
+    for (const OperationAction& action : kOperationActions) {
+      keys.insert(*logicalFunctionKey(action.defaultKey.toString()), action.event);
     }
     return keys;
   }();

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/channel.h"
-#include "contest_run/operation_event.h"
+#include "run_data/operation_event.h"
 
 class AppSettings;
 

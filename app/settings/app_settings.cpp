@@ -7,6 +7,7 @@
 #include "common/error_text.h"
 #include "contest_type/station_exchange_config.h"
 #include "logging/app_logger.h"
+#include "run_data/operation_event.h"
 #include "settings/settings_store.h"
 #include "training/session_review.h"
 
@@ -94,9 +95,9 @@ void AppSettings::setStationExchangeValue(const QString& contestId, const QStrin
 QString AppSettings::keyBinding(QStringView actionId) const {
   if (std::optional<QString> stored = store_.getString(keyBindingKey(actionId))) return *stored;
   const auto action = std::find_if(
-      kKeyBindingDefaults.begin(), kKeyBindingDefaults.end(),
-      [actionId](const KeyBindingDefault& entry) { return entry.actionId == actionId; });
-  return action == kKeyBindingDefaults.end() ? QString() : action->defaultKey.toString();
+      kOperationActions.begin(), kOperationActions.end(),
+      [actionId](const OperationAction& entry) { return entry.settingsId == actionId; });
+  return action == kOperationActions.end() ? QString() : action->defaultKey.toString();
 }
 
 void AppSettings::setKeyBinding(QStringView actionId, const QString& key) {

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
-#include <array>
 #include <optional>
 
 class SettingsStore;
@@ -44,22 +43,6 @@ class AppSettings {
   static constexpr double kMaxAudioVolume = 1.2;
   static constexpr int kMaxSessionHistory = 30;
 
-  // The bindable operator actions in their fixed order, each with its default function key.
-  struct KeyBindingDefault {
-    QStringView actionId;
-    QStringView defaultKey;
-  };
-  static constexpr std::array<KeyBindingDefault, 8> kKeyBindingDefaults = {{
-      {u"cq", u"F1"},
-      {u"exchange", u"F2"},
-      {u"tu", u"F3"},
-      {u"my-call", u"F4"},
-      {u"his-call", u"F5"},
-      {u"before", u"F6"},
-      {u"again", u"F7"},
-      {u"no-copy", u"F8"},
-  }};
-
   explicit AppSettings(SettingsStore& store) : store_(store) {}
 
   SettingsStore& store() const { return store_; }
@@ -97,7 +80,8 @@ class AppSettings {
   void setStationExchangeValue(const QString& contestId, const QString& fieldId,
                                const QString& value);
 
-  // The function key bound to an action: the stored name, else the action's default.
+  // The function key bound to an action (by its settings id, see
+  // kOperationActions): the stored name, else the action's default.
   QString keyBinding(QStringView actionId) const;
   void setKeyBinding(QStringView actionId, const QString& key);
 

@@ -8,8 +8,8 @@
 
 #include "contest_run/new/contest_data_manager.h"
 #include "contest_run/new/run_clips.h"
-#include "contest_run/operation_event.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
+#include "run_data/operation_event.h"
 
 class ContestType;
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "contest_run/operation_event.h"
+#include "run_data/operation_event.h"
 #include "settings/app_settings.h"
 
 class QPushButton;

@@ -4,7 +4,7 @@
 
 #include "common/subscription.h"
 #include "contest_run/new/contest_input_handler.h"
-#include "contest_run/operation_event.h"
+#include "run_data/operation_event.h"
 
 class ContestManager;
 

@@ -1,4 +1,4 @@
-#include "contest_run/operation_event.h"
+#include "run_data/operation_event.h"
 
 QString operationEventLabel(OperationEvent event) {
   for (const OperationAction& action : kOperationActions) {

@@ -27,21 +27,24 @@ QString operationEventLabel(OperationEvent event);
 enum class InputAreaEvent { switchCallsignAndExchange };
 
 // The eight actions the operator can bind to a function key, in their fixed
-// order: the id under which the binding is stored, the label of the key
-// bindings dialog and the event the key sends.
+// order: the id under which the binding is stored, the label of the buttons
+// and the key bindings dialog, the event the key sends and the function key
+// it is bound to until the operator binds another. The one table of them for
+// the keyboard, the settings and the screens.
 struct OperationAction {
   QStringView settingsId;
   QStringView label;
   OperationEvent event;
+  QStringView defaultKey;
 };
 
 inline constexpr std::array<OperationAction, 8> kOperationActions = {{
-    {u"cq", u"CQ", OperationEvent::cq},
-    {u"exchange", u"EXCH", OperationEvent::exch},
-    {u"tu", u"TU", OperationEvent::tu},
-    {u"my-call", u"<my>", OperationEvent::myCall},
-    {u"his-call", u"<his>", OperationEvent::hisCall},
-    {u"before", u"B4", OperationEvent::b4},
-    {u"again", u"AGN", OperationEvent::agn},
-    {u"no-copy", u"NIL", OperationEvent::nil},
+    {u"cq", u"CQ", OperationEvent::cq, u"F1"},
+    {u"exchange", u"EXCH", OperationEvent::exch, u"F2"},
+    {u"tu", u"TU", OperationEvent::tu, u"F3"},
+    {u"my-call", u"<my>", OperationEvent::myCall, u"F4"},
+    {u"his-call", u"<his>", OperationEvent::hisCall, u"F5"},
+    {u"before", u"B4", OperationEvent::b4, u"F6"},
+    {u"again", u"AGN", OperationEvent::agn, u"F7"},
+    {u"no-copy", u"NIL", OperationEvent::nil, u"F8"},
 }};
