@@ -17,8 +17,8 @@
 #include "common/await_task.h"
 #include "common/fire_and_forget.h"
 #include "contest_run/keyboard_hook.h"
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "db/app_database.h"
 #include "dxcc/dxcc_manager.h"
@@ -65,8 +65,8 @@ class RealTimeStation {
     settings.setContestDuration(1);
     settings.setPendingQuestionSeed(7);
     manager_ = std::make_unique<ContestManager>(
-        ContestDataManager{audioLoader_, audioPlayer_, settings, database_, callsignLoader_,
-                           dxccManager_, input_, Scheduler::real()});
+        RunServices{audioLoader_, audioPlayer_, settings, database_, callsignLoader_, dxccManager_,
+                    input_, Scheduler::real()});
     page_ = std::make_unique<MainPage>(
         MainPageServices{settings, *manager_, input_, dxccManager_, database_, Scheduler::real()});
     page_->resize(1280, 720);

@@ -5,8 +5,8 @@
 
 #include "common/await_task.h"
 #include "common/error_text.h"
-#include "contest_run/new/contest_running_manager.h"
 #include "contest_run/score_manager.h"
+#include "contest_run/session/contest_running_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_type/contest_definition.h"

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 
 #include "audio/audio_player.h"
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_manager.h"
-#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_manager.h"
+#include "contest_run/session/contest_running_manager.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 

@@ -5,7 +5,7 @@
 #include "audio/silent_audio_engine.h"
 #include "common/fire_and_forget.h"
 #include "common/pending_work.h"
-#include "contest_run/new/interrupted_run.h"
+#include "contest_run/session/interrupted_run.h"
 #include "contest_run/simulation/automated_operator.h"
 
 namespace {
@@ -57,8 +57,8 @@ QCoro::Task<> SimulatedStation::open() {
   co_await dxccManager_.loadDxcc();
   co_await recoverInterruptedRun(AppSettings(*store_), database_, dxccManager_);
   manager_ = std::make_unique<ContestManager>(
-      ContestDataManager{audioLoader_, audioPlayer_, AppSettings(*store_), database_,
-                         callsignLoader_, dxccManager_, input_, scheduler_});
+      RunServices{audioLoader_, audioPlayer_, AppSettings(*store_), database_, callsignLoader_,
+                  dxccManager_, input_, scheduler_});
 }
 
 std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* automatedOperator) {

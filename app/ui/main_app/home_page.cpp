@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_manager.h"
 #include "ui/main_app/app_services.h"
 #include "ui/main_page/main_page.h"
 
@@ -12,7 +12,7 @@ HomePage::HomePage(AppServices& services, std::shared_ptr<SettingsStore> prefs,
     : QWidget(parent),
       prefs_(std::move(prefs)),
       input_(std::make_unique<ContestInputHandler>()),
-      manager_(std::make_unique<ContestManager>(ContestDataManager{
+      manager_(std::make_unique<ContestManager>(RunServices{
           services.audioLoader(), services.audioPlayer(), AppSettings(*prefs_), services.database(),
           services.callsignLoader(), services.dxccManager(), *input_, scheduler})) {
   setObjectName(QStringLiteral("homePage"));

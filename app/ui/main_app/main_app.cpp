@@ -5,7 +5,7 @@
 #include <QStackedLayout>
 
 #include "common/fire_and_forget.h"
-#include "contest_run/new/interrupted_run.h"
+#include "contest_run/session/interrupted_run.h"
 #include "logging/boot_trace.h"
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/toast.h"

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
 #include "ui/bottom_panel/time_and_score/time_and_score_area.h"

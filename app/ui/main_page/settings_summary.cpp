@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/station_exchange_config.h"
 #include "contest_type/training_difficulty.h"

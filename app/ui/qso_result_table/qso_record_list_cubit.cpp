@@ -1,6 +1,6 @@
 #include "ui/qso_result_table/qso_record_list_cubit.h"
 
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "db/app_database.h"
 
 QsoRecordListCubit::QsoRecordListCubit(AppDatabase& database, ContestManager& manager)

@@ -48,7 +48,7 @@ TEST_F(FunctionKeysPadTest, AButtonSendsOnlyDuringARunAndLeavesTheCursorInCall) 
   QTest::keyClicks(&call(), QStringLiteral("k1"));
   const std::size_t before = clips(true).size();
   QTest::mouseClick(cq, Qt::LeftButton);
-  station().settle();
+  station().settleUntil([&] { return clips(true).size() > before; });
   EXPECT_EQ(clips(true).size(), before + 1) << "CQ goes out as if F1 were pressed";
   EXPECT_TRUE(call().hasFocus()) << "the click leaves the focus in Call";
   EXPECT_EQ(call().cursorPosition(), 2);

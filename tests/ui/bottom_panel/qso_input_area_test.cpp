@@ -59,7 +59,8 @@ TEST_F(QsoInputAreaTest, ExchangeFollowsTheContestOfTheRunThatStartedLast) {
   EXPECT_EQ(exchange().text(), "5A/B") << "before any run: letters, digits and the slash";
 
   start();
-  station().settleUntil([this] { return manager().isContestRunning(); });
+  // Every announcement of the start, the contest type among them, has arrived.
+  station().settleUntil([] { return false; });
   exchange().clear();
   typeInto(exchange(), QStringLiteral("1ab2"));
   EXPECT_EQ(exchange().text(), "12") << "CQ WPX takes digits only";

@@ -18,7 +18,7 @@ TEST_F(SettingsSummaryTest, ShowsTheStoredSettingsAndReadsThemAgainAtEachStartAn
                                      QStringLiteral("100"));
   settings().setStationCallsign(QString());
   start();
-  station().settle();
+  station().settleUntil([this] { return page().settingsSummary().rows().size() == 7; });
   EXPECT_EQ(page().settingsSummary().rows(),
             (QStringList{"Contest: ARRL DX", "Station: not set", "Power: 100", "Mode: Run",
                          "Difficulty: Standard", "Duration: 10 min", "Seed: 42"}));

@@ -1,6 +1,6 @@
 #include "ui/bottom_panel/qso_operation_area/contest_type_cubit.h"
 
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_type.h"
 
 ContestTypeCubit::ContestTypeCubit(ContestManager& manager) : StateHolder(std::nullopt) {

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/session/contest_input_handler.h"
 #include "ui/bottom_panel/qso_operation_area/contest_type_cubit.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
 #include "ui/common/filtered_line_edit.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "common/subscription.h"
-#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/session/contest_input_handler.h"
 #include "ui/common/rounded_box.h"
 
 class ContestTypeCubit;

@@ -1,10 +1,10 @@
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
 
 #include "common/fire_and_forget.h"
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_manager.h"
-#include "contest_run/new/contest_operation_event_handler.h"
-#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_manager.h"
+#include "contest_run/session/contest_operation_event_handler.h"
+#include "contest_run/session/contest_running_manager.h"
 
 QsoOperationAreaCubit::QsoOperationAreaCubit(ContestInputHandler& input, ContestManager& manager)
     : input_(input), manager_(manager) {

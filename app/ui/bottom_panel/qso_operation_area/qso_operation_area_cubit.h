@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "common/subscription.h"
-#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/session/contest_input_handler.h"
 #include "run_data/operation_event.h"
 
 class ContestManager;

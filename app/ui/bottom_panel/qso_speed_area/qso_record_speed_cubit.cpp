@@ -1,7 +1,7 @@
 #include "ui/bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
 
 #include "common/fire_and_forget.h"
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "ui/bottom_panel/qso_speed_area/qso_rate.h"
 
 QsoRecordSpeedCubit::QsoRecordSpeedCubit(ContestManager& manager)

@@ -1,7 +1,7 @@
 #include "ui/bottom_panel/run_button/run_button_cubit.h"
 
 #include "common/fire_and_forget.h"
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/station_exchange_config.h"
 

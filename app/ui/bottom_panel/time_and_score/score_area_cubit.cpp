@@ -1,8 +1,8 @@
 #include "ui/bottom_panel/time_and_score/score_area_cubit.h"
 
-#include "contest_run/new/contest_manager.h"
-#include "contest_run/new/contest_running_manager.h"
 #include "contest_run/score_manager.h"
+#include "contest_run/session/contest_manager.h"
+#include "contest_run/session/contest_running_manager.h"
 
 ScoreAreaCubit::ScoreAreaCubit(ContestManager& manager) : StateHolder({}), manager_(manager) {
   runIds_ = manager.contestRunIdStream().subscribe([this](const QString&) { followRun(); });

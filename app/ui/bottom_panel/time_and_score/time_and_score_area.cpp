@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "ui/bottom_panel/time_and_score/score_area.h"
 #include "ui/bottom_panel/time_and_score/time_area.h"
 #include "ui/common/rounded_box.h"

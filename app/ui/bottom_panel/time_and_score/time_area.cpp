@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/time_format.h"
-#include "contest_run/new/contest_timer.h"
+#include "contest_run/session/contest_timer.h"
 #include "ui/theme/app_theme.h"
 
 TimeArea::TimeArea(ContestTimer& timer, QWidget* parent)

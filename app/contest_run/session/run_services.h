@@ -11,7 +11,7 @@ class DxccManager;
 class Scheduler;
 
 // The long-lived services a run uses and never owns: they outlive every run.
-struct ContestDataManager {
+struct RunServices {
   AudioLoader& audioLoader;
   AudioPlayer& audioPlayer;
   AppSettings appSettings;

@@ -1,8 +1,8 @@
-#include "contest_run/new/contest_operation_event_handler.h"
+#include "contest_run/session/contest_operation_event_handler.h"
 
 #include "audio/audio_player.h"
 #include "common/error_text.h"
-#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/session/contest_input_handler.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
@@ -35,13 +35,13 @@ QString phraseOf(OperationEvent event) {
 }  // namespace
 
 ContestOperationEventHandler::ContestOperationEventHandler(
-    ContestDataManager dataManager, QString runId, std::shared_ptr<const ContestType> contestType,
+    RunServices services, QString runId, std::shared_ptr<const ContestType> contestType,
     std::shared_ptr<SingleCallRunStateMachine> stateMachine)
-    : data_(dataManager),
+    : services_(services),
       runId_(std::move(runId)),
       contestType_(std::move(contestType)),
       stateMachine_(std::move(stateMachine)),
-      clips_(dataManager.audioLoader, dataManager.appSettings) {}
+      clips_(services.audioLoader, services.appSettings) {}
 
 QCoro::Task<> ContestOperationEventHandler::handleOperationEvent(OperationEvent event) {
   const auto self = shared_from_this();
@@ -56,7 +56,7 @@ QCoro::Task<> ContestOperationEventHandler::handleOperationEvent(OperationEvent 
 }
 
 void ContestOperationEventHandler::handleInputAreaEvent() {
-  data_.inputHandler.isRstFilled = true;
+  services_.inputHandler.isRstFilled = true;
 }
 
 void ContestOperationEventHandler::transition(const SingleCallRunEventPtr& event) {
@@ -66,7 +66,7 @@ void ContestOperationEventHandler::transition(const SingleCallRunEventPtr& event
 QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
   std::optional<qsizetype> logged;
   try {
-    logged = (co_await data_.appDatabase.selectRunQsos(runId_)).size();
+    logged = (co_await services_.appDatabase.selectRunQsos(runId_)).size();
   } catch (...) {
     if (!exchangeFailureLogged_) {
       exchangeFailureLogged_ = true;
@@ -82,7 +82,7 @@ QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
 QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMyCqAudioData() {
   const QString cq = QStringLiteral("CQ.wav");
   const QByteArray phrase = co_await clips_.phrase(kOperatorVoiceSet, cq);
-  const QString stationCallsign = data_.appSettings.stationCallsign();
+  const QString stationCallsign = services_.appSettings.stationCallsign();
   const QByteArray callsign = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
   const QList<QByteArray> parts{phrase, callsign};
   co_return joinedClips(parts);
@@ -102,7 +102,7 @@ QCoro::Task<QByteArray> ContestOperationEventHandler::obtainHisCallAndMyExchange
 }
 
 QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationEvent event) {
-  const QString callField = data_.inputHandler.callsign;
+  const QString callField = services_.inputHandler.callsign;
   QByteArray clip;
   switch (event) {
     case OperationEvent::cq:
@@ -112,7 +112,7 @@ QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationE
       clip = co_await obtainMySentExchangeAudioData();
       break;
     case OperationEvent::myCall: {
-      const QString stationCallsign = data_.appSettings.stationCallsign();
+      const QString stationCallsign = services_.appSettings.stationCallsign();
       clip = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
       break;
     }
@@ -134,7 +134,7 @@ QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationE
     case OperationEvent::cancel:
       break;
   }
-  data_.audioPlayer.addAudioData(clip, true, true);
+  services_.audioPlayer.addAudioData(clip, true, true);
 }
 
 QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(OperationEvent event) {
@@ -154,7 +154,7 @@ QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(Operati
       co_await handleSubmit(true);
       break;
     case OperationEvent::cancel:
-      data_.audioPlayer.silence();
+      services_.audioPlayer.silence();
       break;
     case OperationEvent::hisCallAndMyExchange:
       co_await handleHisCallAndMyExchange();
@@ -168,8 +168,8 @@ QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(Operati
 }
 
 QCoro::Task<> ContestOperationEventHandler::handleHisCall() {
-  co_await waitAudioNotPlaying(data_.audioPlayer, data_.scheduler);
-  const QString call = data_.inputHandler.callsign;
+  co_await waitAudioNotPlaying(services_.audioPlayer, services_.scheduler);
+  const QString call = services_.inputHandler.callsign;
   if (call.isEmpty()) co_return;
   const SingleCallRunStatePtr state = stateMachine_->state();
   if (isState<WaitingSubmitCall>(state) || isState<HeRepeatCorrectCallAnswer>(state)) {
@@ -189,8 +189,8 @@ QCoro::Task<> ContestOperationEventHandler::handleHisCallAndMyExchange() {
 }
 
 QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
-  const QString call = data_.inputHandler.callsign;
-  const QString exchange = data_.inputHandler.exchange;
+  const QString call = services_.inputHandler.callsign;
+  const QString exchange = services_.inputHandler.exchange;
   const SingleCallRunStatePtr state = stateMachine_->state();
 
   if (isState<SpListeningCq>(state)) {

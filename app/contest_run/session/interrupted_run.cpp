@@ -1,10 +1,10 @@
-#include "contest_run/new/interrupted_run.h"
+#include "contest_run/session/interrupted_run.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "common/error_text.h"
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_definition.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"

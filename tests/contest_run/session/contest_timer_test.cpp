@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_timer.h"
+#include "contest_run/session/contest_timer.h"
 
 #include <gtest/gtest.h>
 

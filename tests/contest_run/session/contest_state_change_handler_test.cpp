@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_state_change_handler.h"
+#include "contest_run/session/contest_state_change_handler.h"
 
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"

@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 
 #include <QUuid>
 #include <algorithm>
@@ -11,8 +11,8 @@
 #include "common/fire_and_forget.h"
 #include "common/normalize_callsign.h"
 #include "common/scheduler.h"
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_running_manager.h"
 #include "contest_type/contest_definition.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
@@ -32,9 +32,9 @@ constexpr qsizetype kRecentQsoTimes = 6;
 
 }  // namespace
 
-ContestManager::ContestManager(ContestDataManager dataManager)
-    : data_(dataManager),
-      contestTimer_([this] { stopContest(kDurationElapsed); }, dataManager.scheduler) {}
+ContestManager::ContestManager(RunServices services)
+    : services_(services),
+      contestTimer_([this] { stopContest(kDurationElapsed); }, services.scheduler) {}
 
 ContestManager::~ContestManager() {
   *alive_ = false;
@@ -49,9 +49,9 @@ qint64 ContestManager::elapsedMs() const {
 }
 
 QCoro::Task<> ContestManager::startContest() {
-  AppSettings& settings = data_.appSettings;
+  AppSettings& settings = services_.appSettings;
   runId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  data_.inputHandler.clear();
+  services_.inputHandler.clear();
   events_.clear();
   eventsCreatedAt_.reset();
 
@@ -63,7 +63,7 @@ QCoro::Task<> ContestManager::startContest() {
   const TrainingMode mode = TrainingMode::fromId(settings.contestModeId());
   const TrainingDifficulty difficulty = TrainingDifficulty::fromId(settings.difficultyId());
 
-  const QDateTime now = data_.scheduler.currentDateTimeUtc();
+  const QDateTime now = services_.scheduler.currentDateTimeUtc();
   qint64 questionSeed = (now.toMSecsSinceEpoch() * 1000) & kSeedMask;
   if (const auto pending = settings.pendingQuestionSeed()) {
     questionSeed = *pending;
@@ -82,7 +82,7 @@ QCoro::Task<> ContestManager::startContest() {
   settings.setAudioSeed(audioSeed);
 
   const std::shared_ptr<const ContestType> contestType =
-      createContestType(definition, data_.dxccManager, settings.stationCallsign(),
+      createContestType(definition, services_.dxccManager, settings.stationCallsign(),
                         settings.stationExchangeConfig(definition.id()));
   metadata_.emplace(runId_, definition.id(), definition.name(), mode.id(), difficulty.id(),
                     questionSeed, audioSeed, QString(), toUtcTime(now));
@@ -117,14 +117,14 @@ QCoro::Task<> ContestManager::startContest() {
               {QStringLiteral("answerSource"), answerSource_},
               {QStringLiteral("recordedAnswerCount"), recordedAnswerCount}});
 
-  data_.audioPlayer.setTrainingProfile(
+  services_.audioPlayer.setTrainingProfile(
       AudioTrainingProfile::fromDifficulty(difficulty, settings.audioVolume(), audioSeed));
-  co_await data_.audioPlayer.startPlay();
+  co_await services_.audioPlayer.startPlay();
   contestTimer_.start(settings.contestDuration());
   contestTypeChannel_.publish(contestType);
 
   runningManager_ = std::make_unique<ContestRunningManager>(
-      std::move(replaySource), data_, contestTimer_, contestType, difficulty, mode,
+      std::move(replaySource), services_, contestTimer_, contestType, difficulty, mode,
       [this](const ContestAnswer& answer) { recordAnswer(answer); },
       [this](const QString& reason) { stopContest(reason); }, runId_,
       contestType->scoreCalculator(), questionSeed);
@@ -155,14 +155,14 @@ QCoro::Task<std::unique_ptr<ReplayAnswerSource>> ContestManager::loadReplaySourc
 }
 
 QCoro::Task<QList<TrainingRunEvent>> ContestManager::loadEvents(QString runId) {
-  const QList<EventLogTableData> rows = co_await data_.appDatabase.selectRunEvents(runId);
+  const QList<EventLogTableData> rows = co_await services_.appDatabase.selectRunEvents(runId);
   QList<TrainingRunEvent> events;
   for (const EventLogTableData& row : rows) events.append(TrainingRunEvent::fromJson(row.payload));
   co_return events;
 }
 
 bool ContestManager::callsignPoolIsEmpty() const {
-  const QStringList& pool = data_.callsignLoader.callsigns();
+  const QStringList& pool = services_.callsignLoader.callsigns();
   return std::none_of(pool.begin(), pool.end(),
                       [](const QString& entry) { return !normalizeCallsign(entry).isEmpty(); });
 }
@@ -182,7 +182,7 @@ void ContestManager::recordAnswer(const ContestAnswer& answer) {
   const TrainingRunEvent event = TrainingRunEvent::answer(elapsed, answer);
   events_.append(event);
   if (!eventsCreatedAt_) {
-    eventsCreatedAt_ = data_.scheduler.currentDateTimeUtc().toMSecsSinceEpoch();
+    eventsCreatedAt_ = services_.scheduler.currentDateTimeUtc().toMSecsSinceEpoch();
   }
   EventLogTableCompanion row;
   row.runId = runId_;
@@ -204,7 +204,7 @@ QCoro::Task<> ContestManager::writeEventBatch(QList<EventLogTableCompanion> batc
   const std::weak_ptr<bool> alive = alive_;
   std::optional<QString> failure;
   try {
-    co_await data_.appDatabase.insertEvents(batch);
+    co_await services_.appDatabase.insertEvents(batch);
   } catch (...) {
     failure = errorText(std::current_exception());
   }
@@ -227,8 +227,8 @@ void ContestManager::stopContest(const QString& reason) {
               {QStringLiteral("reason"), reason}});
   contestTimer_.stop();
   if (runningManager_) runningManager_->stop();
-  data_.audioPlayer.setTrainingProfile(std::nullopt);
-  data_.audioPlayer.stopPlay();
+  services_.audioPlayer.setTrainingProfile(std::nullopt);
+  services_.audioPlayer.stopPlay();
 
   isContestRunning_ = false;
   runningChannel_.publish(false);
@@ -244,13 +244,13 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
                                          std::shared_ptr<const ContestType> contestType,
                                          QString reason) {
   const std::weak_ptr<bool> alive = alive_;
-  AppSettings settings = data_.appSettings;
-  Scheduler& scheduler = data_.scheduler;
+  AppSettings settings = services_.appSettings;
+  Scheduler& scheduler = services_.scheduler;
   const QString runId = metadata.runId();
   QList<QsoTableData> rows;
   std::optional<QString> failure;
   try {
-    rows = co_await data_.appDatabase.selectRunQsos(runId);
+    rows = co_await services_.appDatabase.selectRunQsos(runId);
   } catch (...) {
     failure = errorText(std::current_exception());
   }
@@ -270,7 +270,7 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
 }
 
 QCoro::Task<QList<qint64>> ContestManager::recentCurrentRunQsoTimes() {
-  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsosByTime(runId_);
+  const QList<QsoTableData> rows = co_await services_.appDatabase.selectRunQsosByTime(runId_);
   const QList<QsoTableData> unique = uniqueQsos(rows);
   QList<qint64> times;
   for (const QsoTableData& row : unique) times.append(row.utcInSeconds);

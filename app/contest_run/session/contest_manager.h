@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "common/channel.h"
-#include "contest_run/new/contest_data_manager.h"
-#include "contest_run/new/contest_timer.h"
+#include "contest_run/session/contest_timer.h"
+#include "contest_run/session/run_services.h"
 #include "db/table/event_log_table.h"
 #include "run_data/training_run_metadata.h"
 #include "training/session_review.h"
@@ -33,7 +33,7 @@ class ContestManager {
   // The end reason of a run that a crash or a kill cut short.
   static inline const QString kInterrupted = QStringLiteral("interrupted");
 
-  explicit ContestManager(ContestDataManager dataManager);
+  explicit ContestManager(RunServices services);
   ~ContestManager();
   ContestManager(const ContestManager&) = delete;
   ContestManager& operator=(const ContestManager&) = delete;
@@ -77,7 +77,7 @@ class ContestManager {
   QCoro::Task<> writeEventBatch(QList<EventLogTableCompanion> batch);
   qint64 elapsedMs() const;
 
-  ContestDataManager data_;
+  RunServices services_;
   ContestTimer contestTimer_;
   QString runId_;
   std::unique_ptr<ContestRunningManager> runningManager_;

@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_input_handler.h"
+#include "contest_run/session/contest_input_handler.h"
 
 #include <gtest/gtest.h>
 

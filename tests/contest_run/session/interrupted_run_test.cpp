@@ -1,4 +1,4 @@
-#include "contest_run/new/interrupted_run.h"
+#include "contest_run/session/interrupted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/await_task.h"
 #include "common/fire_and_forget.h"
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_run/support/run_fixture.h"

@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_operation_event_handler.h"
+#include "contest_run/session/contest_operation_event_handler.h"
 
 #include <QKeySequence>
 #include <functional>

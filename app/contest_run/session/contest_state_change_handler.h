@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "common/scheduler.h"
-#include "contest_run/new/contest_data_manager.h"
-#include "contest_run/new/run_clips.h"
+#include "contest_run/session/run_clips.h"
+#include "contest_run/session/run_services.h"
 #include "contest_run/state_machine/single_call/audio_play_type.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
 
@@ -37,8 +37,7 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   static constexpr Milliseconds kJudgementPause{500};
 
   ContestStateChangeHandler(QString runId, ContestTimer& timer,
-                            std::shared_ptr<const ContestType> contestType,
-                            ContestDataManager dataManager,
+                            std::shared_ptr<const ContestType> contestType, RunServices services,
                             std::shared_ptr<SingleCallRunStateMachine> stateMachine,
                             std::shared_ptr<ScoreManager> scoreManager,
                             std::shared_ptr<AnswerSource> answerSource, StopCallback stop);
@@ -65,7 +64,7 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   QString runId_;
   ContestTimer& timer_;
   std::shared_ptr<const ContestType> contestType_;
-  ContestDataManager data_;
+  RunServices services_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
   std::shared_ptr<ScoreManager> scoreManager_;
   std::shared_ptr<AnswerSource> answerSource_;

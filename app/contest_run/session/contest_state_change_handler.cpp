@@ -1,15 +1,15 @@
-#include "contest_run/new/contest_state_change_handler.h"
+#include "contest_run/session/contest_state_change_handler.h"
 
 #include <exception>
 
 #include "audio/audio_loader.h"
 #include "audio/audio_player.h"
 #include "audio/mix_pileup.h"
-#include "common/calculate_list_diff.h"
+#include "common/callsign_similarity.h"
 #include "common/error_text.h"
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_timer.h"
 #include "contest_run/score_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_timer.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
@@ -48,18 +48,18 @@ const QString kContestTag = QStringLiteral("contest");
 
 ContestStateChangeHandler::ContestStateChangeHandler(
     QString runId, ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
-    ContestDataManager dataManager, std::shared_ptr<SingleCallRunStateMachine> stateMachine,
+    RunServices services, std::shared_ptr<SingleCallRunStateMachine> stateMachine,
     std::shared_ptr<ScoreManager> scoreManager, std::shared_ptr<AnswerSource> answerSource,
     StopCallback stop)
     : runId_(std::move(runId)),
       timer_(timer),
       contestType_(std::move(contestType)),
-      data_(dataManager),
+      services_(services),
       stateMachine_(std::move(stateMachine)),
       scoreManager_(std::move(scoreManager)),
       answerSource_(std::move(answerSource)),
       stop_(std::move(stop)),
-      clips_(dataManager.audioLoader, dataManager.appSettings) {}
+      clips_(services.audioLoader, services.appSettings) {}
 
 void ContestStateChangeHandler::dispose() {
   isDisposed_ = true;
@@ -67,7 +67,7 @@ void ContestStateChangeHandler::dispose() {
 }
 
 const QString& ContestStateChangeHandler::stationCallsign() {
-  if (!stationCallsign_) stationCallsign_ = data_.appSettings.stationCallsign();
+  if (!stationCallsign_) stationCallsign_ = services_.appSettings.stationCallsign();
   return *stationCallsign_;
 }
 
@@ -96,8 +96,8 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
     const QString loggedCall = end->correctedCall.value_or(end->submittedCall);
     co_await logQsoAndAdvance(end->call, end->exchange, loggedCall, end->receivedExchange);
   } else if (const auto spEnd = as<SpQsoEnd>(state)) {
-    const QString loggedCall = data_.inputHandler.callsign;
-    const QString loggedExchange = data_.inputHandler.exchange;
+    const QString loggedCall = services_.inputHandler.callsign;
+    const QString loggedExchange = services_.inputHandler.exchange;
     co_await logQsoAndAdvance(spEnd->call, spEnd->exchange, loggedCall, loggedExchange);
   }
 }
@@ -105,15 +105,15 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
 void ContestStateChangeHandler::setupRetryTimer(const SingleCallRunStatePtr& state) {
   retryTimer_.cancel();
   if (!waitsForTheOperator(state)) return;
-  retryTimer_ = data_.scheduler.singleShot(
+  retryTimer_ = services_.scheduler.singleShot(
       kRetryDelay, [this] { stateMachine_->transition(std::make_shared<Retry>()); });
 }
 
 QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunStatePtr state,
                                                                 SingleCallRunEventPtr event) {
-  AudioPlayer& player = data_.audioPlayer;
+  AudioPlayer& player = services_.audioPlayer;
   const auto dxccOf = [this](const QString& call) {
-    return data_.dxccManager.findCallsignDxccId(call);
+    return services_.dxccManager.findCallsignDxccId(call);
   };
 
   if (const auto waiting = as<WaitingSubmitCall>(state)) {
@@ -203,7 +203,7 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayTypePtr pl
   } else {
     co_return;
   }
-  data_.audioPlayer.addAudioData(clip, isMyAudio, isResetAudioStream);
+  services_.audioPlayer.addAudioData(clip, isMyAudio, isResetAudioStream);
 }
 
 QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsigns,
@@ -216,7 +216,7 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsi
   if (clips.isEmpty()) co_return QByteArray();
   if (clips.size() == 1) co_return clips.first();
   const int stagger =
-      TrainingDifficulty::fromId(data_.appSettings.difficultyId()).pileupStaggerSamples();
+      TrainingDifficulty::fromId(services_.appSettings.difficultyId()).pileupStaggerSamples();
   const QByteArray first = clips.takeFirst();
   co_return mixPileup(first, clips, stagger);
 }
@@ -227,7 +227,7 @@ QCoro::Task<> ContestStateChangeHandler::handleReportMyExchange(
   co_await waitAudioNotPlaying();
   log().debug(QStringLiteral("currentState: ") + stateMachine_->state()->toString(), kContestTag);
   if (!isStillIn(state)) co_return;
-  co_await data_.scheduler.sleep(kJudgementPause);
+  co_await services_.scheduler.sleep(kJudgementPause);
   if (!isStillIn(state)) co_return;
   if (state->submittedCall == state->call ||
       shouldRepeatCallsign(state->call, state->submittedCall)) {
@@ -253,7 +253,7 @@ QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString 
         {{QStringLiteral("call"), loggedCall}, {QStringLiteral("exchange"), loggedExchange}});
   }
   if (isDisposed_) co_return;
-  data_.inputHandler.clear();
+  services_.inputHandler.clear();
 
   std::optional<ContestAnswer> next;
   std::optional<QString> exhaustedReason;
@@ -288,9 +288,9 @@ QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, 
   row.callsignCorrect = call;
   row.exchange = processed;
   row.exchangeCorrect = exchange;
-  const QsoTableData inserted = co_await data_.appDatabase.insertQso(row);
+  const QsoTableData inserted = co_await services_.appDatabase.insertQso(row);
 
-  const QList<QsoTableData> rows = co_await data_.appDatabase.selectRunQsos(runId_);
+  const QList<QsoTableData> rows = co_await services_.appDatabase.selectRunQsos(runId_);
   const bool duplicate = isDuplicateQso(rows, inserted);
   log().info(QStringLiteral("QSO logged"), QStringLiteral("contest.qso"),
              {{QStringLiteral("runId"), runId_},
@@ -305,5 +305,5 @@ QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, 
 }
 
 QCoro::Task<> ContestStateChangeHandler::waitAudioNotPlaying() {
-  co_await ::waitAudioNotPlaying(data_.audioPlayer, data_.scheduler, &isDisposed_);
+  co_await ::waitAudioNotPlaying(services_.audioPlayer, services_.scheduler, &isDisposed_);
 }

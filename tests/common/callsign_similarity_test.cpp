@@ -1,4 +1,4 @@
-#include "common/calculate_list_diff.h"
+#include "common/callsign_similarity.h"
 
 #include <gtest/gtest.h>
 

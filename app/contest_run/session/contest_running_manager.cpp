@@ -1,13 +1,13 @@
-#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/session/contest_running_manager.h"
 
 #include "audio/audio_loader.h"
 #include "callsign/callsign_loader.h"
 #include "common/fire_and_forget.h"
 #include "contest_run/keyboard_hook.h"
-#include "contest_run/new/contest_input_handler.h"
-#include "contest_run/new/contest_operation_event_handler.h"
-#include "contest_run/new/contest_state_change_handler.h"
 #include "contest_run/score_manager.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_operation_event_handler.h"
+#include "contest_run/session/contest_state_change_handler.h"
 #include "contest_run/state_machine/single_call/init_search_and_pounce_run_state_machine.h"
 #include "contest_run/state_machine/single_call/init_single_call_run_state_machine.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The run's answer source; it keeps the random streams a live generator draws from.
 std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> replaySource,
-                                              const ContestDataManager& data,
+                                              const RunServices& data,
                                               const std::shared_ptr<const ContestType>& contestType,
                                               TrainingMode mode, TrainingDifficulty difficulty,
                                               const std::shared_ptr<SessionRandom>& random,
@@ -36,21 +36,21 @@ std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> repl
 }  // namespace
 
 ContestRunningManager::ContestRunningManager(
-    std::unique_ptr<AnswerSource> replaySource, ContestDataManager dataManager, ContestTimer& timer,
+    std::unique_ptr<AnswerSource> replaySource, RunServices services, ContestTimer& timer,
     std::shared_ptr<const ContestType> contestType, TrainingDifficulty difficulty,
     TrainingMode mode, RecordingAnswerSource::Recorder recordAnswer, StopCallback stop,
     QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator, qint64 questionSeed)
-    : data_(dataManager),
+    : services_(services),
       timer_(timer),
       contestType_(std::move(contestType)),
       runId_(std::move(runId)),
       stop_(std::move(stop)),
       sessionRandom_(std::make_shared<SessionRandom>(questionSeed)),
-      answerGenerator_(runAnswerSource(std::move(replaySource), data_, contestType_, mode,
-                                       difficulty, sessionRandom_, std::move(recordAnswer))),
+      answerSource_(runAnswerSource(std::move(replaySource), services_, contestType_, mode,
+                                    difficulty, sessionRandom_, std::move(recordAnswer))),
       scoreManager_(std::make_shared<ScoreManager>(std::move(scoreCalculator))),
-      keyEventManager_(functionKeysFromSettings(data_.appSettings)) {
-  data_.audioLoader.setRandom(sessionRandom_.get());
+      keyEventHandler_(functionKeysFromSettings(services_.appSettings)) {
+  services_.audioLoader.setRandom(sessionRandom_.get());
   setupStateMachine();
   setupKeyboardListener();
 }
@@ -60,7 +60,7 @@ ContestRunningManager::~ContestRunningManager() {
 }
 
 void ContestRunningManager::setupStateMachine() {
-  const ContestAnswer first = answerGenerator_->generateAnswer();
+  const ContestAnswer first = answerSource_->generateAnswer();
   auto listener = [this](const SingleCallRunTransition& transition) { onTransition(transition); };
 
   SingleCallRunStatePtr initial;
@@ -78,9 +78,9 @@ void ContestRunningManager::setupStateMachine() {
   }
 
   stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
-      runId_, timer_, contestType_, data_, stateMachine_, scoreManager_, answerGenerator_, stop_);
-  operationEventHandler_ =
-      std::make_shared<ContestOperationEventHandler>(data_, runId_, contestType_, stateMachine_);
+      runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, answerSource_, stop_);
+  operationEventHandler_ = std::make_shared<ContestOperationEventHandler>(
+      services_, runId_, contestType_, stateMachine_);
   fireAndForget(stateChangeHandler_->handleToState(initial));
 }
 
@@ -89,7 +89,7 @@ void ContestRunningManager::onTransition(const SingleCallRunTransition& transiti
   if (valid == nullptr) return;
   fireAndForget(stateChangeHandler_->handleToState(valid->toState, valid->event));
 
-  ContestInputHandler& input = data_.inputHandler;
+  ContestInputHandler& input = services_.inputHandler;
   if (input.isRstFilled) return;
   const auto* reply = dynamic_cast<const WaitingSubmitMyExchange*>(valid->toState.get());
   const bool afterEnter = reply != nullptr && reply->isOperateInput;
@@ -100,24 +100,25 @@ void ContestRunningManager::onTransition(const SingleCallRunTransition& transiti
 
 void ContestRunningManager::setupKeyboardListener() {
   operationEventSubscription_ =
-      keyEventManager_.operationEventStream().subscribe([this](const OperationEvent& event) {
+      keyEventHandler_.operationEventStream().subscribe([this](const OperationEvent& event) {
         fireAndForget(operationEventHandler_->handleOperationEvent(event));
       });
   inputAreaEventSubscription_ =
-      keyEventManager_.inputAreaEventStream().subscribe([this](const InputAreaEvent&) {
+      keyEventHandler_.inputAreaEventStream().subscribe([this](const InputAreaEvent&) {
         operationEventHandler_->handleInputAreaEvent();
-        data_.inputHandler.onSwitchCallsignAndExchange();
+        services_.inputHandler.onSwitchCallsignAndExchange();
       });
   keyboardHook_ = std::make_unique<KeyboardHook>(
-      [this](const KeyEvent& event) { keyEventManager_.onKeyEvent(event); },
-      [this] { keyEventManager_.onKeyboardLost(); });
+      [this](const KeyEvent& event) { keyEventHandler_.onKeyEvent(event); },
+      [this] { keyEventHandler_.onKeyboardLost(); });
 }
 
 void ContestRunningManager::stop() {
   if (stopped_) return;
   stopped_ = true;
   stateChangeHandler_->dispose();
-  if (data_.audioLoader.random() == sessionRandom_.get()) data_.audioLoader.setRandom(nullptr);
+  if (services_.audioLoader.random() == sessionRandom_.get())
+    services_.audioLoader.setRandom(nullptr);
   stateMachine_->dispose();
   keyboardHook_.reset();
 }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <memory>
 
-#include "contest_run/new/contest_data_manager.h"
-#include "contest_run/new/run_clips.h"
+#include "contest_run/session/run_clips.h"
+#include "contest_run/session/run_services.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
 #include "run_data/operation_event.h"
 
@@ -25,7 +25,7 @@ class ContestType;
 class ContestOperationEventHandler
     : public std::enable_shared_from_this<ContestOperationEventHandler> {
  public:
-  ContestOperationEventHandler(ContestDataManager dataManager, QString runId,
+  ContestOperationEventHandler(RunServices services, QString runId,
                                std::shared_ptr<const ContestType> contestType,
                                std::shared_ptr<SingleCallRunStateMachine> stateMachine);
 
@@ -51,7 +51,7 @@ class ContestOperationEventHandler
   QCoro::Task<> handleHisCallAndMyExchange();
   QCoro::Task<> handleSubmit(bool isOperateInput);
 
-  ContestDataManager data_;
+  RunServices services_;
   QString runId_;
   std::shared_ptr<const ContestType> contestType_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;

@@ -1,4 +1,4 @@
-#include "contest_run/new/run_clips.h"
+#include "contest_run/session/run_clips.h"
 
 #include <chrono>
 

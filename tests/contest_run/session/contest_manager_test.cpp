@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_manager.h"
+#include "contest_run/session/contest_manager.h"
 
 #include <QFile>
 
@@ -244,7 +244,7 @@ TEST_F(ContestManagerTest, AReviewWhoseQsosCannotBeReadIsStillShownAndSaved) {
   start();
   SqliteFile(folder_.filePath("voxtrail.db")).exec("ALTER TABLE qso_table RENAME TO qso_away");
   manager().stopContest();
-  station().settle();
+  station().settleUntil([&] { return shown.has_value(); });
 
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->endReason(), "stopped");

@@ -6,7 +6,7 @@
 
 #include "common/subscription.h"
 #include "contest_run/key_event_handler.h"
-#include "contest_run/new/contest_data_manager.h"
+#include "contest_run/session/run_services.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
 #include "contest_type/training_difficulty.h"
 #include "contest_type/training_mode.h"
@@ -31,7 +31,7 @@ class ContestRunningManager {
 
   // `replaySource` is the recorded callers to serve, or null for live ones
   // drawn with `questionSeed`. `timer` must outlive the run.
-  ContestRunningManager(std::unique_ptr<AnswerSource> replaySource, ContestDataManager dataManager,
+  ContestRunningManager(std::unique_ptr<AnswerSource> replaySource, RunServices services,
                         ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
                         TrainingDifficulty difficulty, TrainingMode mode,
                         RecordingAnswerSource::Recorder recordAnswer, StopCallback stop,
@@ -55,18 +55,18 @@ class ContestRunningManager {
   void setupKeyboardListener();
   void onTransition(const SingleCallRunTransition& transition);
 
-  ContestDataManager data_;
+  RunServices services_;
   ContestTimer& timer_;
   std::shared_ptr<const ContestType> contestType_;
   QString runId_;
   StopCallback stop_;
   std::shared_ptr<SessionRandom> sessionRandom_;
-  std::shared_ptr<AnswerSource> answerGenerator_;
+  std::shared_ptr<AnswerSource> answerSource_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
   std::shared_ptr<ScoreManager> scoreManager_;
   std::shared_ptr<ContestStateChangeHandler> stateChangeHandler_;
   std::shared_ptr<ContestOperationEventHandler> operationEventHandler_;
-  KeyEventHandler keyEventManager_;
+  KeyEventHandler keyEventHandler_;
   Subscription operationEventSubscription_;
   Subscription inputAreaEventSubscription_;
   std::unique_ptr<KeyboardHook> keyboardHook_;

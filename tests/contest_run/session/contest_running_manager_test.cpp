@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_running_manager.h"
+#include "contest_run/session/contest_running_manager.h"
 
 #include <QKeySequence>
 

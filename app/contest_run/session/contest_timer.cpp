@@ -1,4 +1,4 @@
-#include "contest_run/new/contest_timer.h"
+#include "contest_run/session/contest_timer.h"
 
 ContestTimer::ContestTimer(std::function<void()> onFinished, Scheduler& scheduler)
     : onFinished_(std::move(onFinished)), scheduler_(scheduler) {}
