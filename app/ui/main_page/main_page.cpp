@@ -69,8 +69,10 @@ KeyTips* MainPage::keyTips() const {
 void MainPage::showKeyTips(bool visible) {
   if (!visible) {
     // Closed from its own button: it goes once that click is done.
-    if (keyTips_) keyTips_->hide();
-    if (keyTips_) keyTips_->deleteLater();
+    if (keyTips_) {
+      keyTips_->hide();
+      keyTips_->deleteLater();
+    }
     return;
   }
   keyTips_ = new KeyTips([this] { cubit_->hideKeyTips(); }, this);

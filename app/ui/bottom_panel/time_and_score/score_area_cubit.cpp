@@ -11,13 +11,12 @@ ScoreAreaCubit::ScoreAreaCubit(ContestManager& manager) : StateHolder({}), manag
 void ScoreAreaCubit::followRun() {
   rawScores_.cancel();
   verifiedScores_.cancel();
-  scoreManager_ = nullptr;
   emit({});
   ContestRunningManager* running = manager_.runningManager();
   if (running == nullptr) return;
-  scoreManager_ = &running->scoreManager();
-  rawScores_ = scoreManager_->rawScoreStream().subscribe(
+  ScoreManager& scores = running->scoreManager();
+  rawScores_ = scores.rawScoreStream().subscribe(
       [this](const ScoreData& raw) { emit(state().copyWith(raw)); });
-  verifiedScores_ = scoreManager_->verifiedScoreStream().subscribe(
+  verifiedScores_ = scores.verifiedScoreStream().subscribe(
       [this](const ScoreData& verified) { emit(state().copyWith(std::nullopt, verified)); });
 }

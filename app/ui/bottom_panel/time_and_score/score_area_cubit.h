@@ -5,7 +5,6 @@
 #include "ui/bottom_panel/time_and_score/score_area_data.h"
 
 class ContestManager;
-class ScoreManager;
 
 // The score panel's figures: zeros from each run's start, then every score the
 // run announces. They stay after the run stops.
@@ -17,7 +16,6 @@ class ScoreAreaCubit : public StateHolder<ScoreAreaData> {
   void followRun();
 
   ContestManager& manager_;
-  ScoreManager* scoreManager_ = nullptr;
   Subscription runIds_;
   Subscription rawScores_;
   Subscription verifiedScores_;
