@@ -56,8 +56,7 @@ QCoro::Task<> startApplication(QPointer<QWidget> window) {
     co_await bootstrapLogging(Scheduler::real());
   } catch (...) {
     bootFailure = errorText(std::current_exception());
-    log().fatal(QStringLiteral("startup failed"), bootFailure, std::nullopt,
-                QStringLiteral("boot"));
+    log().fatal(QStringLiteral("startup failed"), QStringLiteral("boot"), bootFailure);
   }
   co_await setUpAppearance();
   if (!window) co_return;

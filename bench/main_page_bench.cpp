@@ -9,19 +9,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "audio/audio_loader.h"
-#include "audio/audio_player.h"
 #include "audio/sdl_audio_engine.h"
-#include "callsign/callsign_loader.h"
-#include "common/asset_store.h"
 #include "common/await_task.h"
 #include "common/fire_and_forget.h"
 #include "contest_run/keyboard_hook.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
+#include "contest_run/session/station_services.h"
 #include "contest_run/simulation/automated_operator.h"
-#include "db/app_database.h"
-#include "dxcc/dxcc_manager.h"
 #include "settings/settings_store.h"
 #include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
@@ -40,35 +35,27 @@ void ensureWidgetApplication() {
   static QApplication application(argc, argv);
 }
 
-QCoro::Task<std::optional<QString>> fixedPath(QString path) {
-  co_return path;
-}
-
 // The program's services in real time: the shipped assets, the SDL audio
 // device (SDL's dummy driver unless SDL_AUDIODRIVER says otherwise), a
 // database and settings in a temporary folder, and the main page over them.
 class RealTimeStation {
  public:
   RealTimeStation()
-      : database_([path = folder_.filePath("voxtrail.db")] { return fixedPath(path); }),
-        assets_(QStringLiteral(VOXTRAIL_DATA_DIR)),
-        audioLoader_(assets_),
-        audioPlayer_(std::make_unique<SdlAudioEngine>(), Scheduler::real()),
-        callsignLoader_(assets_),
-        dxccManager_(database_) {
+      : services_(QStringLiteral(VOXTRAIL_DATA_DIR), folder_.filePath("voxtrail.db"),
+                  std::make_unique<SdlAudioEngine>(), Scheduler::real()) {
     SdlAudioEngine::init();
     store_ = awaitTask(SettingsStore::open(folder_.filePath("settings.json"))).store;
-    awaitTask(callsignLoader_.loadCallsigns());
-    awaitTask(dxccManager_.loadDxcc());
+    awaitTask(services_.callsignLoader().loadCallsigns());
+    awaitTask(services_.dxccManager().loadDxcc());
     AppSettings settings(*store_);
-    settings.setStationCallsign(QStringLiteral("DL1ABC"));
-    settings.setContestDuration(1);
-    settings.setPendingQuestionSeed(7);
+    settings.stationCallsign().set(QStringLiteral("DL1ABC"));
+    settings.contestDuration().set(1);
+    settings.pendingQuestionSeed().set(7);
     manager_ = std::make_unique<ContestManager>(
-        RunServices{audioLoader_, audioPlayer_, settings, database_, callsignLoader_, dxccManager_,
-                    input_, Scheduler::real()});
-    page_ = std::make_unique<MainPage>(
-        MainPageServices{settings, *manager_, input_, dxccManager_, database_, Scheduler::real()});
+        services_.runServices(settings, input_, Scheduler::real()));
+    page_ = std::make_unique<MainPage>(MainPageServices{settings, *manager_, input_,
+                                                        services_.dxccManager(),
+                                                        services_.database(), Scheduler::real()});
     page_->resize(1280, 720);
     page_->show();
     page_->activateWindow();
@@ -84,16 +71,11 @@ class RealTimeStation {
   MainPage& page() { return *page_; }
   ContestManager& manager() { return *manager_; }
   ContestInputHandler& input() { return input_; }
-  AudioPlayer& audioPlayer() { return audioPlayer_; }
+  AudioPlayer& audioPlayer() { return services_.audioPlayer(); }
 
  private:
   QTemporaryDir folder_;
-  AppDatabase database_;
-  DirectoryAssetStore assets_;
-  AudioLoader audioLoader_;
-  AudioPlayer audioPlayer_;
-  CallsignLoader callsignLoader_;
-  DxccManager dxccManager_;
+  StationServices services_;
   ContestInputHandler input_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<ContestManager> manager_;

@@ -78,10 +78,10 @@ void BM_RunReactionLatency(benchmark::State& state, const char* modeId) {
                              folder.filePath("settings.json"));
     awaitTask(station.open());
     AppSettings settings = station.settings();
-    settings.setStationCallsign(QStringLiteral("DL1ABC"));
-    settings.setContestModeId(QString::fromLatin1(modeId));
-    settings.setContestDuration(10);
-    settings.setPendingQuestionSeed(7);
+    settings.stationCallsign().set(QStringLiteral("DL1ABC"));
+    settings.trainingMode().set(TrainingMode::fromId(QString::fromLatin1(modeId)));
+    settings.contestDuration().set(10);
+    settings.pendingQuestionSeed().set(7);
     const Subscription clips = station.audioPlayer().subscribeClipOffered(
         [&](const AudioPlayer::OfferedClip& clip) { reactions.clipOffered(clip.isMyAudio); });
     const KeyboardHook enterWatch(

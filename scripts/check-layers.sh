@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../app"
 # The layer rank of a path below app/.
 rank() {
   case "$1" in
-    common/* | logging/* | settings/settings_store*) echo 0 ;;
+    common/* | logging/* | settings/settings_store* | settings/setting.h) echo 0 ;;
     callsign/* | dxcc/* | contest_type/* | training/* | db/* | run_data/* | settings/*) echo 1 ;;
     state_machine/* | contest_run/* | audio/*) echo 2 ;;
     *) echo 3 ;;

@@ -63,14 +63,14 @@ AudioPlayer::Microseconds AudioPlayer::defaultEstimateDuration(qint64 byteCount)
   return Microseconds(byteCount / 2 * 1'000'000 / 24'000);
 }
 
-void AudioPlayer::addAudioData(const QByteArray& pcm, bool isMyAudio, bool isResetCurrentStream) {
+void AudioPlayer::addAudioData(const QByteArray& pcm, AudioClipOptions options) {
   if (stopped_ || pcm.isEmpty()) return;
-  ListenerList<OfferedClip>::deliver(clipListeners_.snapshot(),
-                                     OfferedClip{pcm, isMyAudio, isResetCurrentStream});
+  ListenerList<OfferedClip>::deliver(
+      clipListeners_.snapshot(), OfferedClip{pcm, options.isMyAudio, options.isResetCurrentStream});
   ensureNoiseBed();
-  if (isResetCurrentStream) reset();
-  QByteArray processed = !isMyAudio && effects_ ? effects_->apply(pcm) : pcm;
-  pending_.push_back(PendingSegment{std::move(processed), isMyAudio});
+  if (options.isResetCurrentStream) reset();
+  QByteArray processed = !options.isMyAudio && effects_ ? effects_->apply(pcm) : pcm;
+  pending_.push_back(PendingSegment{std::move(processed), options.isMyAudio});
   pump();
 }
 

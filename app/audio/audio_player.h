@@ -16,6 +16,14 @@
 #include "common/scheduler.h"
 #include "common/subscription.h"
 
+// How the player takes one utterance.
+struct AudioClipOptions {
+  // The operator's own voice: played without the training effects.
+  bool isMyAudio = false;
+  // Everything queued or playing is dropped first.
+  bool isResetCurrentStream = false;
+};
+
 // Plays the utterances of a training run strictly one after another over a
 // looping band-noise bed, which it lowers while anyone speaks: to 45 % of its
 // level under a caller, to silence under the operator. Callers' audio goes
@@ -41,10 +49,8 @@ class AudioPlayer {
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-  // Offers an utterance. Ignored while stopped or when empty. With
-  // `isResetCurrentStream` everything queued or playing is dropped first.
-  void addAudioData(const QByteArray& pcm, bool isMyAudio = false,
-                    bool isResetCurrentStream = false);
+  // Offers an utterance. Ignored while stopped or when empty.
+  void addAudioData(const QByteArray& pcm, AudioClipOptions options = {});
   // Cuts off what is playing and drops everything queued; playback goes on.
   void silence() { reset(); }
   // Calls `listener` at once with every utterance the player accepts.

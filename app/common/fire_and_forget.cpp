@@ -6,8 +6,8 @@
 namespace {
 
 void logUncaughtAsyncError(const std::exception_ptr& error) {
-  log().fatal(QStringLiteral("Uncaught asynchronous error"), errorText(error), std::nullopt,
-              QStringLiteral("crash"));
+  log().fatal(QStringLiteral("Uncaught asynchronous error"), QStringLiteral("crash"),
+              errorText(error));
 }
 
 UncaughtAsyncErrorHandler& handler() {

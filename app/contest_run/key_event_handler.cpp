@@ -27,7 +27,7 @@ FunctionKeys functionKeysFromSettings(const AppSettings& settings) {
   FunctionKeys keys;
   for (const OperationAction& action : kOperationActions) {
     const std::optional<LogicalKey> key =
-        logicalFunctionKey(settings.keyBinding(action.settingsId));
+        logicalFunctionKey(settings.keyBinding(action.settingsId).get());
     if (!key) continue;
     // A key bound to an earlier action moves to this one.
     keys.insert(*key, action.event);

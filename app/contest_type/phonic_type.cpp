@@ -1,29 +1,35 @@
 #include "contest_type/phonic_type.h"
 
+#include "common/enum_table.h"
+
+namespace {
+
+constexpr EnumTable<PhonicType::Value, qint64, 3> kPhonicTypes({{
+    {PhonicType::standard, 0, u"Standard"},
+    {PhonicType::location, 1, u"Location"},
+    {PhonicType::mixed, 2, u"Mixed"},
+}});
+static_assert(kPhonicTypes.listsEveryValueInOrder());
+
+}  // namespace
+
 const QList<PhonicType>& PhonicType::values() {
-  static const QList<PhonicType> all = {standard, location, mixed};
+  static const QList<PhonicType> all = kPhonicTypes.values<PhonicType>();
   return all;
 }
 
+std::optional<PhonicType> PhonicType::withIndex(qint64 index) {
+  return kPhonicTypes.find(index);
+}
+
 PhonicType PhonicType::fromIndex(qint64 index) {
-  switch (index) {
-    case location:
-      return location;
-    case mixed:
-      return mixed;
-    default:
-      return standard;
-  }
+  return withIndex(index).value_or(standard);
+}
+
+int PhonicType::index() const {
+  return int(kPhonicTypes.row(value_).id);
 }
 
 QString PhonicType::label() const {
-  switch (value_) {
-    case standard:
-      return QStringLiteral("Standard");
-    case location:
-      return QStringLiteral("Location");
-    case mixed:
-      return QStringLiteral("Mixed");
-  }
-  return {};
+  return kPhonicTypes.label(value_);
 }

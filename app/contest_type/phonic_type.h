@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The phonetic alphabet in which callers spell: the standard one, the one of
 // place names, or a random choice between the two for every character.
@@ -14,12 +15,13 @@ class PhonicType {
 
   // All types, in the order the options menu offers them.
   static const QList<PhonicType>& values();
-  // The type at a stored index (0 standard, 1 location, 2 mixed); any other
-  // index is `standard`.
+  // The type stored as `index` (0 standard, 1 location, 2 mixed), if any is.
+  static std::optional<PhonicType> withIndex(qint64 index);
+  // As withIndex, with `standard` for any other index.
   static PhonicType fromIndex(qint64 index);
 
   // The stored key.
-  int index() const { return value_; }
+  int index() const;
   QString label() const;
 
  private:

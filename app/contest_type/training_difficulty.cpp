@@ -2,7 +2,16 @@
 
 #include <array>
 
+#include "common/enum_table.h"
+
 namespace {
+
+constexpr EnumTable<TrainingDifficulty::Value, std::u16string_view, 3> kDifficulties({{
+    {TrainingDifficulty::beginner, u"beginner", u"Beginner"},
+    {TrainingDifficulty::standard, u"standard", u"Standard"},
+    {TrainingDifficulty::advanced, u"advanced", u"Advanced"},
+}});
+static_assert(kDifficulties.listsEveryValueInOrder());
 
 struct DifficultyParameters {
   double playbackRate;
@@ -25,43 +34,24 @@ constexpr std::array<DifficultyParameters, 3> kParameters = {{
 }  // namespace
 
 const QList<TrainingDifficulty>& TrainingDifficulty::values() {
-  static const QList<TrainingDifficulty> all = {beginner, standard, advanced};
+  static const QList<TrainingDifficulty> all = kDifficulties.values<TrainingDifficulty>();
   return all;
 }
 
+std::optional<TrainingDifficulty> TrainingDifficulty::withId(QStringView id) {
+  return kDifficulties.find(id);
+}
+
 TrainingDifficulty TrainingDifficulty::fromId(const std::optional<QString>& id) {
-  if (id) {
-    for (const TrainingDifficulty difficulty : values()) {
-      if (difficulty.id() == *id) {
-        return difficulty;
-      }
-    }
-  }
-  return standard;
+  return id ? withId(*id).value_or(standard) : TrainingDifficulty(standard);
 }
 
 QString TrainingDifficulty::id() const {
-  switch (value_) {
-    case beginner:
-      return QStringLiteral("beginner");
-    case standard:
-      return QStringLiteral("standard");
-    case advanced:
-      return QStringLiteral("advanced");
-  }
-  return {};
+  return QStringView(kDifficulties.row(value_).id).toString();
 }
 
 QString TrainingDifficulty::label() const {
-  switch (value_) {
-    case beginner:
-      return QStringLiteral("Beginner");
-    case standard:
-      return QStringLiteral("Standard");
-    case advanced:
-      return QStringLiteral("Advanced");
-  }
-  return {};
+  return kDifficulties.label(value_);
 }
 
 double TrainingDifficulty::playbackRate() const {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // How hard a run is: the speed and pitch of the callers, the band noise, the
@@ -15,8 +16,10 @@ class TrainingDifficulty {
 
   // All difficulties, in the order the options menu offers them.
   static const QList<TrainingDifficulty>& values();
-  // The first difficulty whose id is `id`; `standard` when none is, or when
-  // `id` is absent.
+  // The difficulty stored as `id`, if any is.
+  static std::optional<TrainingDifficulty> withId(QStringView id);
+  // The difficulty whose id is `id`; `standard` when none is, or when `id` is
+  // absent.
   static TrainingDifficulty fromId(const std::optional<QString>& id);
 
   // The stored key ("beginner", "standard", "advanced").

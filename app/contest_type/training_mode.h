@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // How callers come in a run: one after the other on the operator's CQ, several
@@ -15,7 +16,9 @@ class TrainingMode {
 
   // All modes, in the order the options menu offers them.
   static const QList<TrainingMode>& values();
-  // The first mode whose id is `id`; `run` when none is, or when `id` is absent.
+  // The mode stored as `id`, if any is.
+  static std::optional<TrainingMode> withId(QStringView id);
+  // The mode whose id is `id`; `run` when none is, or when `id` is absent.
   static TrainingMode fromId(const std::optional<QString>& id);
 
   // The stored key ("run", "search-and-pounce", "pileup").

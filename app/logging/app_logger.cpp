@@ -162,9 +162,10 @@ void AppLogger::error(const QString& message, const QString& tag,
   impl_->dumpContext();
 }
 
-void AppLogger::fatal(const QString& message, const std::optional<QString>& error,
-                      const std::optional<QString>& stackTrace, const QString& tag) {
-  impl_->log(LogLevel::fatal, message, tag, error, {}, stackTrace);
+void AppLogger::fatal(const QString& message, const QString& tag,
+                      const std::optional<QString>& error, const LogFields& fields,
+                      const std::optional<QString>& stackTrace) {
+  impl_->log(LogLevel::fatal, message, tag, error, fields, stackTrace);
   impl_->dumpContext();
 }
 

@@ -43,9 +43,9 @@ class AppLogger {
   void error(const QString& message, const QString& tag,
              const std::optional<QString>& error = std::nullopt, const LogFields& fields = {},
              const std::optional<QString>& stackTrace = std::nullopt);
-  void fatal(const QString& message, const std::optional<QString>& error = std::nullopt,
-             const std::optional<QString>& stackTrace = std::nullopt,
-             const QString& tag = QStringLiteral("app"));
+  void fatal(const QString& message, const QString& tag,
+             const std::optional<QString>& error = std::nullopt, const LogFields& fields = {},
+             const std::optional<QString>& stackTrace = std::nullopt);
 
   // Threshold trace when true, info when false.
   void setVerbose(bool verbose);

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "common/error_text.h"
-#include "contest_type/station_exchange_config.h"
 #include "logging/app_logger.h"
 #include "run_data/operation_event.h"
 #include "settings/settings_store.h"
@@ -13,174 +12,193 @@
 
 namespace {
 
-const QString kDefaultContestId = QStringLiteral("CQ-WPX");
-const QString kDefaultContestModeId = QStringLiteral("run");
-const QString kDefaultDifficultyId = QStringLiteral("standard");
-constexpr double kDefaultAudioVolume = 1.0;
+const QString kKeyBindingKeyPrefix = QStringLiteral("setting_key_binding_");
+const QString kStationExchangeKeyPrefix = QStringLiteral("setting_station_exchange_");
+const QString kSessionHistoryKey = QStringLiteral("setting_session_history");
 
-QString keyBindingKey(QStringView actionId) {
-  return AppSettings::kKeyBindingKeyPrefix + actionId.toString();
-}
+const SettingSpec<QString> kContestId{QStringLiteral("setting_contest_id"),
+                                      QStringLiteral("CQ-WPX")};
+const SettingSpec<TrainingMode> kTrainingMode{QStringLiteral("setting_contest_mode"),
+                                              TrainingMode::run};
+const SettingSpec<TrainingDifficulty> kDifficulty{QStringLiteral("setting_difficulty"),
+                                                  TrainingDifficulty::standard};
+const SettingSpec<int> kContestDuration{
+    QStringLiteral("setting_contest_duration"), 0,
+    [](const int& minutes) { return std::clamp(minutes, 0, AppSettings::kMaxContestDuration); }};
+const SettingSpec<PhonicType> kPhonicType{QStringLiteral("setting_phonic_type"),
+                                          PhonicType::standard};
+const SettingSpec<double> kAudioVolume{
+    QStringLiteral("setting_audio_volume"), 1.0, [](const double& volume) {
+      return std::clamp(volume, AppSettings::kMinAudioVolume, AppSettings::kMaxAudioVolume);
+    }};
+const SettingSpec<QString> kStationCallsign{QStringLiteral("setting_station_callsign"), QString()};
+const SettingSpec<std::optional<qint64>> kQuestionSeed{QStringLiteral("setting_question_seed"),
+                                                       std::nullopt};
+const SettingSpec<std::optional<qint64>> kAudioSeed{QStringLiteral("setting_audio_seed"),
+                                                    std::nullopt};
+const SettingSpec<std::optional<qint64>> kPendingQuestionSeed{
+    QStringLiteral("setting_pending_question_seed"), std::nullopt};
+const SettingSpec<std::optional<qint64>> kPendingAudioSeed{
+    QStringLiteral("setting_pending_audio_seed"), std::nullopt};
+const SettingSpec<bool> kLockQuestionSeed{QStringLiteral("setting_lock_question_seed"), false};
+const SettingSpec<bool> kLockAudioSeed{QStringLiteral("setting_lock_audio_seed"), false};
+const SettingSpec<std::optional<QString>> kPendingReplayRunId{
+    QStringLiteral("setting_pending_replay_run_id"), std::nullopt};
+const SettingSpec<bool> kVerboseLogging{QStringLiteral("setting_verbose_logging"), false, nullptr,
+                                        [](const bool& verbose) { log().setVerbose(verbose); }};
+const SettingSpec<std::optional<TrainingRunReview>> kUnfinishedRun{
+    QStringLiteral("setting_unfinished_run"), std::nullopt};
 
 }  // namespace
 
-QString AppSettings::contestId() const {
-  return store_.getString(kContestIdKey).value_or(kDefaultContestId);
+std::optional<TrainingMode> SettingCodec<TrainingMode>::read(const SettingsStore& store,
+                                                             const QString& key) {
+  const std::optional<QString> id = store.getString(key);
+  return id ? TrainingMode::withId(*id) : std::nullopt;
 }
 
-void AppSettings::setContestId(const QString& contestId) {
-  store_.setString(kContestIdKey, contestId);
+void SettingCodec<TrainingMode>::write(SettingsStore& store, const QString& key,
+                                       TrainingMode value) {
+  store.setString(key, value.id());
 }
 
-QString AppSettings::contestModeId() const {
-  return store_.getString(kContestModeKey).value_or(kDefaultContestModeId);
+std::optional<TrainingDifficulty> SettingCodec<TrainingDifficulty>::read(const SettingsStore& store,
+                                                                         const QString& key) {
+  const std::optional<QString> id = store.getString(key);
+  return id ? TrainingDifficulty::withId(*id) : std::nullopt;
 }
 
-void AppSettings::setContestModeId(const QString& modeId) {
-  store_.setString(kContestModeKey, modeId);
+void SettingCodec<TrainingDifficulty>::write(SettingsStore& store, const QString& key,
+                                             TrainingDifficulty value) {
+  store.setString(key, value.id());
 }
 
-QString AppSettings::difficultyId() const {
-  return store_.getString(kDifficultyKey).value_or(kDefaultDifficultyId);
+std::optional<PhonicType> SettingCodec<PhonicType>::read(const SettingsStore& store,
+                                                         const QString& key) {
+  const std::optional<qint64> index = store.getInt(key);
+  return index ? PhonicType::withIndex(*index) : std::nullopt;
 }
 
-void AppSettings::setDifficulty(const QString& difficultyId) {
-  store_.setString(kDifficultyKey, difficultyId);
+void SettingCodec<PhonicType>::write(SettingsStore& store, const QString& key, PhonicType value) {
+  store.setInt(key, value.index());
 }
 
-int AppSettings::contestDuration() const {
-  return int(std::min<qint64>(store_.getInt(kContestDurationKey).value_or(0), kMaxContestDuration));
+std::optional<StationExchangeConfig> SettingCodec<StationExchangeConfig>::read(
+    const SettingsStore& store, const QString& key) {
+  const std::optional<QString> text = store.getString(key);
+  return text ? std::optional(StationExchangeConfig::fromJsonText(*text)) : std::nullopt;
 }
 
-void AppSettings::setContestDuration(int minutes) {
-  store_.setInt(kContestDurationKey, std::min(minutes, kMaxContestDuration));
+void SettingCodec<StationExchangeConfig>::write(SettingsStore& store, const QString& key,
+                                                const StationExchangeConfig& value) {
+  store.setString(key, value.toJsonText());
 }
 
-int AppSettings::phonicType() const {
-  const qint64 index = store_.getInt(kPhonicTypeKey).value_or(0);
-  return index == 1 || index == 2 ? int(index) : 0;
+std::optional<TrainingRunReview> SettingCodec<TrainingRunReview>::read(const SettingsStore& store,
+                                                                       const QString& key) {
+  const std::optional<QString> text = store.getString(key);
+  if (!text) return std::nullopt;
+  try {
+    return TrainingRunReview::decode(*text);
+  } catch (const std::exception& error) {
+    log().warn(QStringLiteral("unfinished run record skipped"), QStringLiteral("settings"),
+               errorText(error));
+    return std::nullopt;
+  }
 }
 
-void AppSettings::setPhonicType(int index) {
-  store_.setInt(kPhonicTypeKey, index);
+void SettingCodec<TrainingRunReview>::write(SettingsStore& store, const QString& key,
+                                            const TrainingRunReview& value) {
+  store.setString(key, value.encode());
 }
 
-double AppSettings::audioVolume() const {
-  return store_.getDouble(kAudioVolumeKey).value_or(kDefaultAudioVolume);
+Setting<QString> AppSettings::contestId() const {
+  return {store_, kContestId};
 }
 
-void AppSettings::setAudioVolume(double volume) {
-  store_.setDouble(kAudioVolumeKey, std::clamp(volume, kMinAudioVolume, kMaxAudioVolume));
+Setting<TrainingMode> AppSettings::trainingMode() const {
+  return {store_, kTrainingMode};
 }
 
-QString AppSettings::stationCallsign() const {
-  return store_.getString(kStationCallsignKey).value_or(QString());
+Setting<TrainingDifficulty> AppSettings::difficulty() const {
+  return {store_, kDifficulty};
 }
 
-void AppSettings::setStationCallsign(const QString& callsign) {
-  store_.setString(kStationCallsignKey, callsign);
+Setting<int> AppSettings::contestDuration() const {
+  return {store_, kContestDuration};
 }
 
-StationExchangeConfig AppSettings::stationExchangeConfig(const QString& contestId) const {
-  return StationExchangeConfig::fromJsonText(
-      store_.getString(kStationExchangeKeyPrefix + contestId).value_or(QString()));
+Setting<PhonicType> AppSettings::phonicType() const {
+  return {store_, kPhonicType};
+}
+
+Setting<double> AppSettings::audioVolume() const {
+  return {store_, kAudioVolume};
+}
+
+Setting<QString> AppSettings::stationCallsign() const {
+  return {store_, kStationCallsign};
+}
+
+Setting<StationExchangeConfig> AppSettings::stationExchange(const QString& contestId) const {
+  return {store_, {kStationExchangeKeyPrefix + contestId, StationExchangeConfig()}};
 }
 
 void AppSettings::setStationExchangeValue(const QString& contestId, const QString& fieldId,
                                           const QString& value) {
-  store_.setString(kStationExchangeKeyPrefix + contestId,
-                   stationExchangeConfig(contestId).withValue(fieldId, value).toJsonText());
+  const Setting<StationExchangeConfig> exchange = stationExchange(contestId);
+  exchange.set(exchange.get().withValue(fieldId, value));
 }
 
-QString AppSettings::keyBinding(QStringView actionId) const {
-  if (std::optional<QString> stored = store_.getString(keyBindingKey(actionId))) return *stored;
+Setting<QString> AppSettings::keyBinding(QStringView actionId) const {
   const auto action = std::find_if(
       kOperationActions.begin(), kOperationActions.end(),
       [actionId](const OperationAction& entry) { return entry.settingsId == actionId; });
-  return action == kOperationActions.end() ? QString() : action->defaultKey.toString();
+  return {store_,
+          {kKeyBindingKeyPrefix + actionId.toString(),
+           action == kOperationActions.end() ? QString() : action->defaultKey.toString()}};
 }
 
-void AppSettings::setKeyBinding(QStringView actionId, const QString& key) {
-  store_.setString(keyBindingKey(actionId), key);
+Setting<std::optional<qint64>> AppSettings::questionSeed() const {
+  return {store_, kQuestionSeed};
 }
 
-std::optional<qint64> AppSettings::questionSeed() const {
-  return store_.getInt(kQuestionSeedKey);
+Setting<std::optional<qint64>> AppSettings::audioSeed() const {
+  return {store_, kAudioSeed};
 }
 
-void AppSettings::setQuestionSeed(std::optional<qint64> seed) {
-  setOptionalInt(kQuestionSeedKey, seed);
+Setting<std::optional<qint64>> AppSettings::pendingQuestionSeed() const {
+  return {store_, kPendingQuestionSeed};
 }
 
-std::optional<qint64> AppSettings::audioSeed() const {
-  return store_.getInt(kAudioSeedKey);
+Setting<std::optional<qint64>> AppSettings::pendingAudioSeed() const {
+  return {store_, kPendingAudioSeed};
 }
 
-void AppSettings::setAudioSeed(std::optional<qint64> seed) {
-  setOptionalInt(kAudioSeedKey, seed);
+Setting<bool> AppSettings::lockQuestionSeed() const {
+  return {store_, kLockQuestionSeed};
 }
 
-std::optional<qint64> AppSettings::pendingQuestionSeed() const {
-  return store_.getInt(kPendingQuestionSeedKey);
+Setting<bool> AppSettings::lockAudioSeed() const {
+  return {store_, kLockAudioSeed};
 }
 
-void AppSettings::setPendingQuestionSeed(std::optional<qint64> seed) {
-  setOptionalInt(kPendingQuestionSeedKey, seed);
-}
-
-std::optional<qint64> AppSettings::pendingAudioSeed() const {
-  return store_.getInt(kPendingAudioSeedKey);
-}
-
-void AppSettings::setPendingAudioSeed(std::optional<qint64> seed) {
-  setOptionalInt(kPendingAudioSeedKey, seed);
-}
-
-bool AppSettings::lockQuestionSeed() const {
-  return store_.getBool(kLockQuestionSeedKey).value_or(false);
-}
-
-void AppSettings::setLockQuestionSeed(bool locked) {
-  store_.setBool(kLockQuestionSeedKey, locked);
-}
-
-bool AppSettings::lockAudioSeed() const {
-  return store_.getBool(kLockAudioSeedKey).value_or(false);
-}
-
-void AppSettings::setLockAudioSeed(bool locked) {
-  store_.setBool(kLockAudioSeedKey, locked);
-}
-
-std::optional<QString> AppSettings::pendingReplayRunId() const {
-  return store_.getString(kPendingReplayRunIdKey);
-}
-
-void AppSettings::setPendingReplayRunId(const std::optional<QString>& runId) {
-  if (runId) {
-    store_.setString(kPendingReplayRunIdKey, *runId);
-  } else {
-    store_.remove(kPendingReplayRunIdKey);
-  }
+Setting<std::optional<QString>> AppSettings::pendingReplayRunId() const {
+  return {store_, kPendingReplayRunId};
 }
 
 QString AppSettings::practiceSeedSummary() const {
-  const std::optional<qint64> question = questionSeed();
+  const std::optional<qint64> question = questionSeed().get();
   if (!question) return QString();
-  const std::optional<qint64> audio = audioSeed();
+  const std::optional<qint64> audio = audioSeed().get();
   if (audio && *audio != *question) {
     return QStringLiteral("q%1 / a%2").arg(*question).arg(*audio);
   }
   return QString::number(*question);
 }
 
-bool AppSettings::verboseLogging() const {
-  return store_.getBool(kVerboseLoggingKey).value_or(false);
-}
-
-void AppSettings::setVerboseLogging(bool verbose) {
-  store_.setBool(kVerboseLoggingKey, verbose);
-  log().setVerbose(verbose);
+Setting<bool> AppSettings::verboseLogging() const {
+  return {store_, kVerboseLogging};
 }
 
 void AppSettings::saveSessionReview(const TrainingRunReview& review) {
@@ -206,30 +224,6 @@ QList<TrainingRunReview> AppSettings::sessionHistory() const {
   return reviews;
 }
 
-std::optional<TrainingRunReview> AppSettings::unfinishedRun() const {
-  const std::optional<QString> text = store_.getString(kUnfinishedRunKey);
-  if (!text) return std::nullopt;
-  try {
-    return TrainingRunReview::decode(*text);
-  } catch (const std::exception& error) {
-    log().warn(QStringLiteral("unfinished run record skipped"), QStringLiteral("settings"),
-               errorText(error));
-    return std::nullopt;
-  }
-}
-
-void AppSettings::setUnfinishedRun(const std::optional<TrainingRunReview>& run) {
-  if (run) {
-    store_.setString(kUnfinishedRunKey, run->encode());
-  } else {
-    store_.remove(kUnfinishedRunKey);
-  }
-}
-
-void AppSettings::setOptionalInt(const QString& key, std::optional<qint64> value) {
-  if (value) {
-    store_.setInt(key, *value);
-  } else {
-    store_.remove(key);
-  }
+Setting<std::optional<TrainingRunReview>> AppSettings::unfinishedRun() const {
+  return {store_, kUnfinishedRun};
 }

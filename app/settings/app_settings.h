@@ -6,38 +6,51 @@
 #include <QtGlobal>
 #include <optional>
 
-class SettingsStore;
-class StationExchangeConfig;
+#include "contest_type/phonic_type.h"
+#include "contest_type/station_exchange_config.h"
+#include "contest_type/training_difficulty.h"
+#include "contest_type/training_mode.h"
+#include "settings/setting.h"
+
 class TrainingRunReview;
 
-// Typed access to the operator's settings, with their defaults and limits. It
-// keeps nothing of its own: every read and write goes to the store.
+// Enumerations are stored under their ids, configurations and run records as
+// their JSON texts; what does not read back is treated as not stored.
+template <>
+struct SettingCodec<TrainingMode> {
+  static std::optional<TrainingMode> read(const SettingsStore& store, const QString& key);
+  static void write(SettingsStore& store, const QString& key, TrainingMode value);
+};
+
+template <>
+struct SettingCodec<TrainingDifficulty> {
+  static std::optional<TrainingDifficulty> read(const SettingsStore& store, const QString& key);
+  static void write(SettingsStore& store, const QString& key, TrainingDifficulty value);
+};
+
+template <>
+struct SettingCodec<PhonicType> {
+  static std::optional<PhonicType> read(const SettingsStore& store, const QString& key);
+  static void write(SettingsStore& store, const QString& key, PhonicType value);
+};
+
+template <>
+struct SettingCodec<StationExchangeConfig> {
+  static std::optional<StationExchangeConfig> read(const SettingsStore& store, const QString& key);
+  static void write(SettingsStore& store, const QString& key, const StationExchangeConfig& value);
+};
+
+// A record that cannot be decoded is logged and reads as absent.
+template <>
+struct SettingCodec<TrainingRunReview> {
+  static std::optional<TrainingRunReview> read(const SettingsStore& store, const QString& key);
+  static void write(SettingsStore& store, const QString& key, const TrainingRunReview& value);
+};
+
+// The operator's settings, each in its own type with its default and limits.
+// It keeps nothing of its own: every read and write goes to the store.
 class AppSettings {
  public:
-  // The stored keys, for the parts that read the store directly.
-  static inline const QString kContestIdKey = QStringLiteral("setting_contest_id");
-  static inline const QString kContestModeKey = QStringLiteral("setting_contest_mode");
-  static inline const QString kDifficultyKey = QStringLiteral("setting_difficulty");
-  static inline const QString kContestDurationKey = QStringLiteral("setting_contest_duration");
-  static inline const QString kPhonicTypeKey = QStringLiteral("setting_phonic_type");
-  static inline const QString kAudioVolumeKey = QStringLiteral("setting_audio_volume");
-  static inline const QString kStationCallsignKey = QStringLiteral("setting_station_callsign");
-  static inline const QString kKeyBindingKeyPrefix = QStringLiteral("setting_key_binding_");
-  static inline const QString kStationExchangeKeyPrefix =
-      QStringLiteral("setting_station_exchange_");
-  static inline const QString kQuestionSeedKey = QStringLiteral("setting_question_seed");
-  static inline const QString kAudioSeedKey = QStringLiteral("setting_audio_seed");
-  static inline const QString kLockQuestionSeedKey = QStringLiteral("setting_lock_question_seed");
-  static inline const QString kLockAudioSeedKey = QStringLiteral("setting_lock_audio_seed");
-  static inline const QString kPendingQuestionSeedKey =
-      QStringLiteral("setting_pending_question_seed");
-  static inline const QString kPendingAudioSeedKey = QStringLiteral("setting_pending_audio_seed");
-  static inline const QString kPendingReplayRunIdKey =
-      QStringLiteral("setting_pending_replay_run_id");
-  static inline const QString kVerboseLoggingKey = QStringLiteral("setting_verbose_logging");
-  static inline const QString kSessionHistoryKey = QStringLiteral("setting_session_history");
-  static inline const QString kUnfinishedRunKey = QStringLiteral("setting_unfinished_run");
-
   static constexpr int kMaxContestDuration = 120;
   static constexpr double kMinAudioVolume = 0.2;
   static constexpr double kMaxAudioVolume = 1.2;
@@ -48,69 +61,48 @@ class AppSettings {
   SettingsStore& store() const { return store_; }
 
   // "CQ-WPX" when none is stored.
-  QString contestId() const;
-  void setContestId(const QString& contestId);
-  // "run" when none is stored.
-  QString contestModeId() const;
-  void setContestModeId(const QString& modeId);
-  // "standard" when none is stored.
-  QString difficultyId() const;
-  void setDifficulty(const QString& difficultyId);
-
-  // Minutes; 0 when none is stored, never above 120 either way.
-  int contestDuration() const;
-  void setContestDuration(int minutes);
-
-  // 0 standard, 1 location, 2 mixed; any other stored value reads as 0.
-  int phonicType() const;
-  void setPhonicType(int index);
-
-  // 1.0 when none is stored; stored within 0.2 to 1.2.
-  double audioVolume() const;
-  void setAudioVolume(double volume);
-
+  Setting<QString> contestId() const;
+  // Run when none is stored.
+  Setting<TrainingMode> trainingMode() const;
+  // Standard when none is stored.
+  Setting<TrainingDifficulty> difficulty() const;
+  // Minutes; 0 when none is stored, kept within 0 to 120.
+  Setting<int> contestDuration() const;
+  // Standard when none is stored.
+  Setting<PhonicType> phonicType() const;
+  // 1.0 when none is stored, kept within 0.2 to 1.2.
+  Setting<double> audioVolume() const;
   // As typed; empty when none is stored.
-  QString stationCallsign() const;
-  void setStationCallsign(const QString& callsign);
+  Setting<QString> stationCallsign() const;
 
   // The operator's exchange values for a contest; the empty configuration when
   // none are stored or the stored text cannot be read.
-  StationExchangeConfig stationExchangeConfig(const QString& contestId) const;
+  Setting<StationExchangeConfig> stationExchange(const QString& contestId) const;
   // Stores `value`, trimmed, under `fieldId`; a blank value removes the field.
   void setStationExchangeValue(const QString& contestId, const QString& fieldId,
                                const QString& value);
 
   // The function key bound to an action (by its settings id, see
-  // kOperationActions): the stored name, else the action's default.
-  QString keyBinding(QStringView actionId) const;
-  void setKeyBinding(QStringView actionId, const QString& key);
+  // kOperationActions); the action's default when none is stored.
+  Setting<QString> keyBinding(QStringView actionId) const;
 
-  std::optional<qint64> questionSeed() const;
-  void setQuestionSeed(std::optional<qint64> seed);
-  std::optional<qint64> audioSeed() const;
-  void setAudioSeed(std::optional<qint64> seed);
+  Setting<std::optional<qint64>> questionSeed() const;
+  Setting<std::optional<qint64>> audioSeed() const;
   // Seeds for the next run only.
-  std::optional<qint64> pendingQuestionSeed() const;
-  void setPendingQuestionSeed(std::optional<qint64> seed);
-  std::optional<qint64> pendingAudioSeed() const;
-  void setPendingAudioSeed(std::optional<qint64> seed);
+  Setting<std::optional<qint64>> pendingQuestionSeed() const;
+  Setting<std::optional<qint64>> pendingAudioSeed() const;
+  Setting<bool> lockQuestionSeed() const;
+  Setting<bool> lockAudioSeed() const;
 
-  bool lockQuestionSeed() const;
-  void setLockQuestionSeed(bool locked);
-  bool lockAudioSeed() const;
-  void setLockAudioSeed(bool locked);
-
-  // The run whose recorded answers the next run replays; setting none removes the key.
-  std::optional<QString> pendingReplayRunId() const;
-  void setPendingReplayRunId(const std::optional<QString>& runId);
+  // The run whose recorded answers the next run replays.
+  Setting<std::optional<QString>> pendingReplayRunId() const;
 
   // Empty without a question seed; "q42 / a7" when the audio seed differs from
   // the question seed; otherwise the question seed alone.
   QString practiceSeedSummary() const;
 
-  // Switching it also switches the logger's verbosity at once.
-  bool verboseLogging() const;
-  void setVerboseLogging(bool verbose);
+  // Writing it also switches the logger's verbosity at once.
+  Setting<bool> verboseLogging() const;
 
   // Puts `review` in front of the history and keeps the 30 newest.
   void saveSessionReview(const TrainingRunReview& review);
@@ -118,11 +110,8 @@ class AppSettings {
   QList<TrainingRunReview> sessionHistory() const;
   // The run in progress, stored as a review of its start until it ends, so
   // that a start after a crash finds the run the crash cut short.
-  std::optional<TrainingRunReview> unfinishedRun() const;
-  void setUnfinishedRun(const std::optional<TrainingRunReview>& run);
+  Setting<std::optional<TrainingRunReview>> unfinishedRun() const;
 
  private:
-  void setOptionalInt(const QString& key, std::optional<qint64> value);
-
   SettingsStore& store_;
 };

@@ -93,7 +93,7 @@ TEST(AudioPlayerOnDevice, CapturedOutputShowsOrderResetDuckingAndTheBedsReturn) 
                            [](qint16 sample) { return classify(sample) == kLong; });
       },
       20000));
-  player.addAudioData(utterance(4800, kMine), true, true);
+  player.addAudioData(utterance(4800, kMine), {.isMyAudio = true, .isResetCurrentStream = true});
   ASSERT_TRUE(waitUntil([&] { return !player.isPlaying(); }, 20000));
   pause(1500);  // many seconds of output at the driver's pace
   SdlAudioEngine::deinit();
@@ -157,7 +157,8 @@ TEST(AudioPlayerOnDevice, WithoutADeviceEverySegmentIsDroppedWithAWarning) {
       AudioTrainingProfile::fromDifficulty(TrainingDifficulty::standard, 1.0, 1));
   player.startPlay();
   for (int i = 0; i < 3; ++i) {
-    player.addAudioData(utterance(2400, 1000), i == 2, i == 2);
+    player.addAudioData(utterance(2400, 1000),
+                        {.isMyAudio = i == 2, .isResetCurrentStream = i == 2});
     EXPECT_FALSE(player.isPlaying());
   }
   EXPECT_EQ(logs.linesWithMessage(QStringLiteral("audio engine not initialized, dropping segment"))

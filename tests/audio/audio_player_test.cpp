@@ -163,7 +163,7 @@ TEST_F(AudioPlayerTest, OperatorWithResetCutsTheCallerOffEmptiesTheQueueAndSilen
   player_->addAudioData(utterance(2400));
   player_->addAudioData(utterance(2400));
   const QByteArray mine = utterance(1200, 3000);
-  player_->addAudioData(mine, true, true);
+  player_->addAudioData(mine, {.isMyAudio = true, .isResetCurrentStream = true});
 
   ASSERT_EQ(engine_->segments.size(), 2u);  // the second caller never started
   EXPECT_TRUE(engine_->segments[0]->stopped);
@@ -215,9 +215,10 @@ TEST_F(AudioPlayerTest, NothingIsQueuedWhileStopped) {
 
 TEST_F(AudioPlayerTest, EmptyUtteranceWhileRunningIsIgnored) {
   startRun();
-  player_->addAudioData(QByteArray(), false, true);
+  player_->addAudioData(QByteArray(), {.isMyAudio = false, .isResetCurrentStream = true});
   player_->addAudioData(utterance(100));
-  player_->addAudioData(QByteArray(), true, true);  // no reset either
+  player_->addAudioData(QByteArray(),
+                        {.isMyAudio = true, .isResetCurrentStream = true});  // no reset either
   EXPECT_EQ(engine_->segments.size(), 1u);
   EXPECT_FALSE(engine_->last()->stopped);
 }
@@ -248,7 +249,7 @@ TEST_F(AudioPlayerTest, UninitialisedEngineDropsEverySegmentWithAWarning) {
   startRun();
   player_->addAudioData(utterance(100));
   EXPECT_FALSE(player_->isPlaying());
-  player_->addAudioData(utterance(100), true, true);
+  player_->addAudioData(utterance(100), {.isMyAudio = true, .isResetCurrentStream = true});
   EXPECT_FALSE(player_->isPlaying());
 
   const QStringList warnings =

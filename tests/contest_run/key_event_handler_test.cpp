@@ -129,10 +129,10 @@ TEST(FunctionKeysFromSettings, OnlyF1ToF8BindAndTheLaterActionWins) {
   AppSettings settings(*store);
   EXPECT_EQ(functionKeysFromSettings(settings), defaultFunctionKeysMap());
 
-  settings.setKeyBinding(u"cq", "F9");
-  settings.setKeyBinding(u"exchange", "f2");
-  settings.setKeyBinding(u"tu", "");
-  settings.setKeyBinding(u"no-copy", "F4");  // my-call also has F4
+  settings.keyBinding(u"cq").set("F9");
+  settings.keyBinding(u"exchange").set("f2");
+  settings.keyBinding(u"tu").set("");
+  settings.keyBinding(u"no-copy").set("F4");  // my-call also has F4
   FunctionKeys expected = defaultFunctionKeysMap();
   expected.remove(Qt::Key_F1);
   expected.remove(Qt::Key_F2);
@@ -142,7 +142,7 @@ TEST(FunctionKeysFromSettings, OnlyF1ToF8BindAndTheLaterActionWins) {
   EXPECT_EQ(functionKeysFromSettings(settings), expected);
 
   for (const OperationAction& action : kOperationActions) {
-    settings.setKeyBinding(action.settingsId, "F12");
+    settings.keyBinding(action.settingsId).set("F12");
   }
   EXPECT_EQ(functionKeysFromSettings(settings), defaultFunctionKeysMap()) << "nothing bound";
 }

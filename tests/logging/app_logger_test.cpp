@@ -151,7 +151,7 @@ TEST_F(FileBackedLoggerTest, ErrorIsFollowedByContextDumpOfBufferedEvents) {
 
 TEST_F(FileBackedLoggerTest, FatalDumpsContextToo) {
   logger_->info("one", "t");
-  logger_->fatal("gone");
+  logger_->fatal("gone", "app");
 
   ASSERT_EQ(recording_->events.size(), 3u);
   EXPECT_EQ(recording_->events[1].lines[0], stamp + R"( FATAL app       msg="gone")");

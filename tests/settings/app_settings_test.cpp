@@ -38,50 +38,50 @@ QStringList runIds(const QList<TrainingRunReview>& reviews) {
 }
 
 TEST_F(AppSettingsTest, AFreshStoreGivesTheDefaults) {
-  EXPECT_EQ(settings_.contestId(), "CQ-WPX");
-  EXPECT_EQ(settings_.contestModeId(), "run");
-  EXPECT_EQ(settings_.difficultyId(), "standard");
-  EXPECT_EQ(settings_.contestDuration(), 0);
-  EXPECT_EQ(settings_.phonicType(), 0);
-  EXPECT_EQ(settings_.audioVolume(), 1.0);
-  EXPECT_EQ(settings_.stationCallsign(), "");
-  EXPECT_EQ(settings_.questionSeed(), std::nullopt);
-  EXPECT_EQ(settings_.audioSeed(), std::nullopt);
-  EXPECT_EQ(settings_.pendingQuestionSeed(), std::nullopt);
-  EXPECT_EQ(settings_.pendingAudioSeed(), std::nullopt);
-  EXPECT_FALSE(settings_.lockQuestionSeed());
-  EXPECT_FALSE(settings_.lockAudioSeed());
-  EXPECT_EQ(settings_.pendingReplayRunId(), std::nullopt);
+  EXPECT_EQ(settings_.contestId().get(), "CQ-WPX");
+  EXPECT_EQ(settings_.trainingMode().get(), TrainingMode::run);
+  EXPECT_EQ(settings_.difficulty().get(), TrainingDifficulty::standard);
+  EXPECT_EQ(settings_.contestDuration().get(), 0);
+  EXPECT_EQ(settings_.phonicType().get(), PhonicType::standard);
+  EXPECT_EQ(settings_.audioVolume().get(), 1.0);
+  EXPECT_EQ(settings_.stationCallsign().get(), "");
+  EXPECT_EQ(settings_.questionSeed().get(), std::nullopt);
+  EXPECT_EQ(settings_.audioSeed().get(), std::nullopt);
+  EXPECT_EQ(settings_.pendingQuestionSeed().get(), std::nullopt);
+  EXPECT_EQ(settings_.pendingAudioSeed().get(), std::nullopt);
+  EXPECT_FALSE(settings_.lockQuestionSeed().get());
+  EXPECT_FALSE(settings_.lockAudioSeed().get());
+  EXPECT_EQ(settings_.pendingReplayRunId().get(), std::nullopt);
   EXPECT_EQ(settings_.practiceSeedSummary(), "");
-  EXPECT_FALSE(settings_.verboseLogging());
+  EXPECT_FALSE(settings_.verboseLogging().get());
   EXPECT_TRUE(settings_.sessionHistory().isEmpty());
   QStringList bindings;
   for (const char* action :
        {"cq", "exchange", "tu", "my-call", "his-call", "before", "again", "no-copy"}) {
-    bindings.append(settings_.keyBinding(QString::fromUtf8(action)));
+    bindings.append(settings_.keyBinding(QString::fromUtf8(action)).get());
   }
   EXPECT_EQ(bindings, (QStringList{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"}));
 }
 
 // Other parts read these keys from the store directly, so their texts are fixed.
 TEST_F(AppSettingsTest, WritesUnderTheStoredKeys) {
-  settings_.setContestId("CQ-WW-SSB");
-  settings_.setContestModeId("pileup");
-  settings_.setDifficulty("advanced");
-  settings_.setContestDuration(30);
-  settings_.setPhonicType(2);
-  settings_.setAudioVolume(0.5);
-  settings_.setStationCallsign(" dl1abc ");
-  settings_.setKeyBinding(u"my-call", "F8");
-  settings_.setQuestionSeed(42);
-  settings_.setAudioSeed(7);
-  settings_.setPendingQuestionSeed(43);
-  settings_.setPendingAudioSeed(8);
-  settings_.setLockQuestionSeed(true);
-  settings_.setLockAudioSeed(true);
-  settings_.setPendingReplayRunId("run-9");
-  settings_.setVerboseLogging(true);
-  settings_.setVerboseLogging(false);
+  settings_.contestId().set("CQ-WW-SSB");
+  settings_.trainingMode().set(TrainingMode::pileup);
+  settings_.difficulty().set(TrainingDifficulty::advanced);
+  settings_.contestDuration().set(30);
+  settings_.phonicType().set(PhonicType::mixed);
+  settings_.audioVolume().set(0.5);
+  settings_.stationCallsign().set(" dl1abc ");
+  settings_.keyBinding(u"my-call").set("F8");
+  settings_.questionSeed().set(42);
+  settings_.audioSeed().set(7);
+  settings_.pendingQuestionSeed().set(43);
+  settings_.pendingAudioSeed().set(8);
+  settings_.lockQuestionSeed().set(true);
+  settings_.lockAudioSeed().set(true);
+  settings_.pendingReplayRunId().set("run-9");
+  settings_.verboseLogging().set(true);
+  settings_.verboseLogging().set(false);
 
   const SettingsStore& store = *store_;
   EXPECT_EQ(store.getString("setting_contest_id"), "CQ-WW-SSB");
@@ -101,18 +101,18 @@ TEST_F(AppSettingsTest, WritesUnderTheStoredKeys) {
   EXPECT_EQ(store.getString("setting_pending_replay_run_id"), "run-9");
   EXPECT_EQ(store.getBool("setting_verbose_logging"), false);
 
-  EXPECT_EQ(settings_.contestId(), "CQ-WW-SSB");
-  EXPECT_EQ(settings_.contestModeId(), "pileup");
-  EXPECT_EQ(settings_.difficultyId(), "advanced");
-  EXPECT_EQ(settings_.phonicType(), 2);
-  EXPECT_EQ(settings_.audioVolume(), 0.5);
-  EXPECT_EQ(settings_.stationCallsign(), " dl1abc ");
-  EXPECT_EQ(settings_.keyBinding(u"my-call"), "F8");
-  EXPECT_EQ(settings_.keyBinding(u"his-call"), "F5");
-  EXPECT_EQ(settings_.pendingQuestionSeed(), 43);
-  EXPECT_EQ(settings_.pendingAudioSeed(), 8);
-  EXPECT_TRUE(settings_.lockQuestionSeed());
-  EXPECT_TRUE(settings_.lockAudioSeed());
+  EXPECT_EQ(settings_.contestId().get(), "CQ-WW-SSB");
+  EXPECT_EQ(settings_.trainingMode().get(), TrainingMode::pileup);
+  EXPECT_EQ(settings_.difficulty().get(), TrainingDifficulty::advanced);
+  EXPECT_EQ(settings_.phonicType().get(), PhonicType::mixed);
+  EXPECT_EQ(settings_.audioVolume().get(), 0.5);
+  EXPECT_EQ(settings_.stationCallsign().get(), " dl1abc ");
+  EXPECT_EQ(settings_.keyBinding(u"my-call").get(), "F8");
+  EXPECT_EQ(settings_.keyBinding(u"his-call").get(), "F5");
+  EXPECT_EQ(settings_.pendingQuestionSeed().get(), 43);
+  EXPECT_EQ(settings_.pendingAudioSeed().get(), 8);
+  EXPECT_TRUE(settings_.lockQuestionSeed().get());
+  EXPECT_TRUE(settings_.lockAudioSeed().get());
 }
 
 TEST_F(AppSettingsTest, StationExchangeValuesAreStoredPerContestAsJson) {
@@ -121,9 +121,9 @@ TEST_F(AppSettingsTest, StationExchangeValuesAreStoredPerContestAsJson) {
   settings_.setStationExchangeValue("ARRL-DX-SSB", "power", "KW");
   EXPECT_EQ(store_->getString("setting_station_exchange_CQ-WW-SSB"),
             R"({"values":{"cqZone":"5","power":"100"}})");
-  EXPECT_EQ(settings_.stationExchangeConfig("CQ-WW-SSB").value("cqZone"), "5");
-  EXPECT_EQ(settings_.stationExchangeConfig("ARRL-DX-SSB").value("power"), "KW");
-  EXPECT_EQ(settings_.stationExchangeConfig("ARRL-DX-SSB").value("cqZone"), std::nullopt);
+  EXPECT_EQ(settings_.stationExchange("CQ-WW-SSB").get().value("cqZone"), "5");
+  EXPECT_EQ(settings_.stationExchange("ARRL-DX-SSB").get().value("power"), "KW");
+  EXPECT_EQ(settings_.stationExchange("ARRL-DX-SSB").get().value("cqZone"), std::nullopt);
 
   settings_.setStationExchangeValue("CQ-WW-SSB", "cqZone", "  ");
   EXPECT_EQ(store_->getString("setting_station_exchange_CQ-WW-SSB"),
@@ -134,36 +134,49 @@ TEST_F(AppSettingsTest, AnUnreadableStationExchangeIsTheEmptyConfiguration) {
   for (const char* stored : {"", "not json", "[1,2]", R"({"values":[]})"}) {
     SCOPED_TRACE(stored);
     store_->setString("setting_station_exchange_IARU-HF", QString::fromUtf8(stored));
-    EXPECT_EQ(settings_.stationExchangeConfig("IARU-HF"), StationExchangeConfig());
+    EXPECT_EQ(settings_.stationExchange("IARU-HF").get(), StationExchangeConfig());
   }
   settings_.setStationExchangeValue("IARU-HF", "ituZone", "28");
   EXPECT_EQ(store_->getString("setting_station_exchange_IARU-HF"),
             R"({"values":{"ituZone":"28"}})");
 }
 
-TEST_F(AppSettingsTest, DurationIsCappedAt120OnWriteAndRead) {
-  settings_.setContestDuration(150);
-  EXPECT_EQ(store_->getInt("setting_contest_duration"), 120);
-  EXPECT_EQ(settings_.contestDuration(), 120);
-
-  store_->setInt("setting_contest_duration", 200);
-  EXPECT_EQ(settings_.contestDuration(), 120);
-
-  settings_.setContestDuration(120);
-  EXPECT_EQ(settings_.contestDuration(), 120);
-}
-
-TEST_F(AppSettingsTest, VolumeIsClampedOnWrite) {
+TEST_F(AppSettingsTest, LimitsHoldForWhatIsWrittenAndForWhatIsRead) {
+  for (const auto& [written, stored] : {std::pair{150, 120}, {120, 120}, {-5, 0}, {30, 30}}) {
+    settings_.contestDuration().set(written);
+    EXPECT_EQ(store_->getInt("setting_contest_duration"), stored) << written;
+  }
   for (const auto& [written, stored] : {std::pair{5.0, 1.2}, {0.0, 0.2}, {0.2, 0.2}, {1.1, 1.1}}) {
-    settings_.setAudioVolume(written);
+    settings_.audioVolume().set(written);
     EXPECT_EQ(store_->getDouble("setting_audio_volume"), stored) << written;
   }
+
+  // A hand-edited file is held to the same limits.
+  store_->setInt("setting_contest_duration", 200);
+  store_->setDouble("setting_audio_volume", 9.0);
+  EXPECT_EQ(settings_.contestDuration().get(), 120);
+  EXPECT_EQ(settings_.audioVolume().get(), 1.2);
+  store_->setInt("setting_contest_duration", 5'000'000'000);
+  EXPECT_EQ(settings_.contestDuration().get(), 0);
 }
 
-TEST_F(AppSettingsTest, PhonicIndexOutsideLocationAndMixedReadsAsStandard) {
+TEST_F(AppSettingsTest, WhatDoesNotReadAsTheSettingsTypeReadsAsItsDefault) {
+  store_->setString("setting_contest_mode", "Pileup");
+  store_->setString("setting_difficulty", "expert");
+  store_->setInt("setting_contest_id", 3);
+  store_->setString("setting_contest_duration", "30");
+  store_->setString("setting_lock_question_seed", "true");
+  store_->setString("setting_question_seed", "42");
+  EXPECT_EQ(settings_.trainingMode().get(), TrainingMode::run);
+  EXPECT_EQ(settings_.difficulty().get(), TrainingDifficulty::standard);
+  EXPECT_EQ(settings_.contestId().get(), "CQ-WPX");
+  EXPECT_EQ(settings_.contestDuration().get(), 0);
+  EXPECT_FALSE(settings_.lockQuestionSeed().get());
+  EXPECT_EQ(settings_.questionSeed().get(), std::nullopt);
+
   for (const auto& [stored, read] : {std::pair{7, 0}, {-1, 0}, {0, 0}, {1, 1}, {2, 2}}) {
     store_->setInt("setting_phonic_type", stored);
-    EXPECT_EQ(settings_.phonicType(), read) << stored;
+    EXPECT_EQ(settings_.phonicType().get().index(), read) << stored;
   }
 }
 
@@ -175,32 +188,32 @@ TEST_F(AppSettingsTest, PracticeSeedSummary) {
   };
   for (const Case& c : {Case{42, 42, "42"}, Case{42, std::nullopt, "42"}, Case{42, 7, "q42 / a7"},
                         Case{std::nullopt, 7, ""}, Case{std::nullopt, std::nullopt, ""}}) {
-    settings_.setQuestionSeed(c.question);
-    settings_.setAudioSeed(c.audio);
+    settings_.questionSeed().set(c.question);
+    settings_.audioSeed().set(c.audio);
     EXPECT_EQ(settings_.practiceSeedSummary(), c.summary) << c.summary.toStdString();
   }
 }
 
 TEST_F(AppSettingsTest, SettingAnAbsentOptionalValueRemovesTheKey) {
-  settings_.setQuestionSeed(1);
-  settings_.setPendingAudioSeed(2);
-  settings_.setPendingReplayRunId("run-1");
-  settings_.setQuestionSeed(std::nullopt);
-  settings_.setPendingAudioSeed(std::nullopt);
-  settings_.setPendingReplayRunId(std::nullopt);
+  settings_.questionSeed().set(1);
+  settings_.pendingAudioSeed().set(2);
+  settings_.pendingReplayRunId().set("run-1");
+  settings_.questionSeed().set(std::nullopt);
+  settings_.pendingAudioSeed().set(std::nullopt);
+  settings_.pendingReplayRunId().set(std::nullopt);
   EXPECT_FALSE(store_->contains("setting_question_seed"));
   EXPECT_FALSE(store_->contains("setting_pending_audio_seed"));
   EXPECT_FALSE(store_->contains("setting_pending_replay_run_id"));
-  EXPECT_EQ(settings_.pendingReplayRunId(), std::nullopt);
+  EXPECT_EQ(settings_.pendingReplayRunId().get(), std::nullopt);
 }
 
 TEST_F(AppSettingsTest, VerboseLoggingSwitchesTheLoggerAtOnce) {
   LogCapture capture;
-  settings_.setVerboseLogging(true);
-  EXPECT_TRUE(settings_.verboseLogging());
+  settings_.verboseLogging().set(true);
+  EXPECT_TRUE(settings_.verboseLogging().get());
   log().debug("probe while verbose", "test");
-  settings_.setVerboseLogging(false);
-  EXPECT_FALSE(settings_.verboseLogging());
+  settings_.verboseLogging().set(false);
+  EXPECT_FALSE(settings_.verboseLogging().get());
   log().debug("probe while quiet", "test");
 
   EXPECT_EQ(capture.linesContaining("probe while verbose").size(), 1);

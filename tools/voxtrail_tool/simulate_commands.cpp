@@ -56,10 +56,9 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   QStringList arguments = givenArguments;
   const ExchangeValues exchangeValues = takeExchangeValues(arguments);
   const ToolOptions options = parseToolOptions(arguments, kKnownOptions, kRequiredOptions, false);
-  // Refused here when unknown, so that the settings below take them as given.
   const ContestDefinition& contest = contestOf(*options.value("--contest"));
-  modeOf(*options.value("--mode"));
-  difficultyOf(*options.value("--difficulty"));
+  const TrainingMode mode = modeOf(*options.value("--mode"));
+  const TrainingDifficulty difficulty = difficultyOf(*options.value("--difficulty"));
   const qint64 seed = parseWholeNumber(*options.value("--seed"), "--seed");
   if (seed < 0) throw UsageError{QStringLiteral("--seed must not be negative")};
   const qint64 minutes = parseWholeNumber(*options.value("--minutes"), "--minutes");
@@ -106,15 +105,15 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
 
   AppSettings settings = simulated.settings();
   const QString contestId = ContestRegistry::byId(*options.value("--contest")).id();
-  settings.setContestId(contestId);
-  settings.setContestModeId(*options.value("--mode"));
-  settings.setDifficulty(*options.value("--difficulty"));
-  settings.setContestDuration(static_cast<int>(minutes));
-  settings.setStationCallsign(station);
+  settings.contestId().set(contestId);
+  settings.trainingMode().set(mode);
+  settings.difficulty().set(difficulty);
+  settings.contestDuration().set(static_cast<int>(minutes));
+  settings.stationCallsign().set(station);
   for (const auto& [field, value] : exchangeValues) {
     settings.setStationExchangeValue(contestId, field, value);
   }
-  settings.setPendingQuestionSeed(seed);
+  settings.pendingQuestionSeed().set(seed);
 
   AutomatedOperator automatedOperator(simulated.manager(), simulated.input(),
                                       simulated.audioPlayer(), simulated.scheduler(), accuracy,

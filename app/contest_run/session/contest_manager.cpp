@@ -55,35 +55,37 @@ QCoro::Task<> ContestManager::startContest() {
   events_.clear();
   eventsCreatedAt_.reset();
 
-  const std::optional<QString> replayRunId = settings.pendingReplayRunId();
-  settings.setPendingReplayRunId(std::nullopt);
+  const std::optional<QString> replayRunId = settings.pendingReplayRunId().get();
+  settings.pendingReplayRunId().set(std::nullopt);
   std::unique_ptr<ReplayAnswerSource> replaySource = co_await loadReplaySource(replayRunId);
 
-  const ContestDefinition& definition = ContestRegistry::byId(settings.contestId());
-  const TrainingMode mode = TrainingMode::fromId(settings.contestModeId());
-  const TrainingDifficulty difficulty = TrainingDifficulty::fromId(settings.difficultyId());
+  const ContestDefinition& definition = ContestRegistry::byId(settings.contestId().get());
+  const TrainingMode mode = settings.trainingMode().get();
+  const TrainingDifficulty difficulty = settings.difficulty().get();
 
   const QDateTime now = services_.scheduler.currentDateTimeUtc();
   qint64 questionSeed = (now.toMSecsSinceEpoch() * 1000) & kSeedMask;
-  if (const auto pending = settings.pendingQuestionSeed()) {
+  if (const auto pending = settings.pendingQuestionSeed().get()) {
     questionSeed = *pending;
-  } else if (const auto stored = settings.questionSeed(); settings.lockQuestionSeed() && stored) {
+  } else if (const auto stored = settings.questionSeed().get();
+             settings.lockQuestionSeed().get() && stored) {
     questionSeed = *stored;
   }
   qint64 audioSeed = questionSeed;
-  if (const auto pending = settings.pendingAudioSeed()) {
+  if (const auto pending = settings.pendingAudioSeed().get()) {
     audioSeed = *pending;
-  } else if (const auto stored = settings.audioSeed(); settings.lockAudioSeed() && stored) {
+  } else if (const auto stored = settings.audioSeed().get();
+             settings.lockAudioSeed().get() && stored) {
     audioSeed = *stored;
   }
-  settings.setPendingQuestionSeed(std::nullopt);
-  settings.setPendingAudioSeed(std::nullopt);
-  settings.setQuestionSeed(questionSeed);
-  settings.setAudioSeed(audioSeed);
+  settings.pendingQuestionSeed().set(std::nullopt);
+  settings.pendingAudioSeed().set(std::nullopt);
+  settings.questionSeed().set(questionSeed);
+  settings.audioSeed().set(audioSeed);
 
   const std::shared_ptr<const ContestType> contestType =
-      createContestType(definition, services_.dxccManager, settings.stationCallsign(),
-                        settings.stationExchangeConfig(definition.id()));
+      createContestType(definition, services_.dxccManager, settings.stationCallsign().get(),
+                        settings.stationExchange(definition.id()).get());
   metadata_.emplace(runId_, definition.id(), definition.name(), mode.id(), difficulty.id(),
                     questionSeed, audioSeed, QString(), toUtcTime(now));
   contestType_ = contestType;
@@ -118,9 +120,9 @@ QCoro::Task<> ContestManager::startContest() {
               {QStringLiteral("recordedAnswerCount"), recordedAnswerCount}});
 
   services_.audioPlayer.setTrainingProfile(
-      AudioTrainingProfile::fromDifficulty(difficulty, settings.audioVolume(), audioSeed));
+      AudioTrainingProfile::fromDifficulty(difficulty, settings.audioVolume().get(), audioSeed));
   co_await services_.audioPlayer.startPlay();
-  contestTimer_.start(settings.contestDuration());
+  contestTimer_.start(settings.contestDuration().get());
   contestTypeChannel_.publish(contestType);
 
   runningManager_ = std::make_unique<ContestRunningManager>(
@@ -129,7 +131,7 @@ QCoro::Task<> ContestManager::startContest() {
       [this](const QString& reason) { stopContest(reason); }, runId_,
       contestType->scoreCalculator(), questionSeed);
 
-  settings.setUnfinishedRun(
+  settings.unfinishedRun().set(
       TrainingRunReview::fromQsos(kInterrupted, *metadata_, {}, 0, metadata_->startedAt()));
   runIdChannel_.publish(runId_);
   isContestRunning_ = true;
@@ -262,9 +264,9 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
   const TrainingRunReview review =
       TrainingRunReview::fromQsos(reason, metadata, rows, score, scheduler);
   settings.saveSessionReview(review);
-  if (const auto unfinished = settings.unfinishedRun();
+  if (const auto unfinished = settings.unfinishedRun().get();
       unfinished && unfinished->metadata().runId() == runId) {
-    settings.setUnfinishedRun(std::nullopt);
+    settings.unfinishedRun().set(std::nullopt);
   }
   if (!alive.expired()) reviewChannel_.publish(review);
 }

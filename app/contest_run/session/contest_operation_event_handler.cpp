@@ -82,7 +82,7 @@ QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
 QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMyCqAudioData() {
   const QString cq = QStringLiteral("CQ.wav");
   const QByteArray phrase = co_await clips_.phrase(kOperatorVoiceSet, cq);
-  const QString stationCallsign = services_.appSettings.stationCallsign();
+  const QString stationCallsign = services_.appSettings.stationCallsign().get();
   const QByteArray callsign = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
   const QList<QByteArray> parts{phrase, callsign};
   co_return joinedClips(parts);
@@ -112,7 +112,7 @@ QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationE
       clip = co_await obtainMySentExchangeAudioData();
       break;
     case OperationEvent::myCall: {
-      const QString stationCallsign = services_.appSettings.stationCallsign();
+      const QString stationCallsign = services_.appSettings.stationCallsign().get();
       clip = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
       break;
     }
@@ -134,7 +134,7 @@ QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationE
     case OperationEvent::cancel:
       break;
   }
-  services_.audioPlayer.addAudioData(clip, true, true);
+  services_.audioPlayer.addAudioData(clip, {.isMyAudio = true, .isResetCurrentStream = true});
 }
 
 QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(OperationEvent event) {
@@ -172,18 +172,18 @@ QCoro::Task<> ContestOperationEventHandler::handleHisCall() {
   const QString call = services_.inputHandler.callsign;
   if (call.isEmpty()) co_return;
   const SingleCallRunStatePtr state = stateMachine_->state();
-  if (isState<WaitingSubmitCall>(state) || isState<HeRepeatCorrectCallAnswer>(state)) {
+  if (is<WaitingSubmitCall>(state) || is<HeRepeatCorrectCallAnswer>(state)) {
     transition(std::make_shared<SubmitCall>(call));
-  } else if (isState<HeAskForExchange>(state)) {
+  } else if (is<HeAskForExchange>(state)) {
     transition(std::make_shared<Retry>());
   }
 }
 
 QCoro::Task<> ContestOperationEventHandler::handleHisCallAndMyExchange() {
   const SingleCallRunStatePtr state = stateMachine_->state();
-  if (isState<WaitingSubmitCall>(state)) {
+  if (is<WaitingSubmitCall>(state)) {
     co_await handleSubmit(false);
-  } else if (isState<WaitingSubmitMyExchange>(state)) {
+  } else if (is<WaitingSubmitMyExchange>(state)) {
     transition(std::make_shared<Retry>());
   }
 }
@@ -193,7 +193,7 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
   const QString exchange = services_.inputHandler.exchange;
   const SingleCallRunStatePtr state = stateMachine_->state();
 
-  if (isState<SpListeningCq>(state)) {
+  if (is<SpListeningCq>(state)) {
     if (call.isEmpty()) {
       transition(std::make_shared<Retry>());
     } else {
@@ -201,7 +201,7 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
     }
     co_return;
   }
-  if (isState<SpWaitingHisExchange>(state)) {
+  if (is<SpWaitingHisExchange>(state)) {
     if (call.isEmpty() || exchange.isEmpty()) {
       transition(std::make_shared<Retry>());
       co_return;

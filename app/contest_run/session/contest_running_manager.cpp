@@ -91,9 +91,9 @@ void ContestRunningManager::onTransition(const SingleCallRunTransition& transiti
 
   ContestInputHandler& input = services_.inputHandler;
   if (input.isRstFilled) return;
-  const auto* reply = dynamic_cast<const WaitingSubmitMyExchange*>(valid->toState.get());
+  const auto reply = as<WaitingSubmitMyExchange>(valid->toState);
   const bool afterEnter = reply != nullptr && reply->isOperateInput;
-  if (afterEnter || isState<SpWaitingHisExchange>(valid->toState)) {
+  if (afterEnter || is<SpWaitingHisExchange>(valid->toState)) {
     input.onRstFilled();
   }
 }

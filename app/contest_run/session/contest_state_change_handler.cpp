@@ -24,21 +24,11 @@
 
 namespace {
 
-template <typename ConcreteState>
-std::shared_ptr<const ConcreteState> as(const SingleCallRunStatePtr& state) {
-  return std::dynamic_pointer_cast<const ConcreteState>(state);
-}
-
-template <typename ConcreteEvent>
-bool is(const SingleCallRunEventPtr& event) {
-  return dynamic_cast<const ConcreteEvent*>(event.get()) != nullptr;
-}
-
 // The states in which the other side calls again when the operator does nothing.
 bool waitsForTheOperator(const SingleCallRunStatePtr& state) {
-  return isState<WaitingSubmitCall>(state) || isState<HeRepeatCorrectCallAnswer>(state) ||
-         isState<HeAskForExchange>(state) || isState<WaitingSubmitMyExchange>(state) ||
-         isState<SpListeningCq>(state) || isState<SpWaitingHisExchange>(state);
+  return is<WaitingSubmitCall>(state) || is<HeRepeatCorrectCallAnswer>(state) ||
+         is<HeAskForExchange>(state) || is<WaitingSubmitMyExchange>(state) ||
+         is<SpListeningCq>(state) || is<SpWaitingHisExchange>(state);
 }
 
 const QString kStateTag = QStringLiteral("contest.state");
@@ -67,7 +57,7 @@ void ContestStateChangeHandler::dispose() {
 }
 
 const QString& ContestStateChangeHandler::stationCallsign() {
-  if (!stationCallsign_) stationCallsign_ = services_.appSettings.stationCallsign();
+  if (!stationCallsign_) stationCallsign_ = services_.appSettings.stationCallsign().get();
   return *stationCallsign_;
 }
 
@@ -134,7 +124,7 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
     parts.append(request);
     player.addAudioData(joinedClips(parts));
   } else if (const auto report = as<ReportMyExchange>(state)) {
-    co_await playAudioByPlayType(report->playType, dxccOf(report->call), true);
+    co_await playAudioByPlayType(report->playType, dxccOf(report->call), QueuedAudio::drop);
   } else if (const auto reply = as<WaitingSubmitMyExchange>(state)) {
     co_await playAudioByPlayType(reply->playType, dxccOf(reply->call));
   } else if (const auto end = as<QsoEnd>(state)) {
@@ -146,64 +136,75 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
     const QString thanks = QStringLiteral("TU_QRZ.wav");
     const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
     parts.append(thankYou);
-    player.addAudioData(joinedClips(parts), true, true);
+    player.addAudioData(joinedClips(parts), {.isMyAudio = true, .isResetCurrentStream = true});
   } else if (const auto listening = as<SpListeningCq>(state)) {
-    const AudioPlayTypePtr cq = std::make_shared<PlaySearchAndPounce>(listening->call);
-    co_await playAudioByPlayType(cq, dxccOf(listening->call), !is<Retry>(event));
+    const AudioPlayType cq = PlaySearchAndPounce{listening->call};
+    const QueuedAudio queued = is<Retry>(event) ? QueuedAudio::keep : QueuedAudio::drop;
+    co_await playAudioByPlayType(cq, dxccOf(listening->call), queued);
   } else if (const auto answered = as<SpWaitingHisExchange>(state)) {
     if (is<SpPounce>(event)) {
       const QByteArray myCall = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign());
-      player.addAudioData(myCall, true, true);
+      player.addAudioData(myCall, {.isMyAudio = true, .isResetCurrentStream = true});
     }
-    const AudioPlayTypePtr answer =
-        std::make_shared<PlayCallExchange>(stationCallsign(), answered->exchange, false);
+    const AudioPlayType answer = PlayCallExchange{stationCallsign(), answered->exchange, false};
     co_await playAudioByPlayType(answer, dxccOf(answered->call));
   } else if (const auto spEnd = as<SpQsoEnd>(state)) {
-    const AudioPlayTypePtr mine = std::make_shared<PlayExchange>(spEnd->myExchange, true);
-    co_await playAudioByPlayType(mine, dxccOf(spEnd->call), true);
+    const AudioPlayType mine = PlayExchange{spEnd->myExchange, true};
+    co_await playAudioByPlayType(mine, dxccOf(spEnd->call), QueuedAudio::drop);
     const QString thanks = QStringLiteral("TU_QRZ.wav");
     const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
     player.addAudioData(thankYou);
   }
 }
 
-QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayTypePtr playType, int dxccId,
-                                                             bool isResetAudioStream) {
+QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayType playType, int dxccId,
+                                                             QueuedAudio queued) {
   const QString accent = obtainAccentByDxccId(dxccId);
-  QByteArray clip;
-  bool isMyAudio = false;
+  QCoro::Task<QByteArray> rendering =
+      std::visit([&](const auto& play) { return clipOf(play, accent); }, playType);
+  const QByteArray clip = co_await std::move(rendering);
+  services_.audioPlayer.addAudioData(clip, {.isMyAudio = isMyAudio(playType),
+                                            .isResetCurrentStream = queued == QueuedAudio::drop});
+}
 
-  if (const auto callExchange = std::dynamic_pointer_cast<const PlayCallExchange>(playType)) {
-    isMyAudio = callExchange->isMyAudio;
-    const QString dir = isMyAudio ? kOperatorVoiceSet : accent;
-    const QString phrase = isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("5_9.wav");
-    const QString spoken = contestType_->formatExchangeForAudio(callExchange->exchange);
-    const QByteArray call = co_await clips_.spelled(dir, callExchange->call);
-    const QByteArray report = co_await clips_.phrase(dir, phrase);
-    const QByteArray exchange = co_await clips_.spelled(dir, spoken);
-    clip = joinedClips({call, report, exchange});
-  } else if (const auto exchangeOnly = std::dynamic_pointer_cast<const PlayExchange>(playType)) {
-    isMyAudio = exchangeOnly->isMyAudio;
-    const QString dir = isMyAudio ? kOperatorVoiceSet : accent;
-    const QString phrase =
-        isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("ROGER_YOU_ARE_59.wav");
-    const QString spoken = contestType_->formatExchangeForAudio(exchangeOnly->exchange);
-    const QByteArray report = co_await clips_.phrase(dir, phrase);
-    const QByteArray exchange = co_await clips_.spelled(dir, spoken);
-    clip = joinedClips({report, exchange});
-  } else if (const auto cq = std::dynamic_pointer_cast<const PlaySearchAndPounce>(playType)) {
-    const QString phrase = QStringLiteral("CQ.wav");
-    const QByteArray call = co_await clips_.phrase(kOperatorVoiceSet, phrase);
-    const QByteArray callsign = co_await clips_.spelled(accent, cq->call);
-    clip = joinedClips({call, callsign});
-  } else if (const auto pileup = std::dynamic_pointer_cast<const PlayPileup>(playType)) {
-    clip = co_await pileupClip(pileup->pileupCallsigns, accent);
-  } else if (const auto single = std::dynamic_pointer_cast<const PlayCall>(playType)) {
-    clip = co_await clips_.spelled(accent, single->call);
-  } else {
-    co_return;
-  }
-  services_.audioPlayer.addAudioData(clip, isMyAudio, isResetAudioStream);
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(NoPlay, QString) {
+  co_return QByteArray();
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayCall play, QString accent) {
+  co_return co_await clips_.spelled(play.isMyAudio ? kOperatorVoiceSet : accent, play.call);
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayExchange play, QString accent) {
+  const QString voice = play.isMyAudio ? kOperatorVoiceSet : accent;
+  const QString phrase =
+      play.isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("ROGER_YOU_ARE_59.wav");
+  const QString spoken = contestType_->formatExchangeForAudio(play.exchange);
+  const QByteArray report = co_await clips_.phrase(voice, phrase);
+  const QByteArray exchange = co_await clips_.spelled(voice, spoken);
+  co_return joinedClips({report, exchange});
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayCallExchange play, QString accent) {
+  const QString voice = play.isMyAudio ? kOperatorVoiceSet : accent;
+  const QString phrase = play.isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("5_9.wav");
+  const QString spoken = contestType_->formatExchangeForAudio(play.exchange);
+  const QByteArray call = co_await clips_.spelled(voice, play.call);
+  const QByteArray report = co_await clips_.phrase(voice, phrase);
+  const QByteArray exchange = co_await clips_.spelled(voice, spoken);
+  co_return joinedClips({call, report, exchange});
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayPileup play, QString accent) {
+  co_return co_await pileupClip(play.pileupCallsigns, accent);
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlaySearchAndPounce play,
+                                                          QString accent) {
+  const QString phrase = QStringLiteral("CQ.wav");
+  const QByteArray cq = co_await clips_.phrase(kOperatorVoiceSet, phrase);
+  const QByteArray callsign = co_await clips_.spelled(accent, play.call);
+  co_return joinedClips({cq, callsign});
 }
 
 QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsigns,
@@ -215,8 +216,7 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsi
   }
   if (clips.isEmpty()) co_return QByteArray();
   if (clips.size() == 1) co_return clips.first();
-  const int stagger =
-      TrainingDifficulty::fromId(services_.appSettings.difficultyId()).pileupStaggerSamples();
+  const int stagger = services_.appSettings.difficulty().get().pileupStaggerSamples();
   const QByteArray first = clips.takeFirst();
   co_return mixPileup(first, clips, stagger);
 }

@@ -50,8 +50,16 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
  private:
   void setupRetryTimer(const SingleCallRunStatePtr& state);
   QCoro::Task<> playAudioByStateChange(SingleCallRunStatePtr state, SingleCallRunEventPtr event);
-  QCoro::Task<> playAudioByPlayType(AudioPlayTypePtr playType, int dxccId,
-                                    bool isResetAudioStream = false);
+  // Whether a transmission cuts off what is still queued or playing.
+  enum class QueuedAudio { keep, drop };
+  QCoro::Task<> playAudioByPlayType(AudioPlayType playType, int dxccId,
+                                    QueuedAudio queued = QueuedAudio::keep);
+  QCoro::Task<QByteArray> clipOf(NoPlay, QString accent);
+  QCoro::Task<QByteArray> clipOf(PlayCall play, QString accent);
+  QCoro::Task<QByteArray> clipOf(PlayExchange play, QString accent);
+  QCoro::Task<QByteArray> clipOf(PlayCallExchange play, QString accent);
+  QCoro::Task<QByteArray> clipOf(PlayPileup play, QString accent);
+  QCoro::Task<QByteArray> clipOf(PlaySearchAndPounce play, QString accent);
   QCoro::Task<QByteArray> pileupClip(QStringList callsigns, QString accent);
   QCoro::Task<> handleReportMyExchange(std::shared_ptr<const ReportMyExchange> state);
   QCoro::Task<> logQsoAndAdvance(QString call, QString exchange, QString loggedCall,

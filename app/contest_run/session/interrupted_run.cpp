@@ -29,9 +29,9 @@ qint64 lastActivityMs(const QList<QsoTableData>& qsos, const QList<EventLogTable
 
 QCoro::Task<> recoverInterruptedRun(AppSettings settings, AppDatabase& database,
                                     DxccManager& dxccManager) {
-  const std::optional<TrainingRunReview> unfinished = settings.unfinishedRun();
+  const std::optional<TrainingRunReview> unfinished = settings.unfinishedRun().get();
   if (!unfinished) co_return;
-  settings.setUnfinishedRun(std::nullopt);
+  settings.unfinishedRun().set(std::nullopt);
   const TrainingRunMetadata metadata = unfinished->metadata();
 
   QList<QsoTableData> qsos;
@@ -49,10 +49,10 @@ QCoro::Task<> recoverInterruptedRun(AppSettings settings, AppDatabase& database,
   }
 
   const QString stationCallsign =
-      qsos.isEmpty() ? settings.stationCallsign() : qsos.first().stationCallsign;
+      qsos.isEmpty() ? settings.stationCallsign().get() : qsos.first().stationCallsign;
   const ContestDefinition& definition = ContestRegistry::byId(metadata.contestId());
   const std::shared_ptr<const ContestType> contestType = createContestType(
-      definition, dxccManager, stationCallsign, settings.stationExchangeConfig(definition.id()));
+      definition, dxccManager, stationCallsign, settings.stationExchange(definition.id()).get());
   const qint64 score = contestType->scoreCalculator()->calculateScore(qsos).score;
   const UtcTime endedAt =
       metadata.startedAt() + std::chrono::milliseconds(lastActivityMs(qsos, events));

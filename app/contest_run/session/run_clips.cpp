@@ -9,7 +9,7 @@
 #include "contest_type/phonic_type.h"
 
 QCoro::Task<QByteArray> RunClips::spelled(QString voiceSet, QString text) {
-  const CallsignPayload payload(std::move(text), PhonicType::fromIndex(settings_.phonicType()));
+  const CallsignPayload payload(std::move(text), settings_.phonicType().get());
   std::optional<QByteArray> clip = co_await loader_.loadAudio(voiceSet, payload);
   co_return clip.value_or(QByteArray());
 }

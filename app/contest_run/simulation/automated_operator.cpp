@@ -55,11 +55,11 @@ void AutomatedOperator::look() {
 void AutomatedOperator::act(const SingleCallRunStatePtr& state) {
   if (manager_.events().isEmpty()) return;
   const TrainingRunEvent& onTheAir = manager_.events().constLast();
-  if (isState<WaitingSubmitCall>(state) || isState<SpListeningCq>(state)) {
+  if (is<WaitingSubmitCall>(state) || is<SpListeningCq>(state)) {
     input_.callsign = copy(onTheAir.callsign, callsMiscopied_);
     input_.exchange.clear();
     pressEnter();
-  } else if (isState<WaitingSubmitMyExchange>(state) || isState<SpWaitingHisExchange>(state)) {
+  } else if (is<WaitingSubmitMyExchange>(state) || is<SpWaitingHisExchange>(state)) {
     input_.exchange = copy(onTheAir.exchange, exchangesMiscopied_);
     pressEnter();
   }

@@ -16,10 +16,6 @@ using namespace std::chrono_literals;
 constexpr Milliseconds kOverrun = 10min;
 constexpr Milliseconds kStoppedRunWindDown = 1s;
 
-QCoro::Task<std::optional<QString>> fixedPath(QString path) {
-  co_return path;
-}
-
 QCoro::Task<> startRun(ContestManager& manager, bool& finished) {
   co_await manager.startContest();
   finished = true;
@@ -32,13 +28,9 @@ SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
                                    std::unique_ptr<AudioEngine> engine,
                                    std::chrono::milliseconds databaseBusyTimeout)
     : scheduler_(std::move(startUtc)),
-      database_([databaseFile] { return fixedPath(databaseFile); }, databaseBusyTimeout),
-      assets_(std::move(dataDirectory)),
-      audioLoader_(assets_),
-      audioPlayer_(engine ? std::move(engine) : std::make_unique<SilentAudioEngine>(scheduler_),
-                   scheduler_),
-      callsignLoader_(assets_),
-      dxccManager_(database_),
+      services_(std::move(dataDirectory), std::move(databaseFile),
+                engine ? std::move(engine) : std::make_unique<SilentAudioEngine>(scheduler_),
+                scheduler_, databaseBusyTimeout),
       settingsFile_(std::move(settingsFile)) {
   scheduler_.setWaitsForBackgroundWork(true);
 }
@@ -53,12 +45,12 @@ SimulatedStation::~SimulatedStation() {
 QCoro::Task<> SimulatedStation::open() {
   SettingsStore::Opened opened = co_await SettingsStore::open(settingsFile_);
   store_ = std::move(opened.store);
-  co_await callsignLoader_.loadCallsigns();
-  co_await dxccManager_.loadDxcc();
-  co_await recoverInterruptedRun(AppSettings(*store_), database_, dxccManager_);
+  co_await services_.callsignLoader().loadCallsigns();
+  co_await services_.dxccManager().loadDxcc();
+  co_await recoverInterruptedRun(AppSettings(*store_), services_.database(),
+                                 services_.dxccManager());
   manager_ = std::make_unique<ContestManager>(
-      RunServices{audioLoader_, audioPlayer_, AppSettings(*store_), database_, callsignLoader_,
-                  dxccManager_, input_, scheduler_});
+      services_.runServices(AppSettings(*store_), input_, scheduler_));
 }
 
 std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* automatedOperator) {
@@ -74,7 +66,7 @@ std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* au
 
   if (automatedOperator != nullptr) automatedOperator->start();
   const Milliseconds limit =
-      scheduler_.now() + std::chrono::minutes(settings().contestDuration()) + kOverrun;
+      scheduler_.now() + std::chrono::minutes(settings().contestDuration().get()) + kOverrun;
   while (manager_->isContestRunning()) {
     if (scheduler_.now() > limit) throw std::logic_error("the run did not end");
     scheduler_.advance(1s);

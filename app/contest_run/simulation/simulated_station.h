@@ -6,24 +6,19 @@
 #include <memory>
 #include <optional>
 
-#include "audio/audio_loader.h"
-#include "audio/audio_player.h"
-#include "callsign/callsign_loader.h"
-#include "common/asset_store.h"
 #include "common/virtual_scheduler.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
-#include "db/app_database.h"
-#include "dxcc/dxcc_manager.h"
+#include "contest_run/session/station_services.h"
 #include "settings/app_settings.h"
 #include "settings/settings_store.h"
 
 class AutomatedOperator;
 
-// A whole station on a virtual clock: the database and the settings in files,
-// the assets of a data folder, and an audio player whose engine plays in
-// silence on that clock. The clock waits for background work before it moves,
-// so a run unfolds the same way every time. For the simulator and the tests.
+// A whole station on a virtual clock: the program's station services over the
+// given database file and data folder, the settings in a file, and an audio
+// player whose engine plays in silence on that clock. The clock waits for background work before it
+// moves, so a run unfolds the same way every time. For the simulator and the tests.
 class SimulatedStation {
  public:
   // The clock starts at `startUtc`. Without `engine` the audio plays in silence
@@ -58,26 +53,22 @@ class SimulatedStation {
   }
 
   VirtualScheduler& scheduler() { return scheduler_; }
-  AppDatabase& database() { return database_; }
+  StationServices& services() { return services_; }
+  AppDatabase& database() { return services_.database(); }
   AppSettings settings() { return AppSettings(*store_); }
   SettingsStore& store() { return *store_; }
-  AudioLoader& audioLoader() { return audioLoader_; }
-  AudioPlayer& audioPlayer() { return audioPlayer_; }
+  AudioLoader& audioLoader() { return services_.audioLoader(); }
+  AudioPlayer& audioPlayer() { return services_.audioPlayer(); }
   ContestInputHandler& input() { return input_; }
-  CallsignLoader& callsignLoader() { return callsignLoader_; }
-  DxccManager& dxccManager() { return dxccManager_; }
+  CallsignLoader& callsignLoader() { return services_.callsignLoader(); }
+  DxccManager& dxccManager() { return services_.dxccManager(); }
   ContestManager& manager() { return *manager_; }
 
  private:
   static constexpr int kDeliveryPasses = 10;
 
   VirtualScheduler scheduler_;
-  AppDatabase database_;
-  DirectoryAssetStore assets_;
-  AudioLoader audioLoader_;
-  AudioPlayer audioPlayer_;
-  CallsignLoader callsignLoader_;
-  DxccManager dxccManager_;
+  StationServices services_;
   ContestInputHandler input_;
   QString settingsFile_;
   std::unique_ptr<SettingsStore> store_;

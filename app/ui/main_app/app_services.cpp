@@ -32,19 +32,13 @@ QCoro::Task<DatabaseBootstrap> prepareDatabase(AppDatabase& database) {
 
 }  // namespace
 
-AppServices::AppServices()
-    : assets_(DirectoryAssetStore::defaultDataDirectory()),
-      audioLoader_(assets_),
-      callsignLoader_(assets_),
-      dxccManager_(database_) {}
-
 StartupSteps AppServices::startupSteps() {
   return {
       initAudio,
       openSettings,
       startWorkerPool,
-      [this] { return prepareDatabase(database_); },
-      [this] { return dxccManager_.loadDxcc(); },
-      [this] { return callsignLoader_.loadCallsigns(); },
+      [this] { return prepareDatabase(database()); },
+      [this] { return dxccManager().loadDxcc(); },
+      [this] { return callsignLoader().loadCallsigns(); },
   };
 }

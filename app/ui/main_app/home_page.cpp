@@ -4,17 +4,16 @@
 
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
-#include "ui/main_app/app_services.h"
+#include "contest_run/session/station_services.h"
 #include "ui/main_page/main_page.h"
 
-HomePage::HomePage(AppServices& services, std::shared_ptr<SettingsStore> prefs,
+HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> prefs,
                    Scheduler& scheduler, QWidget* parent)
     : QWidget(parent),
       prefs_(std::move(prefs)),
       input_(std::make_unique<ContestInputHandler>()),
-      manager_(std::make_unique<ContestManager>(RunServices{
-          services.audioLoader(), services.audioPlayer(), AppSettings(*prefs_), services.database(),
-          services.callsignLoader(), services.dxccManager(), *input_, scheduler})) {
+      manager_(std::make_unique<ContestManager>(
+          services.runServices(AppSettings(*prefs_), *input_, scheduler))) {
   setObjectName(QStringLiteral("homePage"));
   setAutoFillBackground(true);
   mainPage_ = new MainPage({AppSettings(*prefs_), *manager_, *input_, services.dxccManager(),

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-class AppServices;
+class StationServices;
 class ContestInputHandler;
 class ContestManager;
 class MainPage;
@@ -15,7 +15,7 @@ class SettingsStore;
 // application's life; the main page works with them.
 class HomePage : public QWidget {
  public:
-  HomePage(AppServices& services, std::shared_ptr<SettingsStore> prefs, Scheduler& scheduler,
+  HomePage(StationServices& services, std::shared_ptr<SettingsStore> prefs, Scheduler& scheduler,
            QWidget* parent = nullptr);
   ~HomePage() override;
 

@@ -26,7 +26,7 @@ QCoro::Task<> MainAppCubit::load() {
     log().info(QStringLiteral("application ready"), kTag);
   } catch (...) {
     const QString message = errorText(std::current_exception());
-    log().fatal(QStringLiteral("startup failed"), message, std::nullopt, kTag);
+    log().fatal(QStringLiteral("startup failed"), kTag, message);
     emit(AppFailed{message});
   }
 }
@@ -37,7 +37,7 @@ QCoro::Task<SettingsStore::Opened> MainAppCubit::loadSteps(QStringList& warnings
 
   SettingsStore::Opened opened =
       co_await trace_.step(QStringLiteral("prefs_ready"), steps_.openSettings);
-  log().setVerbose(AppSettings(*opened.store).verboseLogging());
+  log().setVerbose(AppSettings(*opened.store).verboseLogging().get());
 
   co_await trace_.step(QStringLiteral("worker_pool_ready"), steps_.startWorkerPool);
 

@@ -58,8 +58,8 @@ SettingsSummary::SettingsSummary(AppSettings settings, ContestManager& manager,
 
 void SettingsSummary::refresh() {
   while (form_->rowCount() > 0) form_->removeRow(0);
-  const ContestDefinition& contest = ContestRegistry::byId(settings_.contestId());
-  const QString station = settings_.stationCallsign();
+  const ContestDefinition& contest = ContestRegistry::byId(settings_.contestId().get());
+  const QString station = settings_.stationCallsign().get();
   const auto addRow = [this](const QString& label, const QString& value) {
     auto* valueLabel = new QLabel(value);
     valueLabel->setFont(appTheme().text.bodyMedium);
@@ -70,16 +70,15 @@ void SettingsSummary::refresh() {
   };
   addRow(QStringLiteral("Contest"), contest.name());
   addRow(QStringLiteral("Station"), orNotSet(station));
-  const StationExchangeConfig config = settings_.stationExchangeConfig(contest.id());
+  const StationExchangeConfig config = settings_.stationExchange(contest.id()).get();
   for (const StationExchangeField& field : contest.myExchangePlan(dxccManager_, station).fields) {
     addRow(
         field.label,
         orNotSet(resolveExchangeValue(field, config, station, dxccManager_).value_or(QString())));
   }
-  addRow(QStringLiteral("Mode"), TrainingMode::fromId(settings_.contestModeId()).label());
-  addRow(QStringLiteral("Difficulty"),
-         TrainingDifficulty::fromId(settings_.difficultyId()).label());
-  const int minutes = settings_.contestDuration();
+  addRow(QStringLiteral("Mode"), settings_.trainingMode().get().label());
+  addRow(QStringLiteral("Difficulty"), settings_.difficulty().get().label());
+  const int minutes = settings_.contestDuration().get();
   addRow(QStringLiteral("Duration"),
          minutes > 0 ? QStringLiteral("%1 min").arg(minutes) : orNotSet(QString()));
   const QString seeds = settings_.practiceSeedSummary();

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 class ContestManagerTest : public RunFixture {
  protected:
   TrainingRunReview workRun(int minutes) {
-    settings().setContestDuration(minutes);
+    settings().contestDuration().set(minutes);
     return RunFixture::workRun();
   }
 
@@ -52,12 +52,12 @@ TEST_F(ContestManagerTest, SeedsComeFromPendingThenLockedThenTheClock) {
   for (const SeedCase& seedCase : cases) {
     SCOPED_TRACE(seedCase.name);
     AppSettings stored = settings();
-    stored.setPendingQuestionSeed(seedCase.pendingQuestion);
-    stored.setPendingAudioSeed(seedCase.pendingAudio);
-    stored.setLockQuestionSeed(seedCase.lockQuestion);
-    stored.setQuestionSeed(seedCase.storedQuestion);
-    stored.setLockAudioSeed(seedCase.lockAudio);
-    stored.setAudioSeed(seedCase.storedAudio);
+    stored.pendingQuestionSeed().set(seedCase.pendingQuestion);
+    stored.pendingAudioSeed().set(seedCase.pendingAudio);
+    stored.lockQuestionSeed().set(seedCase.lockQuestion);
+    stored.questionSeed().set(seedCase.storedQuestion);
+    stored.lockAudioSeed().set(seedCase.lockAudio);
+    stored.audioSeed().set(seedCase.storedAudio);
 
     start();
     ASSERT_TRUE(manager().isContestRunning());
@@ -65,19 +65,19 @@ TEST_F(ContestManagerTest, SeedsComeFromPendingThenLockedThenTheClock) {
     const qint64 audio = seedCase.expectedAudio.value_or(question);
     EXPECT_EQ(manager().metadata()->questionSeed(), question);
     EXPECT_EQ(manager().metadata()->audioSeed(), audio);
-    EXPECT_EQ(stored.questionSeed(), question);
-    EXPECT_EQ(stored.audioSeed(), audio);
-    EXPECT_FALSE(stored.pendingQuestionSeed());
-    EXPECT_FALSE(stored.pendingAudioSeed());
+    EXPECT_EQ(stored.questionSeed().get(), question);
+    EXPECT_EQ(stored.audioSeed().get(), audio);
+    EXPECT_FALSE(stored.pendingQuestionSeed().get());
+    EXPECT_FALSE(stored.pendingAudioSeed().get());
     manager().stopContest();
     station().settle();
   }
 }
 
 TEST_F(ContestManagerTest, TwoRunsWithTheSameLockedSeedServeTheSameCallers) {
-  settings().setQuestionSeed(2024);
-  settings().setLockQuestionSeed(true);
-  settings().setPendingQuestionSeed(std::nullopt);
+  settings().questionSeed().set(2024);
+  settings().lockQuestionSeed().set(true);
+  settings().pendingQuestionSeed().set(std::nullopt);
   const QString first = workRun(2).metadata().runId();
   const QString second = workRun(2).metadata().runId();
   ASSERT_NE(first, second);
@@ -91,11 +91,11 @@ TEST_F(ContestManagerTest, AReplayWithoutARecordedLogFallsBackToTheSeed) {
   const QList<TrainingRunEvent> recorded = storedEvents(original.metadata().runId());
   ASSERT_FALSE(recorded.isEmpty());
 
-  settings().setPendingReplayRunId(QStringLiteral("a-run-without-events"));
-  settings().setPendingQuestionSeed(original.metadata().questionSeed());
+  settings().pendingReplayRunId().set(QStringLiteral("a-run-without-events"));
+  settings().pendingQuestionSeed().set(original.metadata().questionSeed());
   start();
   EXPECT_EQ(manager().answerSource(), "seed-replay");
-  EXPECT_FALSE(settings().pendingReplayRunId());
+  EXPECT_FALSE(settings().pendingReplayRunId().get());
   EXPECT_EQ(
       log_.linesWithMessage("No recorded answers available; starting practice from seed").size(),
       1);
@@ -112,7 +112,7 @@ TEST_F(ContestManagerTest, AnUnreadableReplayLogFallsBackWithAWarningAndAnError)
   broken.payload = QStringLiteral("not json");
   broken.createdAtUtc = 0;
   awaitTask(station().database().insertEvents({broken}));
-  settings().setPendingReplayRunId(QStringLiteral("broken-run"));
+  settings().pendingReplayRunId().set(QStringLiteral("broken-run"));
 
   start();
   EXPECT_TRUE(manager().isContestRunning());
@@ -160,7 +160,7 @@ TEST_F(ContestManagerTest, StartPublishesTypeThenRunIdThenRunningAndStopPublishe
 }
 
 TEST_F(ContestManagerTest, AOneMinuteRunEndsWithItsSixtiethSecond) {
-  settings().setContestDuration(1);
+  settings().contestDuration().set(1);
   start();
   advance(59s);
   EXPECT_TRUE(manager().isContestRunning());
@@ -191,7 +191,7 @@ TEST_F(ContestManagerTest, TheEventLogIsWrittenAsTheRunGoesWithOneCreationStamp)
   EXPECT_EQ(rows.first().elapsedMs, 0);
   EXPECT_EQ(log_.linesWithMessage("Answer served").size(), rows.size() + 1);
   EXPECT_TRUE(manager().events().isEmpty());
-  EXPECT_FALSE(settings().unfinishedRun()) << "an ended run is not left unfinished";
+  EXPECT_FALSE(settings().unfinishedRun().get()) << "an ended run is not left unfinished";
 }
 
 TEST_F(ContestManagerTest, RecentQsoTimesAreTheLastSixUniqueOnesInOrder) {
@@ -283,6 +283,6 @@ TEST_F(EmptyPoolTest, AnEmptyCallsignPoolRefusesToStart) {
   EXPECT_TRUE(published.isEmpty());
   EXPECT_EQ(log_.linesWithMessage("Cannot start training with an empty callsign pool").size(), 1);
   EXPECT_TRUE(log_.linesWithMessage("Training started").isEmpty());
-  EXPECT_EQ(settings().questionSeed(), 42) << "the pending seed is consumed all the same";
-  EXPECT_FALSE(settings().pendingQuestionSeed());
+  EXPECT_EQ(settings().questionSeed().get(), 42) << "the pending seed is consumed all the same";
+  EXPECT_FALSE(settings().pendingQuestionSeed().get());
 }

@@ -106,7 +106,7 @@ TEST_F(OperationEventTest, TheSerialNumberCountsEveryLoggedQsoDuplicatesIncluded
   press(Qt::Key_Return);
   const auto report = state<ReportMyExchange>();
   ASSERT_TRUE(report);
-  const auto sending = std::dynamic_pointer_cast<const PlayCallExchange>(report->playType);
+  const auto* sending = std::get_if<PlayCallExchange>(&report->playType);
   ASSERT_TRUE(sending);
   EXPECT_EQ(sending->exchange, "004");
   EXPECT_EQ(clips(true).back().clip.pcm, spelled(kGlobal, QStringLiteral("JA1ABC")) +
@@ -141,7 +141,7 @@ TEST_F(OperationEventTest, AnUnreadableQsoCountIsLoggedOnceAndTheCallerIsAskedAg
   press(Qt::Key_Return);
   const auto report = state<ReportMyExchange>();
   ASSERT_TRUE(report);
-  const auto sending = std::dynamic_pointer_cast<const PlayCallExchange>(report->playType);
+  const auto* sending = std::get_if<PlayCallExchange>(&report->playType);
   ASSERT_TRUE(sending);
   EXPECT_EQ(sending->exchange, "001");
 }

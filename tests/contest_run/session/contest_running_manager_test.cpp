@@ -26,7 +26,7 @@ QString typeName(const SingleCallRunStatePtr& state) {
 }  // namespace
 
 TEST_F(RunningManagerTest, AReplayedSearchAndPounceRunKeepsItsMode) {
-  ASSERT_EQ(settings().contestModeId(), "run");
+  ASSERT_EQ(settings().trainingMode().get(), TrainingMode::run);
   replay({answer("K1ABC", "123", TrainingMode::searchAndPounce)});
   start();
   const auto listening = state<SpListeningCq>();
@@ -137,21 +137,21 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
   // The true callsign of the station being worked.
   QString callOnTheAir() {
     const SingleCallRunStatePtr current = manager().runningManager()->currentState();
-    if (const auto s = std::dynamic_pointer_cast<const WaitingSubmitCall>(current)) return s->call;
-    if (const auto s = std::dynamic_pointer_cast<const HeRepeatCorrectCallAnswer>(current)) {
+    if (const auto s = as<WaitingSubmitCall>(current)) return s->call;
+    if (const auto s = as<HeRepeatCorrectCallAnswer>(current)) {
       return s->call;
     }
-    if (const auto s = std::dynamic_pointer_cast<const HeAskForExchange>(current)) return s->call;
-    if (const auto s = std::dynamic_pointer_cast<const ReportMyExchange>(current)) return s->call;
-    if (const auto s = std::dynamic_pointer_cast<const WaitingSubmitMyExchange>(current)) {
+    if (const auto s = as<HeAskForExchange>(current)) return s->call;
+    if (const auto s = as<ReportMyExchange>(current)) return s->call;
+    if (const auto s = as<WaitingSubmitMyExchange>(current)) {
       return s->call;
     }
-    if (const auto s = std::dynamic_pointer_cast<const QsoEnd>(current)) return s->call;
-    if (const auto s = std::dynamic_pointer_cast<const SpListeningCq>(current)) return s->call;
-    if (const auto s = std::dynamic_pointer_cast<const SpWaitingHisExchange>(current)) {
+    if (const auto s = as<QsoEnd>(current)) return s->call;
+    if (const auto s = as<SpListeningCq>(current)) return s->call;
+    if (const auto s = as<SpWaitingHisExchange>(current)) {
       return s->call;
     }
-    if (const auto s = std::dynamic_pointer_cast<const SpQsoEnd>(current)) return s->call;
+    if (const auto s = as<SpQsoEnd>(current)) return s->call;
     return {};
   }
 
@@ -203,8 +203,8 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
 
 TEST_P(GarbageInputTest, EveryKeyInEveryStateWithGarbageKeepsTheRunGoingToItsEnd) {
   constexpr int minutes = 30;
-  settings().setContestModeId(QString::fromLatin1(GetParam()));
-  settings().setContestDuration(minutes);
+  settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam())));
+  settings().contestDuration().set(minutes);
   std::optional<Milliseconds> stoppedAt;
   const Subscription running = manager().isContestRunningStream().subscribe([&](bool isRunning) {
     if (!isRunning) stoppedAt = now();

@@ -75,7 +75,7 @@ TEST(InterruptedRunTest, AKilledRunIsInTheHistoryAsInterruptedWithItsQsosAndCanB
   EXPECT_GT(review.duration(), 0s);
   EXPECT_LT(review.duration(), 10min);
   EXPECT_EQ(log.linesWithMessage("interrupted run recovered").size(), 1);
-  EXPECT_FALSE(station->settings().unfinishedRun());
+  EXPECT_FALSE(station->settings().unfinishedRun().get());
 
   const QString runId = review.metadata().runId();
   const QList<EventLogTableData> events = awaitTask(station->database().selectRunEvents(runId));
@@ -87,7 +87,7 @@ TEST(InterruptedRunTest, AKilledRunIsInTheHistoryAsInterruptedWithItsQsosAndCanB
               qsos[index].callsignCorrect);
   }
 
-  station->settings().setPendingReplayRunId(runId);
+  station->settings().pendingReplayRunId().set(runId);
   fireAndForget(station->manager().startContest());
   station->settle();
   EXPECT_EQ(station->manager().answerSource(), "recorded-replay");

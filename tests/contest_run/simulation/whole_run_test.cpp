@@ -16,10 +16,10 @@ class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<Who
 }  // namespace
 
 TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
-  settings().setContestId(GetParam().contestId);
-  settings().setContestModeId(GetParam().modeId);
-  settings().setContestDuration(3);
-  settings().setPendingQuestionSeed(20261215);
+  settings().contestId().set(GetParam().contestId);
+  settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
+  settings().contestDuration().set(3);
+  settings().pendingQuestionSeed().set(20261215);
 
   const TrainingRunReview review = workRun(1.0, 9);
   const QString runId = review.metadata().runId();
@@ -65,7 +65,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
       << log_.linesContaining(" ERROR ").join('\n').toStdString();
 
   // A replay of the run serves the same callers in the same order.
-  settings().setPendingReplayRunId(runId);
+  settings().pendingReplayRunId().set(runId);
   const TrainingRunReview replayed = workRun(1.0, 9);
   EXPECT_EQ(manager().answerSource(), "recorded-replay");
   const QList<TrainingRunEvent> replayedEvents = storedEvents(replayed.metadata().runId());

@@ -30,12 +30,12 @@ class RunFixture : public ::testing::Test {
   // DL1ABC works ten minutes of CQ WPX in run mode at standard difficulty,
   // with the question seed 42.
   static void chooseStandardRun(AppSettings settings) {
-    settings.setStationCallsign(QStringLiteral("DL1ABC"));
-    settings.setContestId(QStringLiteral("CQ-WPX"));
-    settings.setContestModeId(QStringLiteral("run"));
-    settings.setDifficulty(QStringLiteral("standard"));
-    settings.setContestDuration(10);
-    settings.setPendingQuestionSeed(42);
+    settings.stationCallsign().set(QStringLiteral("DL1ABC"));
+    settings.contestId().set(QStringLiteral("CQ-WPX"));
+    settings.trainingMode().set(TrainingMode::run);
+    settings.difficulty().set(TrainingDifficulty::standard);
+    settings.contestDuration().set(10);
+    settings.pendingQuestionSeed().set(42);
   }
 
   // Short, so that a test holding a lock from another connection stays quick.
@@ -85,7 +85,7 @@ class RunFixture : public ::testing::Test {
       rows.append(row);
     }
     awaitTask(station_->database().insertEvents(rows));
-    settings().setPendingReplayRunId(recordedRun);
+    settings().pendingReplayRunId().set(recordedRun);
   }
 
   // Starts a run and lets everything due at once happen.
@@ -169,7 +169,7 @@ class RunFixture : public ::testing::Test {
   std::shared_ptr<const State> state() {
     ContestRunningManager* running = manager().runningManager();
     if (running == nullptr) return nullptr;
-    return std::dynamic_pointer_cast<const State>(running->currentState());
+    return as<State>(running->currentState());
   }
 
   // Works a whole run with an automated operator and returns its review.

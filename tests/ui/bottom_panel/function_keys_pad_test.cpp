@@ -26,8 +26,8 @@ TEST_F(FunctionKeysPadTest, TwoRowsOfFourInTheOrderOfTheBindings) {
                                                    {"F5 <his>", "F6 B4", "F7 AGN", "F8 NIL"}}));
   EXPECT_EQ(pad.rows()[0][0]->toolTip(), "Send F1 CQ");
 
-  settings().setKeyBinding(u"cq", QStringLiteral("F5"));
-  settings().setKeyBinding(u"his-call", QStringLiteral("F1"));
+  settings().keyBinding(u"cq").set(QStringLiteral("F5"));
+  settings().keyBinding(u"his-call").set(QStringLiteral("F1"));
   build();
   EXPECT_EQ(buttonLabels(page().operationArea().pad()),
             (QList<QStringList>{{"F5 CQ", "F2 EXCH", "F3 TU", "F4 <my>"},

@@ -12,11 +12,11 @@ TEST_F(RunButtonTest, IncompleteSettingsAreToldAndNoRunStarts) {
     std::function<void(AppSettings)> change;
     const char* message;
   } cases[] = {
-      {"no callsign", [](AppSettings s) { s.setStationCallsign(QString()); },
+      {"no callsign", [](AppSettings s) { s.stationCallsign().set(QString()); },
        "Please set station callsign"},
-      {"no duration", [](AppSettings s) { s.setContestDuration(0); },
+      {"no duration", [](AppSettings s) { s.contestDuration().set(0); },
        "Duration must be set and greater than 0"},
-      {"no power for ARRL DX", [](AppSettings s) { s.setContestId(QStringLiteral("ARRL-DX")); },
+      {"no power for ARRL DX", [](AppSettings s) { s.contestId().set(QStringLiteral("ARRL-DX")); },
        "Please set Power"},
   };
   for (const auto& incomplete : cases) {
@@ -39,12 +39,12 @@ TEST_F(RunButtonTest, StartsAndStopsAndTheLabelFollowsTheAnnouncements) {
   EXPECT_EQ(runButton().text(), "STOP");
 
   // Settings that became incomplete during the run also keep it from stopping.
-  settings().setStationCallsign(QString());
+  settings().stationCallsign().set(QString());
   pressRunButton();
   EXPECT_TRUE(manager().isContestRunning());
   EXPECT_TRUE(toastTitles().contains("Please set station callsign"));
 
-  settings().setStationCallsign(QStringLiteral("DL1ABC"));
+  settings().stationCallsign().set(QStringLiteral("DL1ABC"));
   pressRunButton();
   EXPECT_FALSE(manager().isContestRunning());
   EXPECT_EQ(runButton().text(), "RUN");

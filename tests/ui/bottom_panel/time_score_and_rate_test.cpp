@@ -72,7 +72,7 @@ TEST_F(PanelsTest, TheRateCountsTheRunSoFarThenTheLastSixContacts) {
 }
 
 TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
-  settings().setContestDuration(1);
+  settings().contestDuration().set(1);
   startRun();
   ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
   const QString caller = state<WaitingSubmitCall>()->call;

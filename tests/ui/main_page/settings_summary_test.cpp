@@ -13,10 +13,10 @@ TEST_F(SettingsSummaryTest, ShowsTheStoredSettingsAndReadsThemAgainAtEachStartAn
             (QStringList{"Contest: CQ WPX", "Station: DL1ABC", "Mode: Run", "Difficulty: Standard",
                          "Duration: 10 min"}));
 
-  settings().setContestId(QStringLiteral("ARRL-DX"));
+  settings().contestId().set(QStringLiteral("ARRL-DX"));
   settings().setStationExchangeValue(QStringLiteral("ARRL-DX"), QStringLiteral("power"),
                                      QStringLiteral("100"));
-  settings().setStationCallsign(QString());
+  settings().stationCallsign().set(QString());
   start();
   station().settleUntil([this] { return page().settingsSummary().rows().size() == 7; });
   EXPECT_EQ(page().settingsSummary().rows(),

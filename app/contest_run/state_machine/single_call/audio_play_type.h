@@ -2,70 +2,51 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
+#include <variant>
 
 // A description of one transmission, rendered into audio when a state is
 // entered. `isMyAudio` is true for the operator's own transmission (his voice,
 // no training effects) and false for the other station's.
-class AudioPlayType {
- public:
-  virtual ~AudioPlayType() = default;
-  virtual QString toString() const = 0;
-};
-
-using AudioPlayTypePtr = std::shared_ptr<const AudioPlayType>;
 
 // Nothing is transmitted.
-class NoPlay final : public AudioPlayType {
- public:
-  QString toString() const override;
-};
+struct NoPlay {};
 
 // A callsign, spelled.
-class PlayCall final : public AudioPlayType {
- public:
-  PlayCall(QString call, bool isMyAudio);
-  QString toString() const override;
-
-  const QString call;
-  const bool isMyAudio;
+struct PlayCall {
+  QString call;
+  bool isMyAudio = false;
 };
 
 // An exchange report.
-class PlayExchange final : public AudioPlayType {
- public:
-  PlayExchange(QString exchange, bool isMyAudio);
-  QString toString() const override;
-
-  const QString exchange;
-  const bool isMyAudio;
+struct PlayExchange {
+  QString exchange;
+  bool isMyAudio = false;
 };
 
 // A callsign followed by an exchange report.
-class PlayCallExchange final : public AudioPlayType {
- public:
-  PlayCallExchange(QString call, QString exchange, bool isMyAudio);
-  QString toString() const override;
-
-  const QString call;
-  const QString exchange;
-  const bool isMyAudio;
+struct PlayCallExchange {
+  QString call;
+  QString exchange;
+  bool isMyAudio = false;
 };
 
 // Several callers calling at once.
-class PlayPileup final : public AudioPlayType {
- public:
-  explicit PlayPileup(QStringList pileupCallsigns);
-  QString toString() const override;
-
-  const QStringList pileupCallsigns;
+struct PlayPileup {
+  QStringList pileupCallsigns;
 };
 
 // A station calling CQ.
-class PlaySearchAndPounce final : public AudioPlayType {
- public:
-  explicit PlaySearchAndPounce(QString call);
-  QString toString() const override;
-
-  const QString call;
+struct PlaySearchAndPounce {
+  QString call;
 };
+
+// Handled with std::visit, so that every place that renders or describes a
+// transmission names every kind.
+using AudioPlayType =
+    std::variant<NoPlay, PlayCall, PlayExchange, PlayCallExchange, PlayPileup, PlaySearchAndPounce>;
+
+// The kind and fields, for the log.
+QString toString(const AudioPlayType& playType);
+
+// Whether it is the operator's own transmission.
+bool isMyAudio(const AudioPlayType& playType);

@@ -30,26 +30,26 @@ SingleCallRunStatePtr afterCallSubmitted(const QString& call, const QString& exc
 // The operator sends the callsign he copied followed by his own exchange.
 SingleCallRunStatePtr reportingMyExchange(const QString& call, const QString& exchange,
                                           const SubmitCallAndHisExchange& sent) {
-  return std::make_shared<ReportMyExchange>(
-      call, exchange, sent.call, std::make_shared<PlayCallExchange>(sent.call, sent.exchange, true),
-      sent.isOperateInput);
+  return std::make_shared<ReportMyExchange>(call, exchange, sent.call,
+                                            PlayCallExchange{sent.call, sent.exchange, true},
+                                            sent.isOperateInput);
 }
 
 // After the operator sent his own exchange, the caller sends only his.
 SingleCallRunStatePtr sendingHisExchange(const QString& call, const QString& exchange,
                                          const QString& submittedCall) {
-  return std::make_shared<WaitingSubmitMyExchange>(
-      call, exchange, submittedCall, std::make_shared<PlayExchange>(exchange, false), false);
+  return std::make_shared<WaitingSubmitMyExchange>(call, exchange, submittedCall,
+                                                   PlayExchange{exchange, false}, false);
 }
 
 // The caller's reply once he accepts the callsign he heard.
-AudioPlayTypePtr calcuateSingleCallAudioPlayType(const QString& submittedCall, const QString& call,
-                                                 const QString& exchange) {
-  if (submittedCall == call) return std::make_shared<PlayExchange>(exchange, false);
+AudioPlayType calcuateSingleCallAudioPlayType(const QString& submittedCall, const QString& call,
+                                              const QString& exchange) {
+  if (submittedCall == call) return PlayExchange{exchange, false};
   if (shouldRepeatCallsign(call, submittedCall)) {
-    return std::make_shared<PlayCallExchange>(call, exchange, false);
+    return PlayCallExchange{call, exchange, false};
   }
-  return std::make_shared<NoPlay>();
+  return NoPlay{};
 }
 
 // The CALL field at logging corrects the submitted call only when filled and different.

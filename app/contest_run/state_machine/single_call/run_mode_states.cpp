@@ -7,9 +7,9 @@
 
 namespace {
 
-AudioPlayTypePtr callingPlayType(const QString& call, const QStringList& pileupCallsigns) {
-  if (pileupCallsigns.size() <= 1) return std::make_shared<PlayCall>(call, false);
-  return std::make_shared<PlayPileup>(pileupCallsigns);
+AudioPlayType callingPlayType(const QString& call, const QStringList& pileupCallsigns) {
+  if (pileupCallsigns.size() <= 1) return PlayCall{call, false};
+  return PlayPileup{pileupCallsigns};
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ QString WaitingSubmitCall::toString() const {
       .field("call", call)
       .field("exchange", exchange)
       .field("pileupCallsigns", pileupCallsigns)
-      .field("playType", playType->toString())
+      .field("playType", ::toString(playType))
       .toString();
 }
 
@@ -63,7 +63,7 @@ QString HeAskForExchange::toString() const {
 }
 
 ExchangeOnAirState::ExchangeOnAirState(QString call, QString exchange, QString submittedCall,
-                                       AudioPlayTypePtr playType, bool isOperateInput)
+                                       AudioPlayType playType, bool isOperateInput)
     : call(std::move(call)),
       exchange(std::move(exchange)),
       submittedCall(std::move(submittedCall)),
@@ -75,7 +75,7 @@ QString ExchangeOnAirState::describe(const char* typeName) const {
       .field("call", call)
       .field("exchange", exchange)
       .field("submittedCall", submittedCall)
-      .field("playType", playType->toString())
+      .field("playType", ::toString(playType))
       .field("isOperateInput", isOperateInput)
       .toString();
 }

@@ -22,7 +22,7 @@ class WaitingSubmitCall final : public SingleCallRunState {
   const QString exchange;
   const QStringList pileupCallsigns;
   // The caller alone, or the whole pileup when it has more than one callsign.
-  const AudioPlayTypePtr playType;
+  const AudioPlayType playType;
 };
 
 // The operator sent a callsign close to the caller's; the caller repeats his own.
@@ -54,13 +54,13 @@ class HeAskForExchange final : public SingleCallRunState {
 // (ReportMyExchange) or the caller's (WaitingSubmitMyExchange).
 class ExchangeOnAirState : public SingleCallRunState {
  public:
-  ExchangeOnAirState(QString call, QString exchange, QString submittedCall,
-                     AudioPlayTypePtr playType, bool isOperateInput);
+  ExchangeOnAirState(QString call, QString exchange, QString submittedCall, AudioPlayType playType,
+                     bool isOperateInput);
 
   const QString call;
   const QString exchange;
   const QString submittedCall;
-  const AudioPlayTypePtr playType;
+  const AudioPlayType playType;
   // True when the operator's transmission came from Enter, false when it came
   // from the send-call-and-exchange key.
   const bool isOperateInput;

@@ -24,10 +24,16 @@ class SingleCallRunEvent {
 using SingleCallRunStatePtr = std::shared_ptr<const SingleCallRunState>;
 using SingleCallRunEventPtr = std::shared_ptr<const SingleCallRunEvent>;
 
-// Whether `state` is a `ConcreteState`.
-template <typename ConcreteState>
-bool isState(const SingleCallRunStatePtr& state) {
-  return dynamic_cast<const ConcreteState*>(state.get()) != nullptr;
+// The one way to ask what a state or an event is: `object` as a `Concrete`,
+// null when it is another type (or null itself).
+template <typename Concrete, typename Base>
+std::shared_ptr<const Concrete> as(const std::shared_ptr<const Base>& object) {
+  return std::dynamic_pointer_cast<const Concrete>(object);
+}
+
+template <typename Concrete, typename Base>
+bool is(const std::shared_ptr<const Base>& object) {
+  return dynamic_cast<const Concrete*>(object.get()) != nullptr;
 }
 
 // The other side is asked to transmit again (CQ and AGN keys, the retry timer).

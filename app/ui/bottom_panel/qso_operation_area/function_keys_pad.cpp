@@ -47,7 +47,7 @@ QList<FunctionKeyLabel> functionKeyLabels(const AppSettings& settings) {
   QList<LogicalKey> ordered;
   for (const OperationAction& action : kOperationActions) {
     const std::optional<LogicalKey> key =
-        logicalFunctionKey(settings.keyBinding(action.settingsId));
+        logicalFunctionKey(settings.keyBinding(action.settingsId).get());
     if (key && keys.contains(*key) && !ordered.contains(*key)) ordered.append(*key);
   }
   if (ordered.isEmpty()) {

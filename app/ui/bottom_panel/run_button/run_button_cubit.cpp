@@ -26,14 +26,14 @@ std::optional<QString> RunButtonCubit::toggleContestRunning() {
 }
 
 QString RunButtonCubit::checkSettingComplete() const {
-  const QString stationCallsign = settings_.stationCallsign();
+  const QString stationCallsign = settings_.stationCallsign().get();
   if (stationCallsign.isEmpty()) return QStringLiteral("Please set station callsign");
-  if (settings_.contestDuration() < 1) {
+  if (settings_.contestDuration().get() < 1) {
     return QStringLiteral("Duration must be set and greater than 0");
   }
-  const ContestDefinition& contest = ContestRegistry::byId(settings_.contestId());
+  const ContestDefinition& contest = ContestRegistry::byId(settings_.contestId().get());
   const MyExchangePlan plan = contest.myExchangePlan(dxccManager_, stationCallsign);
   const std::optional<QString> exchangeProblem = validateStationExchange(
-      settings_.stationExchangeConfig(contest.id()), dxccManager_, plan, stationCallsign);
+      settings_.stationExchange(contest.id()).get(), dxccManager_, plan, stationCallsign);
   return exchangeProblem.value_or(QString());
 }

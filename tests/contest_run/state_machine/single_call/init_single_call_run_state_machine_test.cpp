@@ -187,11 +187,11 @@ TEST_F(RunStateMachineTest, RetryRenewsTheStateObjectExceptWhileTheCallerRepeats
 }
 
 TEST_F(RunStateMachineTest, WaitingSubmitCallPlaysThePileupOnlyWithMoreThanOneCallsign) {
-  EXPECT_EQ(WaitingSubmitCall("K1ABC", "5NN 05").playType->toString().toStdString(),
+  EXPECT_EQ(toString(WaitingSubmitCall("K1ABC", "5NN 05").playType).toStdString(),
             "PlayCall(call: K1ABC, isMyAudio: false)");
-  EXPECT_EQ(WaitingSubmitCall("K1ABC", "5NN 05", {"K1ABC"}).playType->toString().toStdString(),
+  EXPECT_EQ(toString(WaitingSubmitCall("K1ABC", "5NN 05", {"K1ABC"}).playType).toStdString(),
             "PlayCall(call: K1ABC, isMyAudio: false)");
-  EXPECT_EQ(WaitingSubmitCall("K1ABC", "5NN 05", kPileup).playType->toString().toStdString(),
+  EXPECT_EQ(toString(WaitingSubmitCall("K1ABC", "5NN 05", kPileup).playType).toStdString(),
             "PlayPileup(pileupCallsigns: [K1ABC, W9XYZ])");
 }
 

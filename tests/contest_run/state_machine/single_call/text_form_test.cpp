@@ -17,7 +17,7 @@ namespace {
 TEST(SingleCallTextForm, NamesTheTypeAndItsFields) {
   const std::vector<std::pair<QString, std::string>> cases = {
       {Retry().toString(), "Retry()"},
-      {NoPlay().toString(), "NoPlay()"},
+      {toString(NoPlay{}), "NoPlay()"},
       {NextCall("K1ABC", "5NN 05", {}).toString(),
        "NextCall(call: K1ABC, exchange: 5NN 05, pileupCallsigns: [])"},
       {SubmitCallAndHisExchange("K1ABC", "5NN 14", false).toString(),
@@ -25,7 +25,8 @@ TEST(SingleCallTextForm, NamesTheTypeAndItsFields) {
       {SubmitMyExchange("5NN 05", "K1ABX").toString(),
        "SubmitMyExchange(exchange: 5NN 05, call: K1ABX)"},
       {SpSubmitHisExchange("5NN 14").toString(), "SpSubmitHisExchange(myExchange: 5NN 14)"},
-      {PlaySearchAndPounce("DL1ABC").toString(), "PlaySearchAndPounce(call: DL1ABC)"},
+      {toString(PlaySearchAndPounce{"DL1ABC"}), "PlaySearchAndPounce(call: DL1ABC)"},
+      {toString(PlayExchange{"5NN 14", true}), "PlayExchange(exchange: 5NN 14, isMyAudio: true)"},
       {QsoEnd("K1ABC", "5NN 05", "K1ABD", "5NN 05", QStringLiteral("K1ABC")).toString(),
        "QsoEnd(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABD, receivedExchange: 5NN 05, "
        "correctedCall: K1ABC)"},
