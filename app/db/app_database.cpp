@@ -174,6 +174,26 @@ QCoro::Task<> deliverRows(QCoro::Task<QList<QsoTableData>> rows, std::shared_ptr
   });
 }
 
+// Binds the columns of one row to the statement's parameters 1, 2, ...
+template <typename... Columns>
+void bindRow(SQLite::Statement& statement, const Columns&... columns) {
+  int index = 0;
+  (bindNullable(statement, ++index, columns), ...);
+}
+
+// Runs `sql` once per row, `bindColumns` binding the row; the caller holds
+// the transaction.
+template <typename Row, typename BindColumns>
+void insertEach(SQLite::Database& database, const char* sql, const QList<Row>& rows,
+                BindColumns bindColumns) {
+  SQLite::Statement insert(database, sql);
+  for (const Row& row : rows) {
+    bindColumns(insert, row);
+    insert.exec();
+    insert.reset();
+  }
+}
+
 }  // namespace
 
 struct AppDatabase::Impl {
@@ -259,13 +279,8 @@ QCoro::Task<QsoTableData> AppDatabase::insertQso(QsoTableCompanion row) {
                              "INSERT INTO qso_table (utc_in_seconds, run_id, station_callsign, "
                              "callsign, callsign_correct, exchange, exchange_correct) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    bindNullable(insert, 1, row.utcInSeconds);
-    bindNullable(insert, 2, row.runId);
-    bindNullable(insert, 3, row.stationCallsign);
-    bindNullable(insert, 4, row.callsign);
-    bindNullable(insert, 5, row.callsignCorrect);
-    bindNullable(insert, 6, row.exchange);
-    bindNullable(insert, 7, row.exchangeCorrect);
+    bindRow(insert, row.utcInSeconds, row.runId, row.stationCallsign, row.callsign,
+            row.callsignCorrect, row.exchange, row.exchangeCorrect);
     insert.exec();
 
     SQLite::Statement select(database, "SELECT " + qsoColumns + " FROM qso_table WHERE id = ?");
@@ -303,18 +318,13 @@ Subscription AppDatabase::watchRunQsos(QString runId, QsoRowsListener listener) 
 QCoro::Task<> AppDatabase::insertEvents(QList<EventLogTableCompanion> events) {
   return impl_->run<void>([events = std::move(events)](SQLite::Database& database) {
     SQLite::Transaction transaction(database);
-    SQLite::Statement insert(database,
-                             "INSERT INTO event_log_table (run_id, elapsed_ms, event_type, "
-                             "payload, created_at_utc) VALUES (?, ?, ?, ?, ?)");
-    for (const EventLogTableCompanion& event : events) {
-      bindNullable(insert, 1, event.runId);
-      bindNullable(insert, 2, event.elapsedMs);
-      bindNullable(insert, 3, event.eventType);
-      bindNullable(insert, 4, event.payload);
-      bindNullable(insert, 5, event.createdAtUtc);
-      insert.exec();
-      insert.reset();
-    }
+    insertEach(database,
+               "INSERT INTO event_log_table (run_id, elapsed_ms, event_type, payload, "
+               "created_at_utc) VALUES (?, ?, ?, ?, ?)",
+               events, [](SQLite::Statement& insert, const EventLogTableCompanion& event) {
+                 bindRow(insert, event.runId, event.elapsedMs, event.eventType, event.payload,
+                         event.createdAtUtc);
+               });
     transaction.commit();
   });
 }
@@ -333,18 +343,12 @@ QCoro::Task<> AppDatabase::replacePrefixes(QList<PrefixTableCompanion> rows) {
   return impl_->run<void>([rows = std::move(rows)](SQLite::Database& database) {
     SQLite::Transaction transaction(database);
     database.exec("DELETE FROM prefix_table");
-    SQLite::Statement insert(database,
-                             "INSERT INTO prefix_table (call, dxcc_id, continent, cqz, ituz) "
-                             "VALUES (?, ?, ?, ?, ?)");
-    for (const PrefixTableCompanion& row : rows) {
-      bindNullable(insert, 1, row.call);
-      bindNullable(insert, 2, row.dxccId);
-      bindNullable(insert, 3, row.continent);
-      bindNullable(insert, 4, row.cqz);
-      bindNullable(insert, 5, row.ituz);
-      insert.exec();
-      insert.reset();
-    }
+    insertEach(database,
+               "INSERT INTO prefix_table (call, dxcc_id, continent, cqz, ituz) "
+               "VALUES (?, ?, ?, ?, ?)",
+               rows, [](SQLite::Statement& insert, const PrefixTableCompanion& row) {
+                 bindRow(insert, row.call, row.dxccId, row.continent, row.cqz, row.ituz);
+               });
     transaction.commit();
   });
 }
