@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/noise_bed.h"
+#include "audio/pcm_samples.h"
 #include "audio/sdl_audio_engine.h"
 #include "common/error_text.h"
 #include "common/fire_and_forget.h"
@@ -69,9 +70,14 @@ void AudioPlayer::addAudioData(const QByteArray& pcm, AudioClipOptions options) 
       clipListeners_.snapshot(), OfferedClip{pcm, options.isMyAudio, options.isResetCurrentStream});
   ensureNoiseBed();
   if (options.isResetCurrentStream) reset();
-  QByteArray processed = !options.isMyAudio && effects_ ? effects_->apply(pcm) : pcm;
+  QByteArray processed = !options.isMyAudio && effects_ ? withEffects(pcm) : pcm;
   pending_.push_back(PendingSegment{std::move(processed), options.isMyAudio});
   pump();
+}
+
+QByteArray AudioPlayer::withEffects(const QByteArray& pcm) {
+  if (engine_->playsSamples()) return effects_->apply(pcm);
+  return QByteArray(effects_->outputSampleCount(pcmSampleCount(pcm)) * 2, '\0');
 }
 
 void AudioPlayer::pump() {
@@ -205,9 +211,12 @@ void AudioPlayer::setTrainingProfile(const std::optional<AudioTrainingProfile>& 
   profile_ = profile;
   effects_.reset();
   if (profile) effects_.emplace(*profile);
-  bedPcm_ = profile ? std::optional<QByteArray>(generateNoiseBedPcm(
-                          profile->audioSeed, profile->difficulty.noiseBurstRate()))
-                    : std::nullopt;
+  bedPcm_ = std::nullopt;
+  if (profile) {
+    bedPcm_ = engine_->playsSamples()
+                  ? generateNoiseBedPcm(profile->audioSeed, profile->difficulty.noiseBurstRate())
+                  : QByteArray();
+  }
   if (stopped_) {
     bedStartPending_ = false;
   } else if (!profile) {

@@ -82,6 +82,9 @@ class AudioPlayer {
     Subscription finishedSubscription;
   };
 
+  // The caller's utterance through the run's effects, or just its length in
+  // silence for an engine that does not play samples.
+  QByteArray withEffects(const QByteArray& pcm);
   void pump();
   void startSegment(PendingSegment pending);
   void onSegmentFinished(qint64 token);

@@ -9,6 +9,15 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
+bool resamples(double factor) {
+  return factor > 1.001;
+}
+
+qsizetype resampledCount(qsizetype samples, double factor) {
+  if (!resamples(factor) || samples == 0) return samples;
+  return std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(samples / factor)));
+}
+
 }  // namespace
 
 AudioTrainingEffects::AudioTrainingEffects(const AudioTrainingProfile& profile)
@@ -17,10 +26,10 @@ AudioTrainingEffects::AudioTrainingEffects(const AudioTrainingProfile& profile)
 }
 
 QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double factor) {
-  if (!(factor > 1.001)) return QByteArray(pcm.constData(), pcm.size());
+  if (!resamples(factor)) return QByteArray(pcm.constData(), pcm.size());
   const qsizetype n = pcmSampleCount(pcm);
   if (n == 0) return {};
-  const auto count = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(n / factor)));
+  const qsizetype count = resampledCount(n, factor);
   QByteArray out(count * 2, Qt::Uninitialized);
   char* const samples = out.data();
   const char* const input = pcm.constData();
@@ -34,6 +43,10 @@ QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double fa
     setPcmSampleAt(samples, i, roundToPcmSample(value));
   }
   return out;
+}
+
+qsizetype AudioTrainingEffects::outputSampleCount(qsizetype inputSamples) const {
+  return resampledCount(inputSamples, profile_.difficulty.playbackRate());
 }
 
 // Speed, then fading, then noise, then volume, then limiting.

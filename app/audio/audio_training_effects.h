@@ -19,6 +19,9 @@ class AudioTrainingEffects {
   // nothing on.
   QByteArray apply(const QByteArray& pcm);
 
+  // The number of samples `apply` makes of `inputSamples`.
+  qsizetype outputSampleCount(qsizetype inputSamples) const;
+
   const AudioTrainingProfile& profile() const { return profile_; }
   // Radians in [0, 2π).
   double qsbPhase() const { return qsbPhase_; }

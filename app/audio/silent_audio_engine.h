@@ -11,6 +11,7 @@ class SilentAudioEngine : public AudioEngine {
   explicit SilentAudioEngine(Scheduler& scheduler) : scheduler_(scheduler) {}
 
   bool isInitialized() const override { return true; }
+  bool playsSamples() const override { return false; }
   std::unique_ptr<AudioSegment> createSegment(const QByteArray& pcm) override;
   QCoro::Task<bool> startNoiseBed(QByteArray pcm, double volume) override;
   QCoro::Task<> stopNoiseBed() override;

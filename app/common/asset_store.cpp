@@ -1,15 +1,12 @@
 #include "common/asset_store.h"
 
-#include <qcoro/qcorofuture.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include "common/pending_work.h"
+#include "common/worker_pool.h"
 
 AssetNotFound::AssetNotFound(const QString& key)
     : std::runtime_error(QStringLiteral("asset not found: %1").arg(key).toStdString()), key_(key) {}
@@ -63,8 +60,7 @@ QCoro::Task<QByteArray> DirectoryAssetStore::loadBytes(QString key) {
     throw AssetNotFound(key);
   }
   const QString path = QDir(dataDirectory_).filePath(cleaned);
-  const PendingWork pending;
-  const FileRead read = co_await QtConcurrent::run(readFile, path);
+  const FileRead read = co_await runOnWorkerPool(readFile, path);
   if (!read.found) throw AssetNotFound(key);
   if (!read.error.isEmpty()) {
     throw AssetReadError(

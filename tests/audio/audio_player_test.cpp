@@ -40,6 +40,7 @@ class FakeEngine : public AudioEngine {
   bool startThrows = false;
   bool grantsVoices = true;
   bool bedStartSucceeds = true;
+  bool samplesHeard = true;
 
   std::vector<std::shared_ptr<SegmentRecord>> segments;
   std::vector<Fade> fades;
@@ -47,6 +48,7 @@ class FakeEngine : public AudioEngine {
   int bedStops = 0;
 
   bool isInitialized() const override { return initialized; }
+  bool playsSamples() const override { return samplesHeard; }
 
   std::unique_ptr<AudioSegment> createSegment(const QByteArray& pcm) override {
     if (createFailures > 0) {
@@ -339,6 +341,38 @@ TEST_F(AudioPlayerTest, FailedBedStartIsRetriedWithTheNextUtterance) {
   engine_->last()->finish();
   player_->addAudioData(utterance(100));
   EXPECT_EQ(engine_->bedStarts.size(), 2u);  // started: no further attempts
+}
+
+}  // namespace
+
+namespace {
+
+// An engine that only keeps time gets clips of the length the effects make,
+// without the effects being computed.
+TEST(AudioPlayerTiming, AnEngineThatPlaysNoSamplesGetsTheLengthsTheEffectsMake) {
+  for (const TrainingDifficulty difficulty : TrainingDifficulty::values()) {
+    SCOPED_TRACE(difficulty.id().toStdString());
+    std::vector<qsizetype> lengths[2];
+    for (const bool heard : {true, false}) {
+      VirtualScheduler scheduler;
+      auto engine = std::make_unique<FakeEngine>();
+      FakeEngine& fake = *engine;
+      fake.samplesHeard = heard;
+      AudioPlayer player(std::move(engine), scheduler);
+      player.setTrainingProfile(AudioTrainingProfile::fromDifficulty(difficulty, 1.0, 7));
+      player.startPlay();
+      scheduler.runPending();
+      for (const int samples : {1, 2, 2401, 48000}) {
+        player.addAudioData(utterance(samples));
+        fake.last()->finish();
+        scheduler.runPending();
+        lengths[heard].push_back(fake.last()->pcm.size());
+      }
+      EXPECT_EQ(fake.bedStarts.front().first.isEmpty(), !heard);
+    }
+    EXPECT_EQ(lengths[false], lengths[true]);
+    EXPECT_LT(lengths[true].back(), difficulty == TrainingDifficulty::beginner ? 96001 : 96000);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/await_task.h"
 #include "common/error_text.h"
+#include "common/worker_pool.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/session/contest_running_manager.h"
 #include "contest_run/simulation/automated_operator.h"
@@ -89,6 +90,9 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   const QString databaseFile = options.value("--db").value_or(scratch.filePath("voxtrail.db"));
 
   installLogger(AppLogger::fileBacked(std::make_unique<WarningsToStandardError>()));
+  // Nothing plays while the clock waits for background work, so the pool would
+  // only add a thread hand-off to every read and decode.
+  const WorkerPoolMode::Inline inlineWork;
   SimulatedStation simulated(*data, databaseFile, scratch.filePath("settings.json"),
                              QDateTime::currentDateTimeUtc());
   std::optional<QString> databaseFailure;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "common/worker_pool.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/support/run_fixture.h"
 #include "contest_type/contest_type.h"
@@ -79,6 +82,32 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
     EXPECT_EQ(replayedEvents[i].modeId, events[i].modeId);
   }
   EXPECT_EQ(replayed.qsoCount(), review.qsoCount());
+}
+
+// The simulator runs background work inline; a run must not notice.
+TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
+  settings().contestId().set(GetParam().contestId);
+  settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
+  settings().contestDuration().set(3);
+  const auto work = [this] {
+    settings().pendingQuestionSeed().set(7);
+    const TrainingRunReview review = workRun(0.8, 3);
+    QStringList rows;
+    for (const QsoTableData& row : qsos()) {
+      rows.append(QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(row.utcInSeconds)
+                      .arg(row.callsign, row.exchange, row.callsignCorrect, row.exchangeCorrect));
+    }
+    return std::tuple(review.qsoCount(), review.correctCount(), review.score(), rows,
+                      storedEvents(review.metadata().runId()));
+  };
+
+  const auto onThePool = work();
+  const WorkerPoolMode::Inline inlineWork;
+  const auto inlined = work();
+  EXPECT_GE(std::get<0>(onThePool), 5);
+  EXPECT_LT(std::get<1>(onThePool), std::get<0>(onThePool));
+  EXPECT_EQ(inlined, onThePool);
 }
 
 INSTANTIATE_TEST_SUITE_P(ContestsAndModes, WholeRunTest,
