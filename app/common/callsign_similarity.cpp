@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr int kMaxCloseMismatch = 3;
+// About a third of the longer call may differ, at least one character: a
+// short call needs a closer copy than a long one.
+int closeMismatchLimit(const QString& a, const QString& b) {
+  return std::max<int>(1, static_cast<int>(std::max(a.size(), b.size()) / 3));
+}
 
 // Longest common subsequence length by the full (n + 1) x (m + 1) table.
 qsizetype longestCommonSubsequence(const QString& a, const QString& b) {
@@ -34,5 +38,6 @@ bool shouldRepeatCallsign(const QString& correctCall, const QString& submittedCa
   if (submittedCall.isEmpty()) return false;
   if (submittedCall == correctCall) return false;
   if (correctCall.startsWith(submittedCall)) return true;
-  return calculateMismatch(correctCall, submittedCall) <= kMaxCloseMismatch;
+  return calculateMismatch(correctCall, submittedCall) <=
+         closeMismatchLimit(correctCall, submittedCall);
 }

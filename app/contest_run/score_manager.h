@@ -9,15 +9,16 @@
 class ScoreCalculator;
 struct QsoTableData;
 
-// The running scores of one run: raw (every station once, right or wrong) and
-// verified (only what was logged right, each contact adding what it added to
-// the raw score; a wrongly logged callsign costs twice that).
+// The running scores of one run, both recomputed from the run's contacts as
+// they stand after each logged one: raw (as claimed, every station once,
+// right or wrong) and verified (as a log checker finds it).
 class ScoreManager {
  public:
   explicit ScoreManager(std::shared_ptr<const ScoreCalculator> calculator);
 
   // `runQsos` are all the run's rows, `newQso` among them. Both scores are
-  // published every time, also for a duplicate.
+  // published every time, also for a duplicate. The scores depend on the
+  // whole list, not on the order in which contacts were added.
   void addQso(const QList<QsoTableData>& runQsos, const QsoTableData& newQso);
 
   const ScoreData& rawScore() const { return raw_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "contest_type/received_exchange.h"
 #include "contest_type/station_exchange.h"
@@ -26,12 +27,21 @@ class ContestDefinition {
 };
 
 // A contest whose exchange is one value after the report, scored by points per
-// contact times entity and exchange multipliers.
+// contact times the multipliers the contacts bring.
 class NumericContestDefinition : public ContestDefinition {
  public:
   // The points of one logged contact, from its logged callsign.
   virtual int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                         const QString& stationCallsign) const = 0;
+  // The multipliers one logged contact brings, as distinct keys ("dxcc-230",
+  // "zone-14", ...); the exchange counted is the one the caller really sent.
+  virtual QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                                     const QString& stationCallsign) const = 0;
+  // Whether the station may work `workedCallsign` at all.
+  virtual bool allowsContact(const QString& /*workedCallsign*/, const DxccManager& /*dxccManager*/,
+                             const QString& /*stationCallsign*/) const {
+    return true;
+  }
   // What the simulated callers send.
   virtual ReceivedExchangeGenerator receivedExchange() const = 0;
   // The one character class a typed exchange character must match.
@@ -56,9 +66,13 @@ class CqWwSsbDefinition final : public NumericContestDefinition {
   QString exchangeLabel() const override { return QStringLiteral("59 Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
-  // 0 within the station's entity, 1 within its continent, 3 otherwise.
+  // 0 within the station's entity, 2 with another North American country, 1
+  // otherwise within its continent, 3 between continents.
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                 const QString& stationCallsign) const override;
+  // The CQ zone and the entity.
+  QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                             const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedCqZone; }
 };
 
@@ -74,6 +88,13 @@ class ArrlDxDefinition final : public NumericContestDefinition {
                                 const QString& stationCallsign) const override;
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                 const QString& stationCallsign) const override;
+  // A DX station's multipliers are the states (the 48 contiguous ones and
+  // DC) and provinces; a W/VE station's the entities. Power is no multiplier.
+  QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                             const QString& stationCallsign) const override;
+  // W/VE stations work only DX stations, DX stations only W/VE.
+  bool allowsContact(const QString& workedCallsign, const DxccManager& dxccManager,
+                     const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedArrlDx; }
   QString allowedExchangeCharacters() const override { return QStringLiteral("[0-9A-Za-z]"); }
   // Powers are spoken as they are.
@@ -87,10 +108,16 @@ class IaruHfDefinition final : public NumericContestDefinition {
   QString exchangeLabel() const override { return QStringLiteral("59 ITU Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
-  // 1 within the station's continent, 3 otherwise.
+  // 1 within the station's ITU zone or with a society's HQ station, 3
+  // otherwise within its continent, 5 between continents.
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                 const QString& stationCallsign) const override;
+  // The ITU zone, or the HQ station's society.
+  QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                             const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedItuZone; }
+  // HQ stations send their society's abbreviation.
+  QString allowedExchangeCharacters() const override { return QStringLiteral("[0-9A-Za-z]"); }
 };
 
 class JidxSsbDefinition final : public NumericContestDefinition {
@@ -103,5 +130,12 @@ class JidxSsbDefinition final : public NumericContestDefinition {
                                 const QString& stationCallsign) const override;
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                 const QString& stationCallsign) const override;
+  // A DX station's multipliers are the prefectures; a Japanese station's the
+  // entities and the CQ zones.
+  QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
+                             const QString& stationCallsign) const override;
+  // Japanese stations work only DX stations, DX stations only Japanese ones.
+  bool allowsContact(const QString& workedCallsign, const DxccManager& dxccManager,
+                     const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedJidx; }
 };

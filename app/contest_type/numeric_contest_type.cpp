@@ -1,13 +1,10 @@
 #include "contest_type/numeric_contest_type.h"
 
-#include <QSet>
-
 #include "contest_type/contest_definition.h"
 #include "contest_type/leading_zeros.h"
 #include "contest_type/station_exchange_builder.h"
 #include "db/table/qso_table.h"
 #include "dxcc/dxcc_manager.h"
-#include "run_data/qso_duplicates.h"
 
 namespace {
 
@@ -30,8 +27,7 @@ class NumericExchangeManager final : public ExchangeManager {
   const DxccManager& dxccManager_;
 };
 
-// Points by the definition's rule; every distinct entity and every distinct
-// exchange the callers really sent is a multiplier.
+// Points and multipliers by the definition's rules.
 class NumericScoreCalculator final : public ScoreCalculator {
  public:
   NumericScoreCalculator(QString stationCallsign, const DxccManager& dxccManager,
@@ -40,18 +36,8 @@ class NumericScoreCalculator final : public ScoreCalculator {
         dxccManager_(dxccManager),
         definition_(definition) {}
 
-  ScoreData calculateScore(const QList<QsoTableData>& qsos) const override {
-    const QList<QsoTableData> unique = uniqueQsos(qsos);
-    int points = 0;
-    QSet<QString> multipliers;
-    for (const QsoTableData& qso : unique) {
-      points += definition_.pointsFor(qso, dxccManager_, stationCallsign_);
-      multipliers.insert(QStringLiteral("dxcc-") +
-                         QString::number(dxccManager_.findCallsignDxccId(qso.callsign)));
-      multipliers.insert(QStringLiteral("exchange-") + qso.exchangeCorrect);
-    }
-    const int multiplierCount = static_cast<int>(multipliers.size());
-    return {static_cast<int>(unique.size()), multiplierCount, multiplierCount * points};
+  bool allowsContactWith(const QString& callsign) const override {
+    return definition_.allowsContact(callsign, dxccManager_, stationCallsign_);
   }
 
   CorrectnessType calculateCorrectness(const QsoTableData& qso) const override {
@@ -59,6 +45,11 @@ class NumericScoreCalculator final : public ScoreCalculator {
       return Correct{};
     }
     return Incorrect{};
+  }
+
+  ContactValue valueOf(const QsoTableData& qso) const override {
+    return {definition_.pointsFor(qso, dxccManager_, stationCallsign_),
+            definition_.multipliersFor(qso, dxccManager_, stationCallsign_)};
   }
 
  private:

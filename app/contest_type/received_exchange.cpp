@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "common/portable_callsign.h"
+#include "contest_type/iaru_societies.h"
 #include "contest_type/station_exchange.h"
 #include "dxcc/dxcc_manager.h"
 #include "training/session_random.h"
@@ -82,8 +84,9 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 5> kCanadianPr
     {u"VY0", u"NU"},
 }};
 
-// Indexed by the US call area digit.
-constexpr std::array<int, 10> kUsCqZones = {4, 5, 5, 5, 5, 4, 3, 3, 5, 5};
+// Indexed by the US call area digit: the zone of most of the area's states on
+// the CQ and ITU zone maps.
+constexpr std::array<int, 10> kUsCqZones = {4, 5, 5, 5, 5, 4, 3, 3, 4, 4};
 constexpr std::array<int, 10> kUsItuZones = {7, 8, 8, 8, 8, 7, 6, 6, 8, 8};
 
 const QStringList& arrlPowers() {
@@ -166,6 +169,27 @@ QString canadaProvince(SessionRandom& random, const QString& callerCallsign) {
   return provinces[pick(random, provinces.size())];
 }
 
+// Japan's call area: every 7K to 7N call (digits 1 to 4) is licensed in the
+// Kanto area 1; the other prefixes (JA to JS, 7J, 8J to 8N) carry the area as
+// the digit after their letters. A call-area digit after the call moves it.
+std::optional<QChar> japaneseCallArea(const QString& callsign) {
+  const PortableCallsign portable = splitPortableCallsign(callsign);
+  if (portable.callArea) return portable.callArea;
+  const QString& home = portable.home;
+  if (home.size() >= 3 && home[0] == u'7' && home[1] >= u'K' && home[1] <= u'N') return u'1';
+  const qsizetype lettersFrom = !home.isEmpty() && home[0].isDigit() ? 1 : 0;
+  return firstDigit(home.mid(lettersFrom));
+}
+
+// About one caller in twenty is his society's HQ station, fixed by the
+// callsign so that the exchange stream is not drawn from for it.
+bool isHeadquartersStation(const QString& callsign) {
+  constexpr quint32 kShare = 20;
+  quint32 hash = 2166136261U;
+  for (const QChar c : callsign) hash = (hash ^ c.unicode()) * 16777619U;
+  return hash % kShare == 0;
+}
+
 }  // namespace
 
 QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
@@ -180,6 +204,12 @@ QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
 
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager) {
+  if (isHeadquartersStation(callerCallsign.toUpper())) {
+    if (const std::optional<QString> society =
+            iaruSocietyOf(dxccManager.findCallsignDxccId(callerCallsign))) {
+      return *society;
+    }
+  }
   return receivedZone(
       random, callerCallsign, dxccManager, kUsItuZones,
       [](const DxccManager& dxcc, const QString& callsign) {
@@ -217,7 +247,7 @@ QList<int> jidxPrefecturesFor(const QString& callsign) {
     return {48, 49, 50};
   }
   static const QList<int> all = range(1, 50);
-  return listOrAll(prefecturesByCallArea(), firstDigit(upper), all);
+  return listOrAll(prefecturesByCallArea(), japaneseCallArea(upper), all);
 }
 
 const QStringList& arrlStateProvinceCodes() {

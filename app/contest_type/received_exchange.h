@@ -19,7 +19,8 @@ using ReceivedExchangeGenerator = QString (*)(SessionRandom& random, const QStri
 // CQ zone: by US call area, else from the table, else one draw of 1 to 40.
 QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
                        const DxccManager& dxccManager);
-// ITU zone: by US call area, else from the table, else one draw of 1 to 90.
+// ITU zone: by US call area, else from the table, else one draw of 1 to 90. A
+// society's HQ station sends the society's abbreviation instead, with no draw.
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager);
 // A state of the call area (US), a province (Canada; fixed by some prefixes
@@ -30,8 +31,8 @@ QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
 QString receivedJidx(SessionRandom& random, const QString& callerCallsign,
                      const DxccManager& dxccManager);
 
-// The prefecture numbers of the callsign's Japanese call area; 1 to 50 when
-// its first digit does not name one.
+// The prefecture numbers of the callsign's Japanese call area (7K to 7N calls
+// are all in area 1); 1 to 50 when the callsign names no area.
 QList<int> jidxPrefecturesFor(const QString& callsign);
 
 // The 49 US and 14 Canadian codes of ARRL DX, in that order.

@@ -1,19 +1,41 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "contest_type/correctness_type.h"
 #include "run_data/score_data.h"
 
 struct QsoTableData;
 
+// What one contact the rules allow is worth on its own: its QSO points and
+// the multipliers it brings.
+struct ContactValue {
+  int points = 0;
+  QStringList multipliers;
+};
+
 // The scoring rules of a run. Pure: results depend only on the contacts passed.
+// Each station counts once per run (the first contact with it); a contact the
+// rules do not allow counts for nothing.
 class ScoreCalculator {
  public:
   virtual ~ScoreCalculator() = default;
 
-  // The score of the logged contacts, each station counted once per run.
-  virtual ScoreData calculateScore(const QList<QsoTableData>& qsos) const = 0;
+  // The score as claimed: every counted contact with what was logged, right
+  // or wrong.
+  ScoreData calculateScore(const QList<QsoTableData>& qsos) const;
+  // The score as a log checker finds it: only counted contacts logged right
+  // give points and multipliers; each penalised one costs its verdict's weight
+  // times its own QSO points, and the QSO points never drop below 0.
+  ScoreData calculateVerifiedScore(const QList<QsoTableData>& qsos) const;
+  // The contacts that count: the first with each station, if the rules allow it.
+  QList<QsoTableData> countedQsos(const QList<QsoTableData>& qsos) const;
+
   // The verdict on one contact, comparing what was logged with what was sent.
   virtual CorrectnessType calculateCorrectness(const QsoTableData& qso) const = 0;
+  // Whether the rules let the operator work this station at all.
+  virtual bool allowsContactWith(const QString& callsign) const = 0;
+  // What one contact is worth if the rules allow it, from its logged callsign.
+  virtual ContactValue valueOf(const QsoTableData& qso) const = 0;
 };

@@ -43,8 +43,8 @@ void clearPrefixCache(SQLite::Database& database) {
 }
 
 // Version 1 had prefix_table without zones and qso_table; version 2 added
-// event_log_table, version 3 the zones; versions 4 and 5 changed only the
-// DXCC data.
+// event_log_table, version 3 the zones; versions 4, 5 and 6 changed only the
+// DXCC data (6 added the whole-call keys), so every upgrade empties the cache.
 void upgrade(SQLite::Database& database, int from) {
   if (from < 2) {
     database.exec(createEventLogTable);
@@ -52,12 +52,8 @@ void upgrade(SQLite::Database& database, int from) {
   if (from < 3) {
     database.exec("ALTER TABLE prefix_table ADD COLUMN cqz INTEGER");
     database.exec("ALTER TABLE prefix_table ADD COLUMN ituz INTEGER");
-    clearPrefixCache(database);
   }
-  if (from < 4) {
-    clearPrefixCache(database);
-  }
-  if (from < 5) {
+  if (from < databaseSchemaVersion) {
     clearPrefixCache(database);
   }
 }

@@ -1,11 +1,33 @@
 #include "dxcc/prefix_map.h"
 
+#include <algorithm>
+
 #include "common/extract_prefix.h"
+#include "common/normalize_callsign.h"
+#include "common/portable_callsign.h"
 #include "logging/app_logger.h"
+
+namespace {
+
+constexpr QChar kWholeCallMark = u'=';
+
+// `home` with the digits that end its prefix replaced by `callArea`
+// (N8BJQ and 4 give N4BJQ); unchanged when it has no prefix.
+QString inCallArea(const QString& home, QChar callArea) {
+  const QString prefix = extractPrefix(home);
+  if (prefix.isEmpty()) return home;
+  const qsizetype start = home.indexOf(prefix);
+  qsizetype letters = prefix.size();
+  while (letters > 0 && prefix[letters - 1].isDigit()) --letters;
+  return home.left(start + letters) + callArea + home.mid(start + prefix.size());
+}
+
+}  // namespace
 
 void PrefixMap::assign(const QList<PrefixRow>& rows) {
   QList<PrefixRow> kept;
   QHash<QString, qsizetype> index;
+  qsizetype longestKey = 0;
   kept.reserve(rows.size());
   index.reserve(rows.size());
   for (const PrefixRow& row : rows) {
@@ -16,17 +38,42 @@ void PrefixMap::assign(const QList<PrefixRow>& rows) {
     }
     index.insert(row.call, kept.size());
     kept.append(row);
+    if (!row.call.startsWith(kWholeCallMark)) longestKey = std::max(longestKey, row.call.size());
   }
   rows_ = std::move(kept);
   indexByCall_ = std::move(index);
+  longestKey_ = longestKey;
 }
 
-const PrefixRow* PrefixMap::findMatch(const QString& callsign) const {
-  for (QString prefix = extractPrefix(callsign); !prefix.isEmpty(); prefix.chop(1)) {
-    const auto found = indexByCall_.constFind(prefix);
+const PrefixRow* PrefixMap::findWholeCall(const QString& callsign) const {
+  const auto found = indexByCall_.constFind(kWholeCallMark + callsign);
+  return found != indexByCall_.constEnd() ? &rows_[*found] : nullptr;
+}
+
+const PrefixRow* PrefixMap::findLongestKey(const QString& callsign) const {
+  for (qsizetype length = std::min(callsign.size(), longestKey_); length > 0; --length) {
+    const auto found = indexByCall_.constFind(callsign.left(length));
     if (found != indexByCall_.constEnd()) return &rows_[*found];
   }
   return nullptr;
+}
+
+const PrefixRow* PrefixMap::findMatch(const QString& callsign) const {
+  const QString normalized = normalizeCallsign(callsign);
+  if (normalized.isEmpty()) return nullptr;
+  if (const PrefixRow* exact = findWholeCall(normalized)) return exact;
+
+  const PortableCallsign portable = splitPortableCallsign(normalized);
+  if (portable.maritimeOrAeronautical) return nullptr;
+  if (portable.designator) return findLongestKey(*portable.designator);
+  if (portable.home.isEmpty()) return nullptr;
+  if (portable.callArea) {
+    if (const PrefixRow* moved = findLongestKey(inCallArea(portable.home, *portable.callArea))) {
+      return moved;
+    }
+  }
+  if (const PrefixRow* exact = findWholeCall(portable.home)) return exact;
+  return findLongestKey(portable.home);
 }
 
 int PrefixMap::findCallsignDxccId(const QString& callsign) const {

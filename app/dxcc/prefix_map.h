@@ -7,9 +7,13 @@
 
 #include "dxcc/prefix_row.h"
 
-// Prefix keys of the DXCC table mapped to their rows, in insertion order. A
-// callsign resolves to the row of the longest leading part of its extracted
-// prefix that is a key.
+// Keys of the DXCC table mapped to their rows, in insertion order. A key
+// beginning with "=" is one whole callsign; every other key is a prefix. A
+// callsign resolves, as loggers read the country file: to its own whole-call
+// key if it has one; at sea or in the air (/MM, /AM) to nothing; with a
+// portable designator (5B/G3RWF, K1ABC/KH6) to the designator's entity; with
+// a call-area digit (VE3ABC/1) to the call with its area changed, where the
+// table knows that; otherwise to the longest key that begins the callsign.
 class PrefixMap {
  public:
   // Replaces the whole map by `rows`. The first row of a key wins; each later
@@ -19,8 +23,8 @@ class PrefixMap {
 
   const QList<PrefixRow>& rows() const { return rows_; }
 
-  // The matching row, or null when nothing matches. Callsigns are expected in
-  // upper case.
+  // The matching row, or null when nothing matches. The callsign is
+  // normalised first.
   const PrefixRow* findMatch(const QString& callsign) const;
 
   // The entity number, or -1 when nothing matches.
@@ -32,6 +36,10 @@ class PrefixMap {
   std::optional<int> findCallsignItuZone(const QString& callsign) const;
 
  private:
+  const PrefixRow* findWholeCall(const QString& callsign) const;
+  const PrefixRow* findLongestKey(const QString& callsign) const;
+
   QList<PrefixRow> rows_;
   QHash<QString, qsizetype> indexByCall_;
+  qsizetype longestKey_ = 0;
 };

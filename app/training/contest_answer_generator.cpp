@@ -6,6 +6,7 @@
 
 #include "common/normalize_callsign.h"
 #include "contest_type/contest_type.h"
+#include "contest_type/score_calculator.h"
 #include "training/session_random.h"
 
 ContestAnswerGenerator::ContestAnswerGenerator(QStringList pool,
@@ -34,8 +35,16 @@ QStringList ContestAnswerGenerator::cleanPool(const QStringList& pool) {
   return cleaned;
 }
 
+QStringList ContestAnswerGenerator::workablePool() const {
+  QStringList callsigns = cleanPool(pool_);
+  const std::shared_ptr<const ScoreCalculator> rules = contestType_->scoreCalculator();
+  callsigns.removeIf(
+      [&rules](const QString& callsign) { return !rules->allowsContactWith(callsign); });
+  return callsigns;
+}
+
 ContestAnswer ContestAnswerGenerator::generateAnswer() {
-  if (!remainingCallsigns_) remainingCallsigns_ = cleanPool(pool_);
+  if (!remainingCallsigns_) remainingCallsigns_ = workablePool();
   QStringList& remaining = *remainingCallsigns_;
   if (remaining.isEmpty()) {
     throw AnswerSourceExhausted(AnswerSourceExhausted::kCallsignPoolExhausted);

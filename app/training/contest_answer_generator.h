@@ -12,7 +12,8 @@ class ContestType;
 class SessionRandom;
 
 // Live callers: drawn from the callsign pool with the run's random streams,
-// each callsign the main caller at most once per run.
+// each callsign the main caller at most once per run, only stations the
+// operator may work in the contest.
 class ContestAnswerGenerator : public AnswerSource {
  public:
   // `pool` is the callsign list as loaded; it is cleaned up on the first draw.
@@ -29,6 +30,9 @@ class ContestAnswerGenerator : public AnswerSource {
   static QStringList cleanPool(const QStringList& pool);
 
  private:
+  // The cleaned pool without the stations the contest's rules do not let the
+  // operator work, built once per run.
+  QStringList workablePool() const;
   QStringList drawCompanions(const QString& caller, int wanted);
 
   QStringList pool_;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/scheduler.h"
-#include "run_data/qso_duplicates.h"
+#include "contest_type/score_calculator.h"
 
 namespace {
 
@@ -99,28 +99,30 @@ TrainingRunReview::TrainingRunReview(TrainingRunMetadata metadata, UtcTime ended
       endReason_(std::move(endReason)) {}
 
 TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMetadata metadata,
-                                              const QList<QsoTableData>& qsos, qint64 score,
+                                              const QList<QsoTableData>& qsos,
+                                              const ScoreCalculator& scoring,
                                               const Scheduler& clock) {
-  return fromQsos(std::move(endReason), std::move(metadata), qsos, score,
+  return fromQsos(std::move(endReason), std::move(metadata), qsos, scoring,
                   toUtcTime(clock.currentDateTimeUtc()));
 }
 
 TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMetadata metadata,
-                                              const QList<QsoTableData>& qsos, qint64 score,
-                                              UtcTime endedAt) {
-  const QList<QsoTableData> unique = uniqueQsos(qsos);
+                                              const QList<QsoTableData>& qsos,
+                                              const ScoreCalculator& scoring, UtcTime endedAt) {
+  const QList<QsoTableData> counted = scoring.countedQsos(qsos);
+  const qint64 score = scoring.calculateScore(qsos).score;
   qint64 correctCount = 0;
   qint64 callsignErrors = 0;
   qint64 exchangeErrors = 0;
-  for (const QsoTableData& row : unique) {
+  for (const QsoTableData& row : counted) {
     const bool callsignRight = row.callsign == row.callsignCorrect;
     const bool exchangeRight = row.exchange == row.exchangeCorrect;
     if (callsignRight && exchangeRight) ++correctCount;
     if (!callsignRight) ++callsignErrors;
     if (!exchangeRight) ++exchangeErrors;
   }
-  return TrainingRunReview(std::move(metadata), endedAt, unique.size(), correctCount,
-                           callsignErrors, exchangeErrors, score, qsos.size() - unique.size(),
+  return TrainingRunReview(std::move(metadata), endedAt, counted.size(), correctCount,
+                           callsignErrors, exchangeErrors, score, qsos.size() - counted.size(),
                            std::move(endReason));
 }
 

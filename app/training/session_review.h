@@ -12,6 +12,7 @@
 #include "training/utc_time.h"
 
 class Scheduler;
+class ScoreCalculator;
 
 // A text that is not a review: not a JSON object, a required member missing, or
 // a member of the wrong type.
@@ -28,12 +29,16 @@ class TrainingRunReview {
                     qint64 correctCount, qint64 callsignErrors, qint64 exchangeErrors, qint64 score,
                     qint64 duplicateCount, QString endReason);
 
-  // Sums up a run from all its logged rows; `endedAt` is the clock's current time.
+  // Sums up a run from all its logged rows by the run's scoring rules: the
+  // score is the one they give, the contacts counted are the ones they count
+  // (every station once, only those the rules allow); `endedAt` is the
+  // clock's current time.
   static TrainingRunReview fromQsos(QString endReason, TrainingRunMetadata metadata,
-                                    const QList<QsoTableData>& qsos, qint64 score,
+                                    const QList<QsoTableData>& qsos, const ScoreCalculator& scoring,
                                     const Scheduler& clock);
   static TrainingRunReview fromQsos(QString endReason, TrainingRunMetadata metadata,
-                                    const QList<QsoTableData>& qsos, qint64 score, UtcTime endedAt);
+                                    const QList<QsoTableData>& qsos, const ScoreCalculator& scoring,
+                                    UtcTime endedAt);
 
   // Reads the text `encode` writes, and the older form with one "seed" for both
   // streams. Throws TrainingRunReviewDecodeError.
@@ -46,14 +51,16 @@ class TrainingRunReview {
 
   const TrainingRunMetadata& metadata() const { return metadata_; }
   UtcTime endedAt() const { return endedAt_; }
-  // Contacts counted: one per run and normalised callsign.
+  // Contacts counted: one per run and normalised callsign, of the stations the
+  // contest's rules allow.
   qint64 qsoCount() const { return qsoCount_; }
   // Counted contacts with callsign and exchange both right.
   qint64 correctCount() const { return correctCount_; }
   qint64 callsignErrors() const { return callsignErrors_; }
   qint64 exchangeErrors() const { return exchangeErrors_; }
   qint64 score() const { return score_; }
-  // Logged rows beyond the counted ones.
+  // Logged rows beyond the counted ones: repeats, and contacts the rules do
+  // not allow.
   qint64 duplicateCount() const { return duplicateCount_; }
   // "stopped", "duration_elapsed", "callsign_pool_exhausted" or "replay_completed".
   const QString& endReason() const { return endReason_; }

@@ -49,18 +49,26 @@ struct RepeatCase {
   bool expected;
 };
 
+// Up to a third of the longer call may differ (at least one character).
 TEST(ShouldRepeatCallsign, FollowsTheClosenessRules) {
   const std::vector<RepeatCase> cases = {
-      {"K1ABC", "", false},           // nothing submitted
-      {"K1ABC", "K1ABC", false},      // exact copy needs no repeat
-      {"K1ABC", "K1", true},          // the beginning of the correct call
-      {"VE3ABCDEFG", "V", true},      // a prefix is close however short
-      {"K1ABC", "K1ABD", true},       // mismatch 1
-      {"K1ABC", "ABC", true},         // mismatch 2, not a prefix
-      {"K1ABC", "K1ABCXYZ", true},    // mismatch 3
-      {"K1ABC", "K1ABCWXYZ", false},  // mismatch 4
-      {"K1ABC", "W9XYZ", false},      // mismatch 5
-      {"K1ABC", "k1abc", false},      // case-sensitive: mismatch 4, no prefix
+      {"K1ABC", "", false},                  // nothing submitted
+      {"K1ABC", "K1ABC", false},             // exact copy needs no repeat
+      {"K1ABC", "K1", true},                 // the beginning of the correct call
+      {"VE3ABCDEFG", "V", true},             // a prefix is close however short
+      {"K1ABC", "K1ABD", true},              // mismatch 1 of 5
+      {"K1ABC", "ABC", false},               // mismatch 2 of 5
+      {"DL1ABC", "DL1XBD", true},            // mismatch 2 of 6
+      {"DL1ABC", "DK1XBD", false},           // mismatch 3 of 6
+      {"K1ABC", "K1ABCX", true},             // mismatch 1 of 6
+      {"K1ABC", "K1ABCXYZ", false},          // mismatch 3 of 8
+      {"W1AW", "K2AX", false},               // mismatch 3 of 4
+      {"W1AW", "W1AX", true},                // mismatch 1 of 4
+      {"N5T", "K5X", false},                 // mismatch 2 of 3
+      {"N5T", "N5X", true},                  // mismatch 1 of 3
+      {"K1ABC", "W9XYZ", false},             // mismatch 5
+      {"K1ABC", "k1abc", false},             // case-sensitive: mismatch 4, no prefix
+      {"VP2EAA/W1AW", "VP2EAB/W1AX", true},  // mismatch 2 of 11
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.correct) + " / " + c.submitted);

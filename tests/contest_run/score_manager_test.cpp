@@ -75,22 +75,45 @@ TEST_F(ScoreManagerTest, ADuplicateChangesNothingButIsStillPublished) {
   EXPECT_EQ(publishedVerified_.size(), 2);
 }
 
-TEST_F(ScoreManagerTest, AWrongCallsignCostsTwiceItsWorthButNeverBelowZero) {
+// Operator DL1ABC: K1ABC 3 points, DL2XYZ 1, JA1AAA 3; three prefixes.
+TEST_F(ScoreManagerTest, AWrongCallsignCostsTwiceItsOwnQsoPointsBeforeMultiplying) {
   log("K1ABC", "K1ABC");
   log("DL2XYZ", "DL2XYZ");
   log("JA1AAA", "JA1AAA");
-  const ScoreData before = scores_.verifiedScore();
-  const int rawBefore = scores_.rawScore().score;
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * 7}));
+  // VK2ABD would be worth 3 points: 6 are taken off the QSO points, and its
+  // prefix VK2 is no multiplier.
   log("VK2ABD", "VK2ABC");
-  const int gain = scores_.rawScore().score - rawBefore;
-  ASSERT_GT(gain, 0);
-  EXPECT_EQ(scores_.verifiedScore(),
-            before.copyWith(std::nullopt, std::nullopt, std::max(0, before.score - 2 * gain)));
-  EXPECT_EQ(scores_.verifiedScore().qsoCount, 3);
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6)}));
+  EXPECT_EQ(scores_.rawScore(), (ScoreData{4, 4, 4 * 10}));
 }
 
-TEST_F(ScoreManagerTest, APenaltyOnAnEmptyScoreStaysAtZero) {
+TEST_F(ScoreManagerTest, TheVerifiedScoreDoesNotDependOnWhenTheMistakeWasMade) {
+  log("VK2ABD", "VK2ABC");
+  log("K1ABC", "K1ABC");
+  log("JA1AAA", "JA1AAA");
+  log("DL2XYZ", "DL2XYZ");
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6)}));
+}
+
+TEST_F(ScoreManagerTest, PenaltiesNeverTakeTheQsoPointsBelowZero) {
   log("K1ABD", "K1ABC");
   EXPECT_GT(scores_.rawScore().score, 0);
   EXPECT_EQ(scores_.verifiedScore(), ScoreData());
+  log("DL2XYZ", "DL2XYZ");
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{1, 1, 0}));
+}
+
+// A late miscopy in a long run costs about two contacts' points times the
+// multipliers, not twice what it added to the raw score with its new prefix.
+TEST_F(ScoreManagerTest, ALateMiscopyCostsItsPenaltyNotTheRawGainTwice) {
+  for (int n = 0; n < 60; ++n) {
+    const QString call = QStringLiteral("K%1A%2").arg(n % 10).arg(QChar(u'A' + n / 10));
+    log(call, call);
+  }
+  const ScoreData before = scores_.verifiedScore();
+  log("VK2ABD", "VK2ABC");
+  EXPECT_EQ(scores_.verifiedScore(),
+            before.copyWith(std::nullopt, std::nullopt,
+                            before.multiplierCount * (before.score / before.multiplierCount - 6)));
 }

@@ -23,11 +23,13 @@ bool accepts(const QRegularExpression& pattern, const QString& character) {
   return pattern.match(character).hasMatch();
 }
 
-TEST(ContestType, ExchangeInputAcceptsLettersOnlyInArrlDx) {
+// States and provinces in ARRL DX, HQ societies in IARU HF.
+TEST(ContestType, ExchangeInputAcceptsLettersOnlyInArrlDxAndIaruHf) {
   for (const char* id : kAllContests) {
     const QRegularExpression pattern =
         contestType(id, QStringLiteral("W1AW"))->allowExchangeRegex();
-    const bool letters = QLatin1String(id) == QLatin1String("ARRL-DX");
+    const bool letters = QLatin1String(id) == QLatin1String("ARRL-DX") ||
+                         QLatin1String(id) == QLatin1String("IARU-HF");
     EXPECT_TRUE(pattern.isValid()) << id;
     EXPECT_TRUE(accepts(pattern, QStringLiteral("0")) && accepts(pattern, QStringLiteral("9")))
         << id;
@@ -122,72 +124,6 @@ TEST(ContestType, BuildsAndSpeaksTheOperatorsExchangeWithTheContestsWidths) {
     EXPECT_EQ(type->formatExchangeForAudio(QStringLiteral("MA")), QStringLiteral("MA"))
         << c.contestId;
   }
-}
-
-TEST(WpxScore, MultipliesDistinctPrefixesByContinentPoints) {
-  const auto calculator = contestType("CQ-WPX", QStringLiteral("G4ABC"))->scoreCalculator();
-  const QList<QsoTableData> qsos = {
-      loggedQso(1, QStringLiteral("W1AW"), QStringLiteral("1")),
-      loggedQso(2, QStringLiteral("K1ABC"), QStringLiteral("2")),
-      loggedQso(3, QStringLiteral("DL1ABC"), QStringLiteral("3")),
-  };
-  EXPECT_EQ(calculator->calculateScore(qsos), (ScoreData{3, 3, 21}));
-  EXPECT_EQ(calculator->calculateScore({}), (ScoreData{0, 0, 0}));
-
-  // Logged twice: counted once. A continent the table cannot give earns 1 point,
-  // and a callsign without a prefix adds the empty prefix as a multiplier.
-  QList<QsoTableData> more = qsos;
-  more.append(loggedQso(4, QStringLiteral(" w1aw"), QStringLiteral("9")));
-  more.append(loggedQso(5, QStringLiteral("Q1ABC"), QStringLiteral("4")));
-  more.append(loggedQso(6, QStringLiteral("ABC"), QStringLiteral("5")));
-  more.append(loggedQso(7, QStringLiteral("W1XYZ"), QStringLiteral("6")));
-  EXPECT_EQ(calculator->calculateScore(more), (ScoreData{6, 5, 5 * (7 + 1 + 1 + 3)}));
-}
-
-TEST(WpxScore, OperatorWithoutKnownContinentScoresEveryKnownContinentAsOther) {
-  const auto calculator = contestType("CQ-WPX", QString())->scoreCalculator();
-  EXPECT_EQ(
-      calculator->calculateScore({loggedQso(1, QStringLiteral("W1AW"), QStringLiteral("1")),
-                                  loggedQso(2, QStringLiteral("Q1ABC"), QStringLiteral("2"))}),
-      (ScoreData{2, 2, 2 * (3 + 1)}));
-}
-
-TEST(NumericScore, MultipliesPointsByDistinctEntitiesAndSentExchanges) {
-  // Operator W1AW. The repeat of K6ABC does not count; Q1ABC is unknown to the
-  // table and adds the entity key for -1. Exchanges count as the callers sent
-  // them, whatever was logged.
-  const QList<QsoTableData> qsos = {
-      loggedQso(1, QStringLiteral("K6ABC"), QStringLiteral("3")),
-      loggedQso(2, QStringLiteral("DL1ABC"), QStringLiteral("15"), QString(), QStringLiteral("14")),
-      loggedQso(3, QStringLiteral("VE3ABC"), QStringLiteral("4")),
-      loggedQso(4, QStringLiteral("k6abc"), QStringLiteral("9")),
-      loggedQso(5, QStringLiteral("Q1ABC"), QStringLiteral("7")),
-      loggedQso(6, QStringLiteral("W9XYZ"), QStringLiteral("3")),
-  };
-  const struct {
-    const char* contestId;
-    ScoreData expected;
-  } cases[] = {
-      // dxcc-291, -230, -1, --1 and exchange-3, -14, -4, -7: 8 multipliers.
-      {"CQ-WW-SSB", {5, 8, 8 * (0 + 3 + 1 + 3 + 0)}},
-      {"ARRL-DX", {5, 8, 8 * 15}},
-      {"IARU-HF", {5, 8, 8 * (1 + 3 + 1 + 3 + 1)}},
-      {"JIDX-SSB", {5, 8, 8 * 5}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(
-        contestType(c.contestId, QStringLiteral("W1AW"))->scoreCalculator()->calculateScore(qsos),
-        c.expected)
-        << c.contestId;
-  }
-}
-
-TEST(NumericScore, SameEntityCallersWithDifferentZonesScoreNothingButMultipliers) {
-  const auto calculator = contestType("CQ-WW-SSB", QStringLiteral("W1AW"))->scoreCalculator();
-  EXPECT_EQ(
-      calculator->calculateScore({loggedQso(1, QStringLiteral("K6ABC"), QStringLiteral("3")),
-                                  loggedQso(2, QStringLiteral("W9XYZ"), QStringLiteral("5"))}),
-      (ScoreData{2, 3, 0}));
 }
 
 TEST(Correctness, WpxPenalisesAWrongCallsignAndNumericContestsDoNot) {

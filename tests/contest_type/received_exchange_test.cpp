@@ -38,13 +38,22 @@ struct GeneratorCase {
 TEST(ReceivedExchange, GivesTheExchangeOfTheCallersPlaceWithTheSpecifiedDraws) {
   const GeneratorCase cases[] = {
       {"cq zone", receivedCqZone, QStringLiteral("K6ABC"), 0, {QStringLiteral("3")}},
-      {"cq zone", receivedCqZone, QStringLiteral("W9XYZ"), 0, {QStringLiteral("5")}},
+      {"cq zone", receivedCqZone, QStringLiteral("W9XYZ"), 0, {QStringLiteral("4")}},
+      {"cq zone", receivedCqZone, QStringLiteral("K8ABC"), 0, {QStringLiteral("4")}},
       {"cq zone", receivedCqZone, QStringLiteral("N0AB"), 0, {QStringLiteral("4")}},
-      {"cq zone", receivedCqZone, QStringLiteral("w9xyz"), 0, {QStringLiteral("5")}},
+      {"cq zone", receivedCqZone, QStringLiteral("W5ABC"), 0, {QStringLiteral("4")}},
+      {"cq zone", receivedCqZone, QStringLiteral("W7ABC"), 0, {QStringLiteral("3")}},
+      {"cq zone", receivedCqZone, QStringLiteral("W4ABC"), 0, {QStringLiteral("5")}},
+      {"cq zone", receivedCqZone, QStringLiteral("w9xyz"), 0, {QStringLiteral("4")}},
+      {"cq zone", receivedCqZone, QStringLiteral("VE3ABC"), 0, {QStringLiteral("4")}},
+      {"cq zone", receivedCqZone, QStringLiteral("VE7ABC"), 0, {QStringLiteral("3")}},
+      {"cq zone", receivedCqZone, QStringLiteral("UA0ABC"), 0, {QStringLiteral("18")}},
       {"cq zone", receivedCqZone, QStringLiteral("DL1ABC"), 0, {QStringLiteral("14")}},
       {"cq zone", receivedCqZone, QStringLiteral("Q1ABC"), 40, numbers(1, 40)},
       {"itu zone", receivedItuZone, QStringLiteral("K6ABC"), 0, {QStringLiteral("6")}},
-      {"itu zone", receivedItuZone, QStringLiteral("W1AW"), 0, {QStringLiteral("8")}},
+      {"itu zone", receivedItuZone, QStringLiteral("W1XYZ"), 0, {QStringLiteral("8")}},
+      {"itu zone", receivedItuZone, QStringLiteral("W9ABC"), 0, {QStringLiteral("8")}},
+      {"itu zone", receivedItuZone, QStringLiteral("W9XYZ"), 0, {QStringLiteral("ARRL")}},  // HQ
       {"itu zone", receivedItuZone, QStringLiteral("G4ABC"), 0, {QStringLiteral("27")}},
       {"itu zone", receivedItuZone, QStringLiteral("Q1ABC"), 90, numbers(1, 90)},
       {"arrl dx", receivedArrlDx, QStringLiteral("W6XYZ"), 1, {QStringLiteral("CA")}},
@@ -64,7 +73,10 @@ TEST(ReceivedExchange, GivesTheExchangeOfTheCallersPlaceWithTheSpecifiedDraws) {
       {"jidx", receivedJidx, QStringLiteral("JA8ABC"), 1, {QStringLiteral("1")}},
       {"jidx", receivedJidx, QStringLiteral("JD1ABC"), 3, words("48 49 50")},
       {"jidx", receivedJidx, QStringLiteral("DL1ABC"), 0, {QStringLiteral("14")}},
-      {"jidx", receivedJidx, QStringLiteral("W9XYZ"), 0, {QStringLiteral("5")}},
+      {"jidx", receivedJidx, QStringLiteral("7K1ABC"), 8, numbers(10, 17)},
+      {"jidx", receivedJidx, QStringLiteral("7L3ABC"), 8, numbers(10, 17)},
+      {"jidx", receivedJidx, QStringLiteral("8N2ABC"), 4, numbers(18, 21)},
+      {"jidx", receivedJidx, QStringLiteral("W9XYZ"), 0, {QStringLiteral("4")}},
   };
   for (const GeneratorCase& c : cases) {
     for (const qint64 seed : {1, 7, 42, 1234, 99999}) {
@@ -90,7 +102,13 @@ TEST(JidxPrefecturesFor, ListsThePrefecturesOfTheCallArea) {
   } cases[] = {
       {QStringLiteral("JA1ABC"), {10, 11, 12, 13, 14, 15, 16, 17}},
       {QStringLiteral("ja0abc"), {8, 9}},
-      {QStringLiteral("7K7ABC"), {2, 3, 4, 5, 6, 7}},
+      {QStringLiteral("7K1ABC"), {10, 11, 12, 13, 14, 15, 16, 17}},
+      {QStringLiteral("7N4XYZ"), {10, 11, 12, 13, 14, 15, 16, 17}},
+      {QStringLiteral("7M3ABC"), {10, 11, 12, 13, 14, 15, 16, 17}},
+      {QStringLiteral("7J7ABC"), {2, 3, 4, 5, 6, 7}},
+      {QStringLiteral("8J3A"), {22, 23, 24, 25, 26, 27}},
+      {QStringLiteral("8N2ABC"), {18, 19, 20, 21}},
+      {QStringLiteral("JA1ABC/7"), {2, 3, 4, 5, 6, 7}},
       {QStringLiteral("JH9XYZ"), {28, 29, 30}},
       {QStringLiteral("JA8XYZ"), {1}},
       {QStringLiteral("JD1ABC"), {48, 49, 50}},
@@ -104,6 +122,36 @@ TEST(JidxPrefecturesFor, ListsThePrefecturesOfTheCallArea) {
     all.append(n);
   }
   EXPECT_EQ(jidxPrefecturesFor(QStringLiteral("JAABC")), all);
+}
+
+// About one caller in twenty is his society's HQ station; which one depends
+// only on the callsign, so the exchange stream is never drawn from for it.
+TEST(ReceivedExchange, SomeIaruCallersAreHqStationsSendingTheirSociety) {
+  const struct {
+    const char* home;
+    const char* society;
+  } countries[] = {{"DL", "DARC"}, {"JA", "JARL"}, {"W", "ARRL"}, {"G", "RSGB"}};
+  for (const auto& country : countries) {
+    int headquarters = 0;
+    constexpr int kCallers = 400;
+    for (int n = 0; n < kCallers; ++n) {
+      const QString callsign = QString::fromLatin1(country.home) + QString::number(n % 10) +
+                               QChar(u'A' + n / 10 % 20) + QChar(u'A' + n / 200);
+      SessionRandom random(n + 1);
+      SessionRandom twin(n + 1);
+      const QString exchange = receivedItuZone(random, callsign, builtInDxcc());
+      EXPECT_EQ(random.nextExchange(1 << 30), twin.nextExchange(1 << 30)) << callsign.toStdString();
+      if (exchange == QLatin1String(country.society)) {
+        ++headquarters;
+      } else {
+        bool zone = false;
+        exchange.toInt(&zone);
+        EXPECT_TRUE(zone) << callsign.toStdString() << " sent " << exchange.toStdString();
+      }
+    }
+    EXPECT_GT(headquarters, kCallers / 50) << country.home;
+    EXPECT_LT(headquarters, kCallers / 10) << country.home;
+  }
 }
 
 TEST(ArrlStateProvince, AcceptsTheListedCodesInAnyCaseAndWithBlanks) {

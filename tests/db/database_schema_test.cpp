@@ -53,7 +53,7 @@ const std::vector<Table>& specifiedTables() {
 
 void expectSpecifiedSchema(const QString& path) {
   SqliteFile file(path);
-  EXPECT_EQ(file.userVersion(), 5);
+  EXPECT_EQ(file.userVersion(), 6);
 
   QStringList tableNames;
   for (const Table& table : specifiedTables()) tableNames.append(table.name);
@@ -151,7 +151,7 @@ TEST(DatabaseSchemaTest, ANewFileGetsTheSpecifiedTablesAndOpeningItAgainChangesN
 
   // An upgrade step would have emptied the prefix cache.
   EXPECT_EQ(openAndRead(path).prefixes, QList<PrefixTableData>({{1, "DL", 230, "EU", 14, 28}}));
-  EXPECT_EQ(SqliteFile(path).userVersion(), 5);
+  EXPECT_EQ(SqliteFile(path).userVersion(), 6);
 }
 
 TEST(DatabaseSchemaTest, OlderFilesAreUpgradedKeepingTheirContactsAndEvents) {
@@ -159,13 +159,13 @@ TEST(DatabaseSchemaTest, OlderFilesAreUpgradedKeepingTheirContactsAndEvents) {
     int version;
     bool prefixesKept;
   };
-  for (const Case c :
-       {Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false}, Case{6, true}}) {
+  for (const Case c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false},
+                       Case{5, false}, Case{7, true}}) {
     SCOPED_TRACE("version " + std::to_string(c.version));
     QTemporaryDir folder;
     const QString path = folder.filePath("voxtrail_database.sqlite");
-    writeHistoricalFile(path, c.version == 6 ? 4 : c.version);
-    if (c.version == 6) SqliteFile(path).exec("PRAGMA user_version = 6");
+    writeHistoricalFile(path, c.version == 7 ? 4 : c.version);
+    if (c.version == 7) SqliteFile(path).exec("PRAGMA user_version = 7");
 
     const Contents contents = openAndRead(path);
 

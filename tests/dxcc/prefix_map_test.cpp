@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,7 +38,7 @@ const PrefixMap& builtInMap() {
   return map;
 }
 
-TEST(PrefixMap, BuiltInTableResolvesTheLongestLeadingKeyOfThePrefix) {
+TEST(PrefixMap, BuiltInTableResolvesCallsignsAsLoggersReadTheCountryFile) {
   constexpr auto none = std::nullopt;
   for (const Expected& expected : std::vector<Expected>{
            {"W1AW", 291, "NA", 5, 8},      // W1 is no key: W
@@ -44,20 +46,85 @@ TEST(PrefixMap, BuiltInTableResolvesTheLongestLeadingKeyOfThePrefix) {
            {"VE3XYZ", 1, "NA", 4, 4},      // VE3 is a key of its own
            {"VE8ABC", 1, "NA", 1, 3},      // VE8 overrides both zones
            {"UA9ABC", 15, "AS", 17, 30},   // the digit moves the prefix to Asia
+           {"UA9XYZ", 54, "EU", 17, 20},   // UA9X (Komi) is back in Europe
+           {"R9ABC", 15, "AS", 17, 30},    //
            {"UA3ABC", 54, "EU", 16, 29},   // UA3 is no key: UA
            {"KL7XX", 6, "NA", 1, 1},       // KL7 is no key: KL
+           {"KH6ABC", 110, "OC", 31, 61},  //
+           {"KP4ABC", 202, "NA", 8, 11},   //
            {"JA1ABC", 339, "AS", 25, 45},  // JA1 is no key: JA
            {"JD1ABC", 192, "AS", 27, 45},  // island entity under J
            {"4X6TT", 336, "AS", 20, 39},   // digit-letter prefix
-           {"DL/W1AW", 291, "NA", 5, 8},   // the prefix after the portable designator
-           {"K", -1, "", none, none},      // no digit, no prefix
-           {"", -1, "", none, none},       //
-           {"w1aw", -1, "", none, none},   // lookups take upper-case callsigns
-           {"3D2CR", 176, "OC", 32, 56},   // slash keys are never reached
-           {"RI1ANZ", 54, "EU", 16, 29},   // nor keys going on after their digit
+           // Keys going on after their digit are reached by the whole callsign.
+           {"VP2EAA", 12, "NA", 8, 11},    // Anguilla
+           {"VP2MAA", 96, "NA", 8, 11},    // Montserrat
+           {"VP2VAA", 65, "NA", 8, 11},    // British Virgin Islands
+           {"3DA0RU", 468, "AF", 38, 57},  // Eswatini, not DA0: Germany
+           {"KG4ABC", 105, "NA", 8, 11},   // Guantanamo Bay
+           {"KC4AAA", 13, "SA", 39, 74},   // Antarctica
+           {"RI1ANZ", 13, "SA", 39, 69},   //
+           // Whole-call keys.
+           {"4U1ITU", 117, "EU", 14, 28},  // ITU HQ
+           {"4U1UN", 289, "NA", 5, 8},     // United Nations HQ
+           {"3D2CR", 489, "OC", 32, 56},   // Conway Reef
+           // Portable designators before or after the call.
+           {"5B/G3RWF", 215, "AS", 20, 39},   // Cyprus
+           {"K1ABC/KH6", 110, "OC", 31, 61},  // Hawaii
+           {"KH6/K1ABC", 110, "OC", 31, 61},  //
+           {"DL/W1AW", 230, "EU", 14, 28},    //
+           {"PA/N8BJQ", 263, "EU", 14, 27},   //
+           {"VE3ABC/1", 1, "NA", 5, 9},       // call area 1 of Canada
+           {"W1AW/P", 291, "NA", 5, 8},       // no designators
+           {"W1AW/M", 291, "NA", 5, 8},       //
+           {"W1AW/QRP", 291, "NA", 5, 8},     //
+           {"G0GDA/70", 223, "EU", 14, 27},   //
+           {"W1AW/MM", -1, "", none, none},   // at sea: no entity
+           {"W1AW/AM", -1, "", none, none},   // in the air: no entity
+           // Written as typed.
+           {"w1aw", 291, "NA", 5, 8},
+           {" dl1abc ", 230, "EU", 14, 28},
+           {"VE3ABCDEFGHIJKLMNOPQ", 1, "NA", 4, 4},  // 20 characters
+           {"K", -1, "", none, none},                // no key
+           {"", -1, "", none, none},
+           {"/", -1, "", none, none},
+           {"Q1ABC", -1, "", none, none},
        }) {
     expectLookup(builtInMap(), expected);
   }
+}
+
+// Every entity of the built-in table is reached by a callsign made of one of
+// its own keys: a prefix key as a callsign by itself, a whole-call key's call.
+TEST(PrefixMap, EveryEntityOfTheBuiltInTableIsReachable) {
+  QHash<int, QStringList> keysByEntity;
+  for (const PrefixRow& row : builtInMap().rows()) {
+    keysByEntity[row.dxccId].append(row.call.startsWith(u'=') ? row.call.mid(1) : row.call);
+  }
+  ASSERT_GT(keysByEntity.size(), 330);
+  QStringList unreachable;
+  for (auto entity = keysByEntity.cbegin(); entity != keysByEntity.cend(); ++entity) {
+    const QStringList& keys = entity.value();
+    const bool reached = std::any_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+      return builtInMap().findCallsignDxccId(key) == entity.key();
+    });
+    if (!reached) unreachable.append(QString::number(entity.key()));
+  }
+  EXPECT_EQ(unreachable, QStringList());
+}
+
+TEST(PrefixMap, WholeCallKeysWinOverPrefixesAndDesignators) {
+  PrefixMap map;
+  map.assign({{QStringLiteral("K"), 291, QStringLiteral("NA"), 5, 8},
+              {QStringLiteral("KH6"), 110, QStringLiteral("OC"), 31, 61},
+              {QStringLiteral("=K1ABC/KH6"), 291, QStringLiteral("NA"), 5, 8},
+              {QStringLiteral("=K6XYZ"), 110, QStringLiteral("OC"), 31, 61}});
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K1ABC/KH6")), 291);
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K2ABC/KH6")), 110);
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K6XYZ")), 110);
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K6XYZ/P")), 110);
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K6XYZA")), 291);
+  // A whole-call key is never a prefix.
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("=K6XYZ")), -1);
 }
 
 TEST(PrefixMap, EmptyMapFindsNothing) {

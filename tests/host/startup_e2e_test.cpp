@@ -94,7 +94,7 @@ TEST_F(StartupTest, StartsLogsEveryBootStepAndExitsCleanly) {
   const QString database = support() + "/db/voxtrail_database.sqlite";
   ASSERT_TRUE(QFile::exists(database));
   SqliteFile file(database);
-  EXPECT_EQ(file.rows("PRAGMA user_version"), (QList<QStringList>{{"5"}}));
+  EXPECT_EQ(file.rows("PRAGMA user_version"), (QList<QStringList>{{"6"}}));
 }
 
 TEST_F(StartupTest, ASecondStartAppendsAHeaderAndAnOversizedLogIsRotated) {

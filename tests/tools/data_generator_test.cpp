@@ -48,26 +48,29 @@ TEST_F(DataGenerator, ConvertsEntitiesWithOverridesAndFiltersThePool) {
 
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(readBytes(path("table.tsv")),
-            "#dxcc-tsv v1 rows=10\n"
+            "#dxcc-tsv v1 rows=12\n"
             "# AD1C country files, cty.csv VER20230502, MIT licence\n"
             "1A|246|EU|15|28\n"
             "K|291|NA|5|8\n"
             "AA|291|NA|5|8\n"
             "N|291|NA|5|8\n"
             "W|291|NA|5|8\n"
+            "=N2NL/MM|291|NA|7|8\n"
             "AA0|291|NA|4|7\n"
             "KH6|291|OC|5|8\n"
             "W6|291|NA|5|8\n"
             "K7|291|OC|3|6\n"
+            "=K7ABC|291|NA|5|3\n"
             "KL|6|NA|1|1\n");
   EXPECT_EQ(result.err, QStringLiteral("duplicate prefix AA0 in Alaska: kept AA0|291|NA|4|7, "
                                        "dropped AA0|6|NA|1|1\n"
                                        "duplicate prefix K in Alaska: kept K|291|NA|5|8, "
                                        "dropped K|6|NA|1|1\n"
                                        "dropped 3 repeats of a row already in the table\n"));
-  EXPECT_EQ(readBytes(path("pool.txt")), "W1AW\nKL7AB\n1A0KM\nDL/W6XYZ\nAA0AA\n");
-  EXPECT_EQ(result.out, QStringLiteral("prefix table: 10 rows from cty.csv VER20230502\n"
-                                       "callsign pool: 5 callsigns\n"));
+  // DL/W6XYZ is in DL, which this table does not know; NOCALL has no digit.
+  EXPECT_EQ(readBytes(path("pool.txt")), "W1AW\nKL7AB\n1A0KM\nAA0AA\n");
+  EXPECT_EQ(result.out, QStringLiteral("prefix table: 12 rows from cty.csv VER20230502\n"
+                                       "callsign pool: 4 callsigns\n"));
 }
 
 TEST_F(DataGenerator, FailsWithoutWritingOnBadInput) {

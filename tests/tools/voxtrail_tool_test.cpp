@@ -7,11 +7,15 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "audio/noise_bed.h"
 #include "audio/wav_to_pcm.h"
+#include "contest_type/received_exchange.h"
+#include "contest_type/station_exchange.h"
 #include "contest_type/training_difficulty.h"
 #include "db/sqlite_file.h"
+#include "dxcc/built_in_dxcc.h"
 #include "tools/run_program.h"
 
 namespace {
@@ -46,8 +50,8 @@ TEST(VoxtrailTool, NormalizePrintsEachNormalisedCallsign) {
 }
 
 TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
-  const ProgramResult result =
-      runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K"});
+  const ProgramResult result = runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC",
+                                        "4X6TT", "K", "VP2EAA", "4U1ITU", "5B/G3RWF", "K1ABC/KH6"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, QStringLiteral("W1AW\t291\tNA\t5\t8\n"
                                        "VE2XYZ\t1\tNA\t5\t4\n"
@@ -55,7 +59,11 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
                                        "KL7XX\t6\tNA\t1\t1\n"
                                        "JD1ABC\t192\tAS\t27\t45\n"
                                        "4X6TT\t336\tAS\t20\t39\n"
-                                       "K\t-1\t\t\t\n"));
+                                       "K\t-1\t\t\t\n"
+                                       "VP2EAA\t12\tNA\t8\t11\n"
+                                       "4U1ITU\t117\tEU\t14\t28\n"
+                                       "5B/G3RWF\t215\tAS\t20\t39\n"
+                                       "K1ABC/KH6\t110\tOC\t31\t61\n"));
   EXPECT_EQ(result.err, QString());
 }
 
@@ -127,17 +135,61 @@ TEST(VoxtrailTool, AnswersPrintsTheDrawnCallersAsJsonLines) {
   EXPECT_EQ(
       result.out,
       QStringLiteral(
-          R"({"callsign":"OK2BMU","exchange":"15","pileupCallsigns":["OK2BMU","4O6ATU","VA7UY"],"modeId":"pileup"})"
+          R"({"callsign":"PA3GXB","exchange":"14","pileupCallsigns":["PA3GXB","K5LLJ","G4BUO"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"W7ASU","exchange":"3","pileupCallsigns":["W7ASU","KG5CFG","VE9PAL"],"modeId":"pileup"})"
+          R"({"callsign":"KI4WCA","exchange":"5","pileupCallsigns":["KI4WCA","AK3X","WE4LC"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"KC0VDY","exchange":"4","pileupCallsigns":["KC0VDY","KD8ECG","G4RCD"],"modeId":"pileup"})"
+          R"({"callsign":"JJ1AYX","exchange":"25","pileupCallsigns":["JJ1AYX","R9IT","JR3RWB"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"AJ6OR","exchange":"3","pileupCallsigns":["AJ6OR","TR8CR","KE8MOA"],"modeId":"pileup"})"
+          R"({"callsign":"K4MNE","exchange":"5","pileupCallsigns":["K4MNE","JH2RMU","N3QE"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"N4SMF","exchange":"5","pileupCallsigns":["N4SMF","F8KGN","N7PV"],"modeId":"pileup"})"
+          R"({"callsign":"N2GOP","exchange":"5","pileupCallsigns":["N2GOP","KJ4FZ","TI5W"],"modeId":"pileup"})"
           "\n"));
   EXPECT_EQ(runTool(answersArguments("CQ-WW-SSB", "pileup", "5")).out, result.out);
+}
+
+// Callers of 200 answers of a run on the given side, with what they sent.
+QList<QPair<QString, QString>> callersServed(const QString& contest, const QString& station) {
+  const ProgramResult result =
+      runTool({"answers", "--contest", contest, "--mode", "run", "--difficulty", "standard",
+               "--seed", "3", "--count", "200", "--station", station});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, QString());
+  QList<QPair<QString, QString>> callers;
+  for (const QString& line : result.out.split('\n', Qt::SkipEmptyParts)) {
+    const QJsonObject answer = QJsonDocument::fromJson(line.toUtf8()).object();
+    callers.append({answer["callsign"].toString(), answer["exchange"].toString()});
+  }
+  EXPECT_EQ(callers.size(), 200);
+  return callers;
+}
+
+TEST(VoxtrailTool, AnswersServeOnlyTheStationsTheContestLetsTheOperatorWork) {
+  for (const auto& [callsign, exchange] : callersServed("ARRL-DX", "DL1ABC")) {
+    EXPECT_TRUE(isWveDxcc(builtInDxcc().findCallsignDxccId(callsign))) << callsign.toStdString();
+  }
+  for (const auto& [callsign, exchange] : callersServed("ARRL-DX", "W1AW")) {
+    EXPECT_FALSE(isWveDxcc(builtInDxcc().findCallsignDxccId(callsign))) << callsign.toStdString();
+  }
+  for (const auto& [callsign, exchange] : callersServed("JIDX-SSB", "DL1ABC")) {
+    EXPECT_TRUE(isJapanDxcc(builtInDxcc().findCallsignDxccId(callsign))) << callsign.toStdString();
+  }
+  for (const auto& [callsign, exchange] : callersServed("JIDX-SSB", "JA1ABC")) {
+    EXPECT_FALSE(isJapanDxcc(builtInDxcc().findCallsignDxccId(callsign))) << callsign.toStdString();
+  }
+}
+
+TEST(VoxtrailTool, AnswersOfUsCallersInTheEighthAndNinthAreasSendZoneFour) {
+  int seen = 0;
+  for (const auto& [callsign, exchange] : callersServed("CQ-WW-SSB", "DL1ABC")) {
+    if (builtInDxcc().findCallsignDxccId(callsign) != 291) continue;
+    const QChar area =
+        *std::find_if(callsign.cbegin(), callsign.cend(), [](QChar c) { return c.isDigit(); });
+    if (area != u'8' && area != u'9') continue;
+    ++seen;
+    EXPECT_EQ(exchange, "4") << callsign.toStdString();
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST(VoxtrailTool, SimulateTakesTheExchangeValuesItsFieldsAccept) {

@@ -18,12 +18,22 @@ class SerialExchange : public ExchangeManager {
   QString processExchange(const QString& exchange) const override { return exchange; }
 };
 
+// Everyone may work everyone; scores are not used here.
+class AnyoneMayWorkAnyone : public ScoreCalculator {
+ public:
+  CorrectnessType calculateCorrectness(const QsoTableData&) const override { return Correct{}; }
+  bool allowsContactWith(const QString&) const override { return true; }
+  ContactValue valueOf(const QsoTableData&) const override { return {}; }
+};
+
 class SerialContestType : public ContestType {
  public:
   std::shared_ptr<const ExchangeManager> exchangeManager() const override {
     return std::make_shared<SerialExchange>();
   }
-  std::shared_ptr<const ScoreCalculator> scoreCalculator() const override { return nullptr; }
+  std::shared_ptr<const ScoreCalculator> scoreCalculator() const override {
+    return std::make_shared<AnyoneMayWorkAnyone>();
+  }
   QRegularExpression allowExchangeRegex() const override { return QRegularExpression("[0-9]"); }
   QString buildMyExchange(int serialNumber) const override { return QString::number(serialNumber); }
   QString formatExchangeForAudio(const QString& exchange) const override { return exchange; }

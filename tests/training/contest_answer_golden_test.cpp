@@ -66,8 +66,13 @@ QStringList firstAnswers(const GoldenCase& c) {
                         StationExchangeConfig()),
       c.mode, c.difficulty, random);
   QStringList lines;
-  for (int i = 0; i < kAnswersPerCase; ++i) {
-    lines.append(TrainingRunEvent::answer(0, generator.generateAnswer()).toAnswerJson());
+  try {
+    for (int i = 0; i < kAnswersPerCase; ++i) {
+      lines.append(TrainingRunEvent::answer(0, generator.generateAnswer()).toAnswerJson());
+    }
+  } catch (const AnswerSourceExhausted& exhausted) {
+    // ARRL DX and JIDX serve only the other side's stations, fewer than asked for.
+    lines.append(exhausted.toString());
   }
   return lines;
 }

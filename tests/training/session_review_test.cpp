@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "common/virtual_scheduler.h"
+#include "contest_type/contest_registry.h"
+#include "contest_type/contest_type.h"
+#include "contest_type/station_exchange_config.h"
+#include "dxcc/built_in_dxcc.h"
 
 namespace {
 
@@ -24,6 +28,14 @@ TrainingRunMetadata metadata(UtcTime startedAt = kStart) {
 
 TrainingRunReview review(UtcTime endedAt = kStart + minutes(30) + microseconds(456)) {
   return TrainingRunReview(metadata(), endedAt, 20, 17, 2, 3, 1234, 4, "duration_elapsed");
+}
+
+// The rules of an ARRL DX run of a station outside W/VE: only W/VE stations
+// count, 3 points each, states and provinces as multipliers.
+std::shared_ptr<const ScoreCalculator> dxStationInArrlDx() {
+  return createContestType(ContestRegistry::byId("ARRL-DX"), builtInDxcc(), "DL1ABC",
+                           StationExchangeConfig())
+      ->scoreCalculator();
 }
 
 QsoTableData row(qint64 id, const QString& callsign, const QString& callsignCorrect,
@@ -48,7 +60,7 @@ TEST_P(ReviewCounts, CountOnlyTheFirstContactPerCallsign) {
   const CountCase& c = GetParam();
   VirtualScheduler clock;
   const TrainingRunReview result =
-      TrainingRunReview::fromQsos("stopped", metadata(), c.rows, 0, clock);
+      TrainingRunReview::fromQsos("stopped", metadata(), c.rows, *dxStationInArrlDx(), clock);
   EXPECT_EQ(result.qsoCount(), c.qsoCount);
   EXPECT_EQ(result.duplicateCount(), c.duplicateCount);
   EXPECT_EQ(result.correctCount(), c.correctCount);
@@ -75,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   1},
         CountCase{"OnlyExchangeWrong", {row(1, "W1AW", "W1AW", "14", "15")}, 1, 0, 0, 0, 1},
+        // A station the rules do not allow is logged but not counted.
+        CountCase{"NotAllowedLeftOut",
+                  {row(1, "W1AW", "W1AW"), row(2, "F5ABC", "F5ABC", "002", "001")},
+                  1,
+                  1,
+                  1,
+                  0,
+                  0},
         // The repeat is judged by its normalised callsign and then ignored, errors and all.
         CountCase{"WrongRepeatIgnored",
                   {row(1, "K1ABC", "K1ABC"), row(2, " k1abc", "K1ABC", "999", "001")},
@@ -85,13 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TrainingRunReview, FromQsosTakesTheEndFromTheClockAndKeepsScoreAndReason) {
+TEST(TrainingRunReview, FromQsosTakesTheEndFromTheClockTheScoreFromTheRulesAndKeepsTheReason) {
   VirtualScheduler clock(QDateTime(QDate(2025, 1, 31), QTime(14, 30), Qt::UTC));
   clock.advance(milliseconds(250));
-  const TrainingRunReview result =
-      TrainingRunReview::fromQsos("replay_completed", metadata(), {}, 77, clock);
+  const QList<QsoTableData> rows = {row(1, "W1AW", "W1AW", "MA", "MA"),
+                                    row(2, "VE3ABC", "VE3ABC", "ON", "ON"),
+                                    row(3, "F5ABC", "F5ABC", "100", "100")};
+  const TrainingRunReview result = TrainingRunReview::fromQsos("replay_completed", metadata(), rows,
+                                                               *dxStationInArrlDx(), clock);
   EXPECT_EQ(formatIsoUtc(result.endedAt()), "2025-01-31T14:30:00.250Z");
-  EXPECT_EQ(result.score(), 77);
+  EXPECT_EQ(result.score(), 2 * 6);
+  EXPECT_EQ(result.score(), dxStationInArrlDx()->calculateScore(rows).score);
   EXPECT_EQ(result.endReason(), "replay_completed");
   EXPECT_EQ(result.metadata(), metadata());
 }

@@ -1,6 +1,7 @@
 #include "callsign_pool_filter.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "common/split_lines.h"
 #include "dxcc/prefix_map.h"
@@ -18,6 +19,10 @@ bool isPlaceholder(const QString& entry) {
   return pattern.match(entry).hasMatch();
 }
 
+bool hasDigit(const QString& entry) {
+  return std::any_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 }  // namespace
 
 QStringList filterCallsignPool(const QString& scp, const PrefixMap& prefixes) {
@@ -25,7 +30,8 @@ QStringList filterCallsignPool(const QString& scp, const PrefixMap& prefixes) {
   for (const QStringView line : splitLines(scp)) {
     const QString entry = line.trimmed().toString();
     if (entry.isEmpty() || entry.startsWith(u'#') || entry.endsWith(u'/') ||
-        isEditionMarker(entry) || isPlaceholder(entry) || prefixes.findMatch(entry) == nullptr) {
+        isEditionMarker(entry) || isPlaceholder(entry) || !hasDigit(entry) ||
+        prefixes.findMatch(entry) == nullptr) {
       continue;
     }
     pool.append(entry);

@@ -94,10 +94,11 @@ PrefixTableConversion convertCountryFile(const QString& csv) {
     const Entity entity = parseEntity(line, lineNumber);
     QList<Row> rows{aliasRow(entity, entity.mainPrefix, lineNumber)};
     for (const QString& entry : entity.prefixList) {
-      if (!entry.startsWith(u'=')) {
+      const QRegularExpressionMatch edition = editionPattern().match(entry);
+      if (!edition.hasMatch()) {
         rows.append(aliasRow(entity, entry, lineNumber));
       } else if (conversion.edition.isEmpty()) {
-        conversion.edition = editionPattern().match(entry).captured(1);
+        conversion.edition = edition.captured(1);
       }
     }
     for (const Row& row : rows) {

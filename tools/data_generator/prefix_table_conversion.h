@@ -23,7 +23,8 @@ struct PrefixTableConversion {
 // entity number, continent, CQ zone, ITU zone, latitude, longitude, time
 // offset, prefix list ending in ";") into the "#dxcc-tsv v1" table: entities
 // in file order, each with its main prefix first and then its alias prefixes.
-// List entries beginning with "=" are exact callsigns and give no row; the
+// List entries beginning with "=" are whole callsigns and keep the "=" in
+// their key, except the "=VER" edition marker, which gives no row; the
 // overrides "(cq)", "[itu]" and "{continent}" apply to their own entry, "<...>"
 // and "~...~" are ignored. A key keeps its first row. Throws ConversionError.
 PrefixTableConversion convertCountryFile(const QString& csv);

@@ -22,6 +22,7 @@
 #include "db/app_database.h"
 #include "logging/app_logger.h"
 #include "run_data/qso_duplicates.h"
+#include "training/answer_source.h"
 #include "training/replay_answer_source.h"
 
 namespace {
@@ -125,14 +126,22 @@ QCoro::Task<> ContestManager::startContest() {
   contestTimer_.start(settings.contestDuration().get());
   contestTypeChannel_.publish(contestType);
 
-  runningManager_ = std::make_unique<ContestRunningManager>(
-      std::move(replaySource), services_, contestTimer_, contestType, difficulty, mode,
-      [this](const ContestAnswer& answer) { recordAnswer(answer); },
-      [this](const QString& reason) { stopContest(reason); }, runId_,
-      contestType->scoreCalculator(), questionSeed);
+  try {
+    runningManager_ = std::make_unique<ContestRunningManager>(
+        std::move(replaySource), services_, contestTimer_, contestType, difficulty, mode,
+        [this](const ContestAnswer& answer) { recordAnswer(answer); },
+        [this](const QString& reason) { stopContest(reason); }, runId_,
+        contestType->scoreCalculator(), questionSeed);
+  } catch (const AnswerSourceExhausted& exhausted) {
+    // The contest's rules leave this station no caller in the pool: the run
+    // ends at once, as it would after its last caller.
+    isContestRunning_ = true;
+    stopContest(exhausted.reason());
+    co_return;
+  }
 
-  settings.unfinishedRun().set(
-      TrainingRunReview::fromQsos(kInterrupted, *metadata_, {}, 0, metadata_->startedAt()));
+  settings.unfinishedRun().set(TrainingRunReview::fromQsos(
+      kInterrupted, *metadata_, {}, *contestType->scoreCalculator(), metadata_->startedAt()));
   runIdChannel_.publish(runId_);
   isContestRunning_ = true;
   runningChannel_.publish(true);
@@ -260,9 +269,8 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
     log().error(QStringLiteral("cannot read the run's QSOs for its review"), kContestTag, failure,
                 {{QStringLiteral("runId"), runId}});
   }
-  const qint64 score = contestType->scoreCalculator()->calculateScore(rows).score;
-  const TrainingRunReview review =
-      TrainingRunReview::fromQsos(reason, metadata, rows, score, scheduler);
+  const TrainingRunReview review = TrainingRunReview::fromQsos(
+      reason, metadata, rows, *contestType->scoreCalculator(), scheduler);
   settings.saveSessionReview(review);
   if (const auto unfinished = settings.unfinishedRun().get();
       unfinished && unfinished->metadata().runId() == runId) {

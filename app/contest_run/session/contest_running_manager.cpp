@@ -12,6 +12,7 @@
 #include "contest_run/state_machine/single_call/init_single_call_run_state_machine.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "training/answer_source.h"
 #include "training/contest_answer_generator.h"
 #include "training/session_random.h"
 
@@ -51,7 +52,13 @@ ContestRunningManager::ContestRunningManager(
       scoreManager_(std::make_shared<ScoreManager>(std::move(scoreCalculator))),
       keyEventHandler_(functionKeysFromSettings(services_.appSettings)) {
   services_.audioLoader.setRandom(sessionRandom_.get());
-  setupStateMachine();
+  try {
+    setupStateMachine();
+  } catch (const AnswerSourceExhausted&) {
+    // Not even a first caller: the loader must not keep this run's streams.
+    services_.audioLoader.setRandom(nullptr);
+    throw;
+  }
   setupKeyboardListener();
 }
 

@@ -53,11 +53,10 @@ QCoro::Task<> recoverInterruptedRun(AppSettings settings, AppDatabase& database,
   const ContestDefinition& definition = ContestRegistry::byId(metadata.contestId());
   const std::shared_ptr<const ContestType> contestType = createContestType(
       definition, dxccManager, stationCallsign, settings.stationExchange(definition.id()).get());
-  const qint64 score = contestType->scoreCalculator()->calculateScore(qsos).score;
   const UtcTime endedAt =
       metadata.startedAt() + std::chrono::milliseconds(lastActivityMs(qsos, events));
-  const TrainingRunReview review =
-      TrainingRunReview::fromQsos(ContestManager::kInterrupted, metadata, qsos, score, endedAt);
+  const TrainingRunReview review = TrainingRunReview::fromQsos(
+      ContestManager::kInterrupted, metadata, qsos, *contestType->scoreCalculator(), endedAt);
   settings.saveSessionReview(review);
   log().warn(QStringLiteral("interrupted run recovered"), kTag, std::nullopt,
              {{QStringLiteral("runId"), metadata.runId()},

@@ -1,28 +1,23 @@
 #include "contest_type/cq_wpx/cq_wpx_score_calculator.h"
 
-#include <QSet>
-
-#include "common/extract_prefix.h"
+#include "contest_type/cq_wpx/wpx_prefix.h"
 #include "db/table/qso_table.h"
-#include "dxcc/dxcc_manager.h"
-#include "run_data/qso_duplicates.h"
 
 WpxScoreCalculator::WpxScoreCalculator(const DxccManager& dxccManager,
                                        const QString& stationCallsign)
-    : dxccManager_(dxccManager), myContinent_(dxccManager.findCallSignContinent(stationCallsign)) {}
+    : dxccManager_(dxccManager), mine_(placeOf(dxccManager, stationCallsign)) {}
 
-ScoreData WpxScoreCalculator::calculateScore(const QList<QsoTableData>& qsos) const {
-  const QList<QsoTableData> unique = uniqueQsos(qsos);
+ContactValue WpxScoreCalculator::valueOf(const QsoTableData& qso) const {
+  const StationPlace worked = placeOf(dxccManager_, qso.callsign);
+  const bool sameCountry = worked.entity == mine_.entity;
+  const int points =
+      worked.continent.isEmpty() || sameCountry ? 1 : cqPointsBetweenCountries(mine_, worked);
   // A callsign without a prefix adds the empty prefix, which counts like any other.
-  QSet<QString> prefixes;
-  int points = 0;
-  for (const QsoTableData& qso : unique) {
-    prefixes.insert(extractPrefix(qso.callsign));
-    const QString continent = dxccManager_.findCallSignContinent(qso.callsign);
-    points += continent.isEmpty() || continent == myContinent_ ? 1 : 3;
-  }
-  const int multipliers = static_cast<int>(prefixes.size());
-  return {static_cast<int>(unique.size()), multipliers, multipliers * points};
+  return {points, {wpxPrefix(qso.callsign)}};
+}
+
+bool WpxScoreCalculator::allowsContactWith(const QString& /*callsign*/) const {
+  return true;
 }
 
 CorrectnessType WpxScoreCalculator::calculateCorrectness(const QsoTableData& qso) const {

@@ -3,21 +3,24 @@
 #include <QString>
 
 #include "contest_type/score_calculator.h"
+#include "contest_type/station_place.h"
 
 class DxccManager;
 
-// CQ WPX: 1 point for a contact within the operator's continent (or of unknown
-// continent), 3 otherwise; every distinct prefix is a multiplier. A wrongly
-// logged callsign earns a penalty.
+// CQ WPX: 3 points between continents, 2 between two North American
+// countries, 1 within a continent or a country (or with a station of unknown
+// continent); every distinct prefix is a multiplier. A wrongly logged callsign
+// earns a penalty. Everyone may work everyone.
 class WpxScoreCalculator final : public ScoreCalculator {
  public:
-  // Looks the operator's continent up once; `dxccManager` must outlive this.
+  // Places the operator once; `dxccManager` must outlive this.
   WpxScoreCalculator(const DxccManager& dxccManager, const QString& stationCallsign);
 
-  ScoreData calculateScore(const QList<QsoTableData>& qsos) const override;
   CorrectnessType calculateCorrectness(const QsoTableData& qso) const override;
+  bool allowsContactWith(const QString& callsign) const override;
+  ContactValue valueOf(const QsoTableData& qso) const override;
 
  private:
   const DxccManager& dxccManager_;
-  QString myContinent_;
+  StationPlace mine_;
 };

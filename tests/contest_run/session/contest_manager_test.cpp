@@ -286,3 +286,59 @@ TEST_F(EmptyPoolTest, AnEmptyCallsignPoolRefusesToStart) {
   EXPECT_EQ(settings().questionSeed().get(), 42) << "the pending seed is consumed all the same";
   EXPECT_FALSE(settings().pendingQuestionSeed().get());
 }
+
+namespace {
+
+// ARRL DX from a pool of two W/VE stations and two DX stations.
+class FilteredPoolTest : public RunFixture {
+ protected:
+  FilteredPoolTest() : RunFixture(poolData()) {
+    settings().contestId().set("ARRL-DX");
+    settings().setStationExchangeValue("ARRL-DX", "power", "100");
+    settings().setStationExchangeValue("ARRL-DX", "stateProvince", "CT");
+  }
+
+  static QString poolData() {
+    static QTemporaryDir data;
+    QDir(data.path()).mkpath("assets/callsign");
+    QFile pool(data.filePath("assets/callsign/callsigns.txt"));
+    EXPECT_TRUE(pool.open(QIODevice::WriteOnly));
+    pool.write("W1AW\nF5ABC\nVE3ABC\nG4XYZ\n");
+    return data.path();
+  }
+
+  QStringList workedCallers() {
+    QStringList worked;
+    for (const QsoTableData& row : qsos()) worked.append(row.callsignCorrect);
+    worked.sort();
+    return worked;
+  }
+};
+
+}  // namespace
+
+TEST_F(FilteredPoolTest, EachSideWorksTheOtherSidesCallersUntilTheyAreUsed) {
+  const TrainingRunReview dx = workRun();
+  EXPECT_EQ(dx.endReason(), "callsign_pool_exhausted");
+  EXPECT_EQ(workedCallers(), QStringList({"VE3ABC", "W1AW"}));
+
+  settings().stationCallsign().set("K1ABC");
+  const TrainingRunReview wve = workRun();
+  EXPECT_EQ(wve.endReason(), "callsign_pool_exhausted");
+  EXPECT_EQ(wve.qsoCount(), 2);
+}
+
+TEST_F(FilteredPoolTest, AStationTheRulesLeaveNoCallerEndsItsRunAtOnce) {
+  settings().contestId().set("JIDX-SSB");
+  std::optional<TrainingRunReview> review;
+  const Subscription reviews = manager().reviewStream().subscribe(
+      [&review](const TrainingRunReview& shown) { review = shown; });
+  start();
+  station().settleUntil([&review] { return review.has_value(); });
+  ASSERT_TRUE(review.has_value());
+  EXPECT_EQ(review->endReason(), "callsign_pool_exhausted");
+  EXPECT_EQ(review->qsoCount(), 0);
+  EXPECT_FALSE(manager().isContestRunning());
+  EXPECT_EQ(settings().sessionHistory().first(), *review);
+  EXPECT_TRUE(log_.linesWithMessage("Uncaught asynchronous error").isEmpty());
+}

@@ -21,6 +21,7 @@ class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<Who
 TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
+  settings().setStationExchangeValue("ARRL-DX", "power", "100");
   settings().contestDuration().set(3);
   settings().pendingQuestionSeed().set(20261215);
 
@@ -84,10 +85,35 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   EXPECT_EQ(replayed.qsoCount(), review.qsoCount());
 }
 
+// An operator who miscopies one contact in ten: the review's score is the
+// raw score, the verified score is what a log checker makes of the log, and
+// the review counts what the rules count.
+TEST_P(WholeRunTest, AnErringOperatorsScoresAndReviewAgreeWithTheLog) {
+  settings().contestId().set(GetParam().contestId);
+  settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
+  settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  settings().contestDuration().set(5);
+  settings().pendingQuestionSeed().set(7);
+
+  const TrainingRunReview review = workRun(0.9, 11);
+  const QList<QsoTableData> rows = qsos();
+  const ScoreCalculator& rules = *manager().contestType()->scoreCalculator();
+  const ScoreManager& scores = manager().runningManager()->scoreManager();
+  ASSERT_GE(rows.size(), 5);
+  EXPECT_EQ(scores.rawScore(), rules.calculateScore(rows));
+  EXPECT_EQ(scores.verifiedScore(), rules.calculateVerifiedScore(rows));
+  EXPECT_LE(scores.verifiedScore().score, scores.rawScore().score);
+  EXPECT_EQ(review.score(), scores.rawScore().score);
+  EXPECT_EQ(review.qsoCount(), scores.rawScore().qsoCount);
+  EXPECT_EQ(review.qsoCount() + review.duplicateCount(), rows.size());
+  EXPECT_EQ(settings().sessionHistory().first(), review);
+}
+
 // The simulator runs background work inline; a run must not notice.
 TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
+  settings().setStationExchangeValue("ARRL-DX", "power", "100");
   settings().contestDuration().set(3);
   const auto work = [this] {
     settings().pendingQuestionSeed().set(7);
@@ -115,4 +141,6 @@ INSTANTIATE_TEST_SUITE_P(ContestsAndModes, WholeRunTest,
                                            WholeRun{"CQ-WPX", "search-and-pounce"},
                                            WholeRun{"CQ-WW-SSB", "run"},
                                            WholeRun{"CQ-WW-SSB", "pileup"},
-                                           WholeRun{"CQ-WW-SSB", "search-and-pounce"}));
+                                           WholeRun{"CQ-WW-SSB", "search-and-pounce"},
+                                           WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
+                                           WholeRun{"JIDX-SSB", "pileup"}));

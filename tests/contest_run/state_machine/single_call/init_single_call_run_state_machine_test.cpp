@@ -69,12 +69,12 @@ TEST_F(RunStateMachineTest, FollowsTheTransitionTable) {
        event<SubmitCall>("K1ABD"),
        "HeRepeatCorrectCallAnswer(call: K1ABC, exchange: 5NN 05, "
        "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1ABD)"},
-      {"waiting, three letters too many",
+      {"waiting, two letters too many",
        {},
-       event<SubmitCall>("K1ABCXYZ"),
+       event<SubmitCall>("K1ABCXY"),
        "HeRepeatCorrectCallAnswer(call: K1ABC, exchange: 5NN 05, "
-       "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1ABCXYZ)"},
-      {"waiting, four letters too many", {}, event<SubmitCall>("K1ABCWXYZ"), kWaitingPileup},
+       "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1ABCXY)"},
+      {"waiting, three letters too many", {}, event<SubmitCall>("K1ABCXYZ"), kWaitingPileup},
       {"waiting, another call", {}, event<SubmitCall>("W9XYZ"), kWaitingPileup},
       {"waiting, wrong case", {}, event<SubmitCall>("k1abc"), kWaitingPileup},
       {"waiting, empty call", {}, event<SubmitCall>(""), kWaitingPileup},

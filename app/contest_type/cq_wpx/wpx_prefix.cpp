@@ -1,0 +1,36 @@
+#include "contest_type/cq_wpx/wpx_prefix.h"
+
+#include "common/normalize_callsign.h"
+#include "common/portable_callsign.h"
+
+namespace {
+
+qsizetype lastDigitAt(const QString& text) {
+  for (qsizetype i = text.size() - 1; i >= 0; --i) {
+    if (text[i].isDigit()) return i;
+  }
+  return -1;
+}
+
+QString prefixOf(const QString& call) {
+  const qsizetype digit = lastDigitAt(call);
+  if (digit < 0) return call.left(2) + u'0';
+  return call.left(digit + 1);
+}
+
+// The prefix's trailing digits replaced by the one call-area digit.
+QString inCallArea(const QString& prefix, QChar callArea) {
+  qsizetype letters = prefix.size();
+  while (letters > 0 && prefix[letters - 1].isDigit()) --letters;
+  return prefix.left(letters) + callArea;
+}
+
+}  // namespace
+
+QString wpxPrefix(const QString& callsign) {
+  const PortableCallsign portable = splitPortableCallsign(normalizeCallsign(callsign));
+  if (portable.designator) return prefixOf(*portable.designator);
+  if (portable.home.isEmpty()) return QString();
+  const QString prefix = prefixOf(portable.home);
+  return portable.callArea ? inCallArea(prefix, *portable.callArea) : prefix;
+}

@@ -1,0 +1,12 @@
+#include "contest_type/station_place.h"
+
+#include "dxcc/dxcc_manager.h"
+
+StationPlace placeOf(const DxccManager& dxccManager, const QString& callsign) {
+  return {dxccManager.findCallsignDxccId(callsign), dxccManager.findCallSignContinent(callsign)};
+}
+
+int cqPointsBetweenCountries(const StationPlace& mine, const StationPlace& worked) {
+  if (mine.continent != worked.continent) return 3;
+  return mine.continent == u"NA" ? 2 : 1;
+}
