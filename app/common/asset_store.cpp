@@ -21,8 +21,8 @@ QCoro::Task<QString> AssetStore::loadText(QString key) {
   co_return text;
 }
 
-DirectoryAssetStore::DirectoryAssetStore(QString dataDirectory)
-    : dataDirectory_(std::move(dataDirectory)) {}
+DirectoryAssetStore::DirectoryAssetStore(QString dataDirectory, AssetReads reads)
+    : dataDirectory_(std::move(dataDirectory)), reads_(reads) {}
 
 QString DirectoryAssetStore::defaultDataDirectory() {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
@@ -59,6 +59,7 @@ QCoro::Task<QByteArray> DirectoryAssetStore::loadBytes(QString key) {
       cleaned.startsWith(QLatin1String("../"))) {
     throw AssetNotFound(key);
   }
+  if (const auto kept = kept_.constFind(cleaned); kept != kept_.constEnd()) co_return *kept;
   const QString path = QDir(dataDirectory_).filePath(cleaned);
   const FileRead read = co_await runOnWorkerPool(readFile, path);
   if (!read.found) throw AssetNotFound(key);
@@ -66,6 +67,7 @@ QCoro::Task<QByteArray> DirectoryAssetStore::loadBytes(QString key) {
     throw AssetReadError(
         QStringLiteral("cannot read asset %1: %2").arg(key, read.error).toStdString());
   }
+  if (reads_ == AssetReads::keptInMemory) kept_.insert(cleaned, read.bytes);
   co_return read.bytes;
 }
 

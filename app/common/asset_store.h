@@ -35,10 +35,15 @@ class AssetStore {
   QCoro::Task<QString> loadText(QString key);
 };
 
+// Whether a store reads an asset from disk at every request, or keeps what it
+// has read. The program reads every time; a simulated run, which asks for the
+// same few hundred recordings thousands of times, keeps them.
+enum class AssetReads { everyTime, keptInMemory };
+
 // The bundle beside the program: keys are paths below its data folder.
 class DirectoryAssetStore : public AssetStore {
  public:
-  explicit DirectoryAssetStore(QString dataDirectory);
+  explicit DirectoryAssetStore(QString dataDirectory, AssetReads reads = AssetReads::everyTime);
 
   // The data folder beside the running executable.
   static QString defaultDataDirectory();
@@ -47,6 +52,8 @@ class DirectoryAssetStore : public AssetStore {
 
  private:
   QString dataDirectory_;
+  AssetReads reads_;
+  QHash<QString, QByteArray> kept_;
 };
 
 // Assets held in memory, for tests and tools.

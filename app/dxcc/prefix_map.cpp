@@ -42,6 +42,7 @@ void PrefixMap::assign(const QList<PrefixRow>& rows) {
   }
   rows_ = std::move(kept);
   indexByCall_ = std::move(index);
+  matches_.clear();
   longestKey_ = longestKey;
 }
 
@@ -59,6 +60,15 @@ const PrefixRow* PrefixMap::findLongestKey(const QString& callsign) const {
 }
 
 const PrefixRow* PrefixMap::findMatch(const QString& callsign) const {
+  if (const auto known = matches_.constFind(callsign); known != matches_.constEnd()) {
+    return *known;
+  }
+  const PrefixRow* match = resolve(callsign);
+  matches_.insert(callsign, match);
+  return match;
+}
+
+const PrefixRow* PrefixMap::resolve(const QString& callsign) const {
   const QString normalized = normalizeCallsign(callsign);
   if (normalized.isEmpty()) return nullptr;
   if (const PrefixRow* exact = findWholeCall(normalized)) return exact;

@@ -24,7 +24,9 @@ class PrefixMap {
   const QList<PrefixRow>& rows() const { return rows_; }
 
   // The matching row, or null when nothing matches. The callsign is
-  // normalised first.
+  // normalised first. Answers are remembered per callsign until the next
+  // assign: a run's scores look the same few hundred callsigns up after every
+  // contact. Not for use from several threads at once.
   const PrefixRow* findMatch(const QString& callsign) const;
 
   // The entity number, or -1 when nothing matches.
@@ -36,10 +38,12 @@ class PrefixMap {
   std::optional<int> findCallsignItuZone(const QString& callsign) const;
 
  private:
+  const PrefixRow* resolve(const QString& callsign) const;
   const PrefixRow* findWholeCall(const QString& callsign) const;
   const PrefixRow* findLongestKey(const QString& callsign) const;
 
   QList<PrefixRow> rows_;
   QHash<QString, qsizetype> indexByCall_;
   qsizetype longestKey_ = 0;
+  mutable QHash<QString, const PrefixRow*> matches_;
 };

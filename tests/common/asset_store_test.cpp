@@ -42,6 +42,20 @@ TEST(DirectoryAssetStore, MissingAndOutsideKeysAreNotFound) {
   }
 }
 
+TEST(DirectoryAssetStore, KeepsWhatItReadOnlyWhenAskedTo) {
+  QTemporaryDir data;
+  const QString file = data.filePath("assets/voice/US/ICAO/A.wav");
+  for (const auto& [reads, second] :
+       {std::pair{AssetReads::everyTime, "changed"}, {AssetReads::keptInMemory, "first"}}) {
+    writeFile(file, "first");
+    DirectoryAssetStore store(data.path(), reads);
+    EXPECT_EQ(awaitTask(store.loadBytes("assets/voice/US/ICAO/A.wav")), "first");
+    writeFile(file, "changed");
+    EXPECT_EQ(awaitTask(store.loadBytes("assets/voice/US/ICAO/A.wav")), second);
+    EXPECT_THROW(awaitTask(store.loadBytes("assets/voice/US/ICAO/B.wav")), AssetNotFound);
+  }
+}
+
 TEST(AssetStore, InvalidUtf8IsAReadErrorNotText) {
   MemoryAssetStore store;
   store.put("assets/bad.txt", QByteArray("W1AW\n\xff\xfe\n"));

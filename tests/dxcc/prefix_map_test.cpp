@@ -136,6 +136,8 @@ TEST(PrefixMap, EmptyMapFindsNothing) {
 TEST(PrefixMap, AssignReplacesTheWholeMap) {
   PrefixMap map;
   map.assign({{QStringLiteral("K"), 291, QStringLiteral("NA"), 5, 8}});
+  // Answers remembered from the old map are forgotten with it.
+  EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K1ABC")), 291);
   map.assign({{QStringLiteral("G"), 223, QStringLiteral("EU"), 14, 27}});
   EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("K1ABC")), -1);
   EXPECT_EQ(map.findCallsignDxccId(QStringLiteral("G4ABC")), 223);

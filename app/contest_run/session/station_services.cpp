@@ -18,9 +18,10 @@ StationServices::StationServices()
 
 StationServices::StationServices(QString dataDirectory, QString databaseFile,
                                  std::unique_ptr<AudioEngine> engine, Scheduler& scheduler,
-                                 std::chrono::milliseconds databaseBusyTimeout)
+                                 std::chrono::milliseconds databaseBusyTimeout,
+                                 AssetReads assetReads)
     : database_([databaseFile] { return fixedPath(databaseFile); }, databaseBusyTimeout),
-      assets_(std::move(dataDirectory)),
+      assets_(std::move(dataDirectory), assetReads),
       audioLoader_(assets_),
       audioPlayer_(std::move(engine), scheduler),
       callsignLoader_(assets_),

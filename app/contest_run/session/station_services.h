@@ -27,7 +27,8 @@ class StationServices {
   StationServices();
   StationServices(QString dataDirectory, QString databaseFile, std::unique_ptr<AudioEngine> engine,
                   Scheduler& scheduler,
-                  std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout);
+                  std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout,
+                  AssetReads assetReads = AssetReads::everyTime);
   StationServices(const StationServices&) = delete;
   StationServices& operator=(const StationServices&) = delete;
 

@@ -24,13 +24,12 @@ QCoro::Task<> startRun(ContestManager& manager, bool& finished) {
 }  // namespace
 
 SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
-                                   QString settingsFile, QDateTime startUtc,
-                                   std::unique_ptr<AudioEngine> engine,
-                                   std::chrono::milliseconds databaseBusyTimeout)
-    : scheduler_(std::move(startUtc)),
+                                   QString settingsFile, SimulatedStationOptions options)
+    : scheduler_(std::move(options.startUtc)),
       services_(std::move(dataDirectory), std::move(databaseFile),
-                engine ? std::move(engine) : std::make_unique<SilentAudioEngine>(scheduler_),
-                scheduler_, databaseBusyTimeout),
+                options.engine ? std::move(options.engine)
+                               : std::make_unique<SilentAudioEngine>(scheduler_),
+                scheduler_, options.databaseBusyTimeout, options.assetReads),
       settingsFile_(std::move(settingsFile)) {
   scheduler_.setWaitsForBackgroundWork(true);
 }

@@ -15,20 +15,24 @@
 
 class AutomatedOperator;
 
+struct SimulatedStationOptions {
+  // Where the clock starts.
+  QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+  // Without one, the audio plays in silence on the clock.
+  std::unique_ptr<AudioEngine> engine = nullptr;
+  // How long (real time) the database waits for a lock another connection holds.
+  std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout;
+  AssetReads assetReads = AssetReads::everyTime;
+};
+
 // A whole station on a virtual clock: the program's station services over the
 // given database file and data folder, the settings in a file, and an audio
 // player whose engine plays in silence on that clock. The clock waits for background work before it
 // moves, so a run unfolds the same way every time. For the simulator and the tests.
 class SimulatedStation {
  public:
-  // The clock starts at `startUtc`. Without `engine` the audio plays in silence
-  // on the clock. The database waits `databaseBusyTimeout` (real time) for a
-  // lock another connection holds.
-  SimulatedStation(
-      QString dataDirectory, QString databaseFile, QString settingsFile,
-      QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
-      std::unique_ptr<AudioEngine> engine = nullptr,
-      std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout);
+  SimulatedStation(QString dataDirectory, QString databaseFile, QString settingsFile,
+                   SimulatedStationOptions options = {});
   ~SimulatedStation();
   SimulatedStation(const SimulatedStation&) = delete;
   SimulatedStation& operator=(const SimulatedStation&) = delete;

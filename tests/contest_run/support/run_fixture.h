@@ -46,8 +46,9 @@ class RunFixture : public ::testing::Test {
                       std::unique_ptr<AudioEngine> engine = nullptr)
       : station_(std::make_unique<SimulatedStation>(
             std::move(dataDirectory), folder_.filePath("voxtrail.db"),
-            folder_.filePath("settings.json"), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
-            std::move(engine), kDatabaseBusyTimeout)) {
+            folder_.filePath("settings.json"),
+            SimulatedStationOptions{.engine = std::move(engine),
+                                    .databaseBusyTimeout = kDatabaseBusyTimeout})) {
     awaitTask(station_->open());
     chooseStandardRun(station_->settings());
     clipSubscription_ =
