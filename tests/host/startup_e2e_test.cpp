@@ -31,8 +31,10 @@ class StartupTest : public ::testing::Test {
   QString readLog() const { return home_.readLog(); }
 
   QProcessEnvironment environment(const QList<std::pair<QString, QString>>& extra = {}) const {
+    // Long enough for a first start under the sanitizers on a busy machine,
+    // which fills the DXCC cache, to be ready before the window closes.
     QList<std::pair<QString, QString>> settings = {{"QT_QPA_PLATFORM", "offscreen"},
-                                                   {"VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "1"}};
+                                                   {"VOXTRAIL_TEST_CLOSE_WINDOW_AFTER", "3"}};
     settings.append(extra);
     return home_.environment(settings);
   }
@@ -122,7 +124,7 @@ TEST_F(StartupTest, AnExitThatHangsIsEndedFiveSecondsAfterTheRequest) {
   const QString log = readLog();
   EXPECT_TRUE(log.contains(R"(msg="exit fallback fired")")) << log.toStdString();
   EXPECT_FALSE(log.contains(R"(msg="exit requested")"));
-  EXPECT_GE(run.elapsedMs, 6000) << "one second to the close request, five to the fallback";
+  EXPECT_GE(run.elapsedMs, 8000) << "three seconds to the close request, five to the fallback";
 }
 
 TEST_F(StartupTest, AnUnusableSettingsFolderEndsOnTheFailureScreen) {
