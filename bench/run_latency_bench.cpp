@@ -3,9 +3,11 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
+#include "audio/sdl_audio_engine.h"
 #include "common/await_task.h"
 #include "contest_run/keyboard_hook.h"
 #include "contest_run/simulation/automated_operator.h"
@@ -15,8 +17,11 @@
 
 namespace {
 
-// Real time, in milliseconds, from a cause to the clip it makes the player
-// receive: the Enter key to the operator's clip, a caller's state entry to his.
+// Real time, in milliseconds, from a cause to the first sample of the clip it
+// makes the player play being heard: the Enter key to the operator's clip, a
+// caller's state entry to his. A clip counts once the player has processed it
+// (the caller chain: training effects, passband, limiter) and queues it; the
+// device buffer that then plays its first sample is added.
 class ReactionClock {
  public:
   ReactionClock() { clock_.start(); }
@@ -26,7 +31,9 @@ class ReactionClock {
   void clipOffered(bool isMyAudio) {
     std::optional<qint64>& cause = isMyAudio ? enterAt_ : callerAt_;
     if (!cause) return;
-    (isMyAudio ? enter : caller).push_back(double(clock_.nsecsElapsed() - *cause) / 1e6);
+    const double buffer =
+        std::chrono::duration<double, std::milli>(SdlAudioEngine::bufferDuration()).count();
+    (isMyAudio ? enter : caller).push_back(double(clock_.nsecsElapsed() - *cause) / 1e6 + buffer);
     cause.reset();
   }
 
@@ -67,7 +74,8 @@ std::pair<double, double> medianAndWorst(std::vector<double> values) {
 }
 
 // One simulated 10-minute run per mode with the shipped recordings.
-// Goal: under 20 ms for both reactions.
+// Goal: under 30 ms for both reactions, as from Enter to the first sample of
+// the answer on a real device.
 void BM_RunReactionLatency(benchmark::State& state, const char* modeId) {
   ensureApplication();
   ReactionClock reactions;

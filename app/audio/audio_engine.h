@@ -34,10 +34,10 @@ class AudioEngine {
 
   // Whether an audio device is open.
   virtual bool isInitialized() const = 0;
-  // Whether the samples given to it are heard. An engine that only keeps time
-  // needs their number, not their values, so the player spares itself the
-  // work of computing them.
-  virtual bool playsSamples() const { return true; }
+  // Whether the values of the samples given to it matter. An engine that only
+  // keeps time needs their number, so the player and the run spare themselves
+  // the work of computing them.
+  virtual bool needsSamples() const { return true; }
   // Prepares `pcm` for playing once; throws when it cannot.
   virtual std::unique_ptr<AudioSegment> createSegment(const QByteArray& pcm) = 0;
   // Replaces any running bed with `pcm` looped at `volume`. False when the bed

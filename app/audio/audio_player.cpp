@@ -66,18 +66,18 @@ AudioPlayer::Microseconds AudioPlayer::defaultEstimateDuration(qint64 byteCount)
 
 void AudioPlayer::addAudioData(const QByteArray& pcm, AudioClipOptions options) {
   if (stopped_ || pcm.isEmpty()) return;
-  ListenerList<OfferedClip>::deliver(
-      clipListeners_.snapshot(), OfferedClip{pcm, options.isMyAudio, options.isResetCurrentStream});
   ensureNoiseBed();
   if (options.isResetCurrentStream) reset();
-  QByteArray processed = !options.isMyAudio && effects_ ? withEffects(pcm) : pcm;
+  QByteArray processed = !options.isMyAudio && callerChain_ ? asHeard(pcm) : pcm;
+  ListenerList<OfferedClip>::deliver(
+      clipListeners_.snapshot(), OfferedClip{pcm, options.isMyAudio, options.isResetCurrentStream});
   pending_.push_back(PendingSegment{std::move(processed), options.isMyAudio});
   pump();
 }
 
-QByteArray AudioPlayer::withEffects(const QByteArray& pcm) {
-  if (engine_->playsSamples()) return effects_->apply(pcm);
-  return QByteArray(effects_->outputSampleCount(pcmSampleCount(pcm)) * 2, '\0');
+QByteArray AudioPlayer::asHeard(const QByteArray& pcm) {
+  if (engine_->needsSamples()) return callerChain_->process(pcm);
+  return QByteArray(callerChain_->effects().outputSampleCount(pcmSampleCount(pcm)) * 2, '\0');
 }
 
 void AudioPlayer::pump() {
@@ -209,11 +209,11 @@ void AudioPlayer::stopPlay() {
 
 void AudioPlayer::setTrainingProfile(const std::optional<AudioTrainingProfile>& profile) {
   profile_ = profile;
-  effects_.reset();
-  if (profile) effects_.emplace(*profile);
+  callerChain_.reset();
+  if (profile) callerChain_.emplace(*profile);
   bedPcm_ = std::nullopt;
   if (profile) {
-    bedPcm_ = engine_->playsSamples()
+    bedPcm_ = engine_->needsSamples()
                   ? generateNoiseBedPcm(profile->audioSeed, profile->difficulty.noiseBurstRate())
                   : QByteArray();
   }

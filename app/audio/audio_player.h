@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "audio/audio_engine.h"
-#include "audio/audio_training_effects.h"
 #include "audio/audio_training_profile.h"
+#include "audio/caller_signal_chain.h"
 #include "common/listener_list.h"
 #include "common/scheduler.h"
 #include "common/subscription.h"
@@ -27,7 +27,8 @@ struct AudioClipOptions {
 // Plays the utterances of a training run strictly one after another over a
 // looping band-noise bed, which it lowers while anyone speaks: to 45 % of its
 // level under a caller, to silence under the operator. Callers' audio goes
-// through the run's training effects; the operator's own audio never does.
+// through the run's training effects and the receiver's passband; the
+// operator's own audio, which he hears on his monitor, never does.
 // Everything runs on the UI thread.
 class AudioPlayer {
  public:
@@ -53,7 +54,8 @@ class AudioPlayer {
   void addAudioData(const QByteArray& pcm, AudioClipOptions options = {});
   // Cuts off what is playing and drops everything queued; playback goes on.
   void silence() { reset(); }
-  // Calls `listener` at once with every utterance the player accepts.
+  // Calls `listener` with every utterance the player accepts, as it was
+  // offered, once it has been processed and is about to be queued.
   Subscription subscribeClipOffered(ClipListener listener) {
     return clipListeners_.add(std::move(listener));
   }
@@ -63,6 +65,10 @@ class AudioPlayer {
   void stopPlay();
   // Installs the run's effects and noise bed, or removes them.
   void setTrainingProfile(const std::optional<AudioTrainingProfile>& profile);
+  const std::optional<AudioTrainingProfile>& trainingProfile() const { return profile_; }
+  // Whether the engine plays the samples it is given; when it does not, only
+  // the length of an utterance matters.
+  bool needsSamples() const { return engine_->needsSamples(); }
   // Whether an utterance is playing or waiting.
   bool isPlaying() const { return active_ != nullptr || !pending_.empty(); }
 
@@ -82,9 +88,9 @@ class AudioPlayer {
     Subscription finishedSubscription;
   };
 
-  // The caller's utterance through the run's effects, or just its length in
+  // The caller's utterance through his signal chain, or just its length in
   // silence for an engine that does not play samples.
-  QByteArray withEffects(const QByteArray& pcm);
+  QByteArray asHeard(const QByteArray& pcm);
   void pump();
   void startSegment(PendingSegment pending);
   void onSegmentFinished(qint64 token);
@@ -105,7 +111,7 @@ class AudioPlayer {
   qint64 generation_ = 0;
   bool stopped_ = true;
   std::optional<AudioTrainingProfile> profile_;
-  std::optional<AudioTrainingEffects> effects_;
+  std::optional<CallerSignalChain> callerChain_;
   std::optional<QByteArray> bedPcm_;
   bool bedStartPending_ = false;
   bool bedStarting_ = false;

@@ -17,10 +17,10 @@ Biquad Biquad::lowPass(double q) {
   return Biquad((1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0);
 }
 
-Biquad Biquad::highPass() {
+Biquad Biquad::highPass(double q) {
   const double omega = 2 * std::numbers::pi * 300 / kSampleRate;
   const double c = std::cos(omega);
-  const double alpha = std::sin(omega) / 1.41421356;
+  const double alpha = std::sin(omega) / (2 * q);
   const double a0 = 1 + alpha;
   return Biquad((1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0);
 }

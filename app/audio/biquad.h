@@ -7,7 +7,9 @@ class Biquad {
   // Low-pass at 2,700 Hz with quality factor `q`.
   static Biquad lowPass(double q);
   // High-pass at 300 Hz, quality factor 0.70710678.
-  static Biquad highPass();
+  static Biquad highPass() { return highPass(0.70710678); }
+  // High-pass at 300 Hz with quality factor `q`.
+  static Biquad highPass(double q);
 
   // The next output sample; moves the section's state on.
   double process(double x) {

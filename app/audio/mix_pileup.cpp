@@ -1,10 +1,10 @@
 #include "audio/mix_pileup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "audio/pcm_samples.h"
+#include "audio/soft_limiter.h"
 
 namespace {
 
@@ -14,13 +14,6 @@ void accumulate(std::vector<double>& sum, const QByteArray& pcm, qsizetype offse
   for (qsizetype k = 0; k < count; ++k) {
     sum[static_cast<std::size_t>(offset + k)] += pcmSampleAt(samples, k) * gain;
   }
-}
-
-double softLimit(double c) {
-  if (c > 20) return 1;
-  if (c < -20) return -1;
-  const double e = std::exp(2 * c);
-  return (e - 1) / (e + 1);
 }
 
 }  // namespace
@@ -41,7 +34,7 @@ QByteArray mixPileup(const QByteArray& first, const QList<QByteArray>& others, i
   QByteArray mixed(total * 2, Qt::Uninitialized);
   char* const samples = mixed.data();
   for (qsizetype j = 0; j < total; ++j) {
-    const double limited = softLimit(sum[static_cast<std::size_t>(j)] / 32768);
+    const double limited = softLimitCurve(sum[static_cast<std::size_t>(j)] / 32768);
     setPcmSampleAt(samples, j, roundToPcmSample(limited * 32767));
   }
   return mixed;

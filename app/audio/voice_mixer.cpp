@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/soft_limiter.h"
+
 struct VoiceMixer::Voice {
   VoiceId id = 0;
   QByteArray pcm;  // keeps the samples alive; only the control side touches it
@@ -161,9 +163,10 @@ void VoiceMixer::mix(qint16* out, int frames) {
     for (int i = 0; i < activeCount_; ++i) {
       if (!active_[i]->ended) mixVoice(*active_[i], accumulator.data(), block);
     }
+    // A caller over the ducked noise bed can add up past full scale.
     for (int i = 0; i < block; ++i) {
-      const float value = std::clamp(std::nearbyint(accumulator[i]), -32768.0f, 32767.0f);
-      out[done + i] = static_cast<qint16>(value);
+      const double limited = softLimitAbove(accumulator[i] / 32768.0) * 32768.0;
+      out[done + i] = static_cast<qint16>(std::nearbyint(limited));
     }
   }
   for (int i = activeCount_ - 1; i >= 0; --i) {

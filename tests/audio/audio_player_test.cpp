@@ -48,7 +48,7 @@ class FakeEngine : public AudioEngine {
   int bedStops = 0;
 
   bool isInitialized() const override { return initialized; }
-  bool playsSamples() const override { return samplesHeard; }
+  bool needsSamples() const override { return samplesHeard; }
 
   std::unique_ptr<AudioSegment> createSegment(const QByteArray& pcm) override {
     if (createFailures > 0) {
@@ -124,6 +124,14 @@ class AudioPlayerTest : public ::testing::Test {
     scheduler_.runPending();
   }
 
+  // A caller's clip as the beginner run of startRun() plays it: at beginner
+  // the chain keeps no state from one clip to the next.
+  static QByteArray heard(const QByteArray& pcm) {
+    CallerSignalChain chain(
+        AudioTrainingProfile::fromDifficulty(TrainingDifficulty::beginner, 1.0, 7));
+    return chain.process(pcm);
+  }
+
   VirtualScheduler scheduler_;
   FakeEngine* engine_;
   std::unique_ptr<AudioPlayer> player_;
@@ -140,7 +148,7 @@ TEST_F(AudioPlayerTest, UtterancesPlayOneAfterAnotherAndTheBedReturnsAfterTheLas
   player_->addAudioData(first);
   player_->addAudioData(second);
   ASSERT_EQ(engine_->segments.size(), 1u);
-  EXPECT_EQ(engine_->segments[0]->pcm, first);  // beginner at volume 1 leaves audio alone
+  EXPECT_EQ(engine_->segments[0]->pcm, heard(first));
   EXPECT_TRUE(engine_->segments[0]->started);
   EXPECT_EQ(engine_->lastFade(), (Fade{30ms, 0.06 * 0.45}));
   EXPECT_TRUE(player_->isPlaying());
@@ -149,7 +157,7 @@ TEST_F(AudioPlayerTest, UtterancesPlayOneAfterAnotherAndTheBedReturnsAfterTheLas
   ASSERT_EQ(engine_->segments.size(), 2u);
   EXPECT_TRUE(engine_->segments[0]->disposed);
   EXPECT_FALSE(engine_->segments[0]->stopped);
-  EXPECT_EQ(engine_->segments[1]->pcm, second);
+  EXPECT_EQ(engine_->segments[1]->pcm, heard(second));
   // Ducked again for the second caller, never released in between.
   for (const Fade& fade : engine_->fades) EXPECT_EQ(fade, (Fade{30ms, 0.06 * 0.45}));
 
@@ -183,13 +191,13 @@ TEST_F(AudioPlayerTest, OperatorWithResetCutsTheCallerOffEmptiesTheQueueAndSilen
   EXPECT_EQ(engine_->lastFade(), (Fade{350ms, 0.55}));
 }
 
-TEST_F(AudioPlayerTest, CallersAudioGoesThroughTheRunsEffects) {
+TEST_F(AudioPlayerTest, CallersAudioGoesThroughTheRunsCallerChain) {
   startRun(TrainingDifficulty::standard);
   const QByteArray caller = utterance(10800, 1000);
   player_->addAudioData(caller);
-  AudioTrainingEffects expected(
+  CallerSignalChain expected(
       AudioTrainingProfile::fromDifficulty(TrainingDifficulty::standard, 1.0, 7));
-  EXPECT_EQ(engine_->last()->pcm, expected.apply(caller));
+  EXPECT_EQ(engine_->last()->pcm, expected.process(caller));
   EXPECT_EQ(engine_->last()->pcm.size(), 20000);
 }
 
@@ -271,7 +279,7 @@ TEST_F(AudioPlayerTest, SegmentThatCannotBeCreatedIsLoggedAndTheQueueMovesOn) {
   engine_->createFailures = 1;
   engine_->last()->finish();
   ASSERT_EQ(engine_->segments.size(), 2u);
-  EXPECT_EQ(engine_->last()->pcm, utterance(100, 3));
+  EXPECT_EQ(engine_->last()->pcm, heard(utterance(100, 3)));
   EXPECT_EQ(logs.linesWithMessage(QStringLiteral("failed to queue audio segment")).size(), 1);
   EXPECT_TRUE(player_->isPlaying());
 

@@ -146,8 +146,9 @@ TEST(VoiceAssets, EveryRequiredRecordingIsAudibleMonoPcmAt24kHz) {
         EXPECT_GE(seconds, 0.1) << "too short to hold a spoken word";
         EXPECT_LE(seconds, requirement.maxSeconds);
         // A failed synthesis shows up as near-silence; the recordings are
-        // normalised close to full scale.
+        // normalised to -3 dBFS, which leaves headroom for the volume.
         EXPECT_GT(peakLevel(wav->data), 16000);
+        EXPECT_LE(peakLevel(wav->data), 23300);
       }
     }
   }

@@ -113,7 +113,7 @@ TEST(AudioVoiceMixer, StopEndsTheVoiceAtTheNextBlockAndUnknownVoicesAreIgnored) 
   EXPECT_FALSE(mixer.isLive(*stopped));
 }
 
-TEST(AudioVoiceMixer, VoicesAddAtTheirVolumesAndTheSumIsLimitedToFullScale) {
+TEST(AudioVoiceMixer, VoicesAddAtTheirVolumes) {
   struct Case {
     qint16 a;
     float volumeA;
@@ -123,9 +123,8 @@ TEST(AudioVoiceMixer, VoicesAddAtTheirVolumesAndTheSumIsLimitedToFullScale) {
   };
   const Case cases[] = {
       {1000, 0.5f, 2000, 0.25f, 1000},
-      {20000, 1.0f, 20000, 1.0f, 32767},
-      {-20000, 1.0f, -20000, 1.0f, -32768},
-      {-32768, 1.0f, 0, 1.0f, -32768},
+      {12000, 1.0f, 12000, 1.0f, 24000},
+      {-20000, 1.0f, 8000, 0.5f, -16000},
       {3, 0.5f, 0, 1.0f, 2},  // 1.5 rounds to even
   };
   for (const Case& c : cases) {
@@ -134,6 +133,24 @@ TEST(AudioVoiceMixer, VoicesAddAtTheirVolumesAndTheSumIsLimitedToFullScale) {
     mixer.play(constant(4, c.a), c.volumeA, false);
     mixer.play(constant(4, c.b), c.volumeB, false);
     EXPECT_EQ(mixFrames(mixer, 4), std::vector<qint16>(4, c.expected));
+  }
+}
+
+TEST(AudioVoiceMixer, ASumNearFullScaleIsBentBelowItNeverClipped) {
+  // Ascending sums from three quarters of full scale to far beyond it.
+  std::vector<qint16> previous = {24576, -24576};
+  for (const qint16 each : {13000, 16384, 20000, 32767}) {
+    SCOPED_TRACE(each);
+    VoiceMixer mixer;
+    const QByteArray both = pcmOf({each, static_cast<qint16>(-each - 1)});
+    mixer.play(both, 1.0f, false);
+    mixer.play(both, 1.0f, false);
+    const std::vector<qint16> mixed = mixFrames(mixer, 2);
+    EXPECT_GT(mixed[0], previous[0]);
+    EXPECT_LT(mixed[0], 32767);
+    EXPECT_LT(mixed[1], previous[1]);
+    EXPECT_GT(mixed[1], -32767);
+    previous = mixed;
   }
 }
 

@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "audio/caller_signal_chain.h"
+#include "audio/caller_voice.h"
 #include "audio/noise_bed.h"
+#include "audio/pcm_samples.h"
+#include "audio/pcm_spectrum.h"
 #include "audio/wav_to_pcm.h"
 #include "contest_type/received_exchange.h"
 #include "contest_type/station_exchange.h"
@@ -284,6 +288,46 @@ TEST(VoxtrailTool, PileupAndCallerEffectsWriteAudio) {
   EXPECT_FALSE(pcmOfWav(processed).isEmpty());
 }
 
+// The check the operator's ear makes: a Japanese caller at the hardest
+// difficulty and the top volume is neither clipped nor heard outside the
+// voice channel.
+TEST(VoxtrailTool, ACallerAtTheTopVolumeIsUnclippedAndBandLimited) {
+  QTemporaryDir folder;
+  const QString out = folder.filePath("x.wav");
+  const ProgramResult result = runTool({"speak", "--voice", "JP", "--difficulty", "advanced",
+                                        "--volume", "1.2", "--out", out, "JA1XYZ"});
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  const QByteArray pcm = pcmOfWav(out);
+  ASSERT_GT(pcmSampleCount(pcm), kPcmSampleRate);
+  int peak = 0;
+  for (qsizetype i = 0; i < pcmSampleCount(pcm); ++i) {
+    peak = std::max(peak, std::abs(pcmSampleAt(pcm, i)));
+  }
+  EXPECT_LT(peak, 32767);
+  EXPECT_GT(peak, 16000) << "limited, not silenced";
+  const PcmSpectrum spectrum(pcm);
+  EXPECT_GE(spectrum.decibelsUnderTheVoiceChannel(0, 250), 20);
+  EXPECT_GE(spectrum.decibelsUnderTheVoiceChannel(3200, 12000), 20);
+}
+
+TEST(VoxtrailTool, CallerAudioProcessesARecordingAsTheRunPlaysACaller) {
+  QTemporaryDir folder;
+  const QString recording = QStringLiteral(VOXTRAIL_SOURCE_DIR "/assets/voice/JP/ICAO/A.wav");
+  auto process = [&](const QString& caller) {
+    const QString out = folder.filePath(caller + ".wav");
+    const ProgramResult result =
+        runTool({"caller-audio", "--difficulty", "standard", "--volume", "0.8", "--audio-seed", "4",
+                 "--caller", caller, "--out", out, recording});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    return pcmOfWav(out);
+  };
+  const QByteArray ja1xyz = process("JA1XYZ");
+  CallerSignalChain chain(
+      AudioTrainingProfile::fromDifficulty(TrainingDifficulty::standard, 0.8, 4));
+  EXPECT_EQ(ja1xyz, chain.process(CallerVoice::of(4, "JA1XYZ").speak(pcmOfWav(recording))));
+  EXPECT_NE(process("JH3DMQ"), ja1xyz) << "another caller, another voice";
+}
+
 struct Refusal {
   QStringList arguments;
   QString says;  // on standard error, before the usage
@@ -333,6 +377,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown voice set Martian (one of Global, US, UK, JP, RU, IN)"},
         Refusal{{"speak", "--phonic", "greek", "--out", kNeverWritten, "W1AW"},
                 "unknown phonic type greek (one of standard, location, mixed)"},
+        Refusal{{"speak", "--out", kNeverWritten, "W1AW", ""}, "\"\" speaks nothing"},
+        Refusal{{"speak", "--voice", "JP", "--out", kNeverWritten, "?!"}, "\"?!\" speaks nothing"},
+        Refusal{{"speak", "--difficulty", "advanced", "--volume", "1.3", "--out", kNeverWritten,
+                 "W1AW"},
+                "--volume must be between 0.2 and 1.2"},
+        Refusal{{"speak", "--volume", "0.1", "--out", kNeverWritten, "W1AW"},
+                "--volume must be between 0.2 and 1.2"},
+        Refusal{{"caller-audio", "--difficulty", "standard", "--volume", "2", "--out",
+                 kNeverWritten, VOXTRAIL_SOURCE_DIR "/assets/voice/JP/ICAO/A.wav"},
+                "--volume must be between 0.2 and 1.2"},
+        Refusal{{"caller-audio", "--difficulty", "standard", "--out", kNeverWritten,
+                 "/tmp/voxtrail-no-such-recording.wav"},
+                "cannot read /tmp/voxtrail-no-such-recording.wav"},
         Refusal{simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqZone=1A"}),
                 "--exchange cqZone=1A: Please enter a valid CQ Zone "
                 "(CQ Zone takes a whole number from 1 to 40)"},

@@ -31,28 +31,21 @@ trap 'rm -rf "$work"' EXIT
 set_effects() {
   case "$1" in
     JP) echo "pitch 100" ;;
+    RU) echo "pitch -100" ;;
+    IN) echo "pitch 150" ;;
     *) echo "" ;;
   esac
 }
 
-# Voice-specific set-up run in festival after selecting the voice.
-festival_setup() {
+# What a caller's set goes through before levelling, as an SSB operator's
+# microphone chain would: the voice's fundamental below the voice channel is
+# thinned out (it only takes headroom) and a speech processor raises the
+# average level against the band noise. The operator's own voice (Global) is
+# left natural.
+caller_effects() {
   case "$1" in
-    hindi_NSK_diphone)
-      # The voice leaves the intonation method unset; a plain F0 line in the
-      # speaker's range is enough for single words.
-      echo "(Parameter.set 'Int_Method 'Simple)"
-      echo "(set! int_simple_params '((f0_mean 120) (f0_std 14)))"
-      ;;
-  esac
-}
-
-# Trailing/leading hiss removal for voices with an audible noise floor: the
-# profile comes from the first 80 ms of the raw take, which is silence.
-needs_denoise() {
-  case "$1" in
-    festival/hindi_NSK_diphone) return 0 ;;
-    *) return 1 ;;
+    Global) echo "" ;;
+    *) echo "highpass 220 highpass 220 compand 0.005,0.12 -70,-70,-45,-30,-25,-14,0,-8" ;;
   esac
 }
 
@@ -70,7 +63,6 @@ render_set() {
     local script="$raw/$voice.scm"
     {
       echo "(voice_$voice)"
-      festival_setup "$voice"
       awk -F'\t' -v v="festival/$voice" -v dir="$raw" \
         '!/^#/ && NF >= 4 && $3 == v {
            printf "(utt.save.wave (SynthText \"%s\") \"%s/%s__%s.wav\" (quote riff))\n", $4, dir, $1, $2
@@ -101,15 +93,14 @@ render_set() {
     esac
     [ -s "$take" ] || { echo "$set: no audio for $group/$name" >&2; exit 1; }
 
-    local pre=()
-    if needs_denoise "$engine"; then
-      sox -R "$take" -n trim 0 0.08 noiseprof "$raw/profile" 2>/dev/null
-      pre=(noisered "$raw/profile" 0.3)
-    fi
     mkdir -p "$out/$set/$group"
+    # Shaped first, levelled in a second pass: sox measures the level for
+    # "norm" by running the effects before it twice, and a compander does
+    # not give the same output twice.
     # shellcheck disable=SC2046
-    sox -R "$take" -b 16 -e signed -c 1 -r 24000 "$out/$set/$group/$name.wav" \
-      "${pre[@]}" highpass 60 rate -v 24000 $(set_effects "$set") norm -1 \
+    sox -R "$take" -e floating-point -b 32 -c 1 -r 24000 "$raw/shaped.wav" \
+      highpass 60 rate -v 24000 $(set_effects "$set") $(caller_effects "$set")
+    sox -R "$raw/shaped.wav" -b 16 -e signed "$out/$set/$group/$name.wav" norm -3 \
       silence 1 0.01 -42d fade q 0.008 reverse silence 1 0.01 -42d fade q 0.008 reverse \
       pad 0.03 0.03
   done <"$table"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the speech engines, voices and recogniser that the voice generator
-# and its intelligibility measurement need. They are large (about 230 MB) and
+# and its intelligibility measurement need. They are large (about 200 MB) and
 # are not needed to build, run or test Voxtrail, so scripts/install-deps.sh
 # leaves them out. Only missing packages are installed; runs as root or
 # through sudo.
@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   sox
-  festival festvox-us-slt-hts festvox-ru festvox-hi-nsk festival-hi
+  festival festvox-us-slt-hts
   flite
   espeak-ng
   pocketsphinx pocketsphinx-en-us

@@ -1,16 +1,21 @@
 #include "audio_commands.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <optional>
 
 #include "audio/audio_loader.h"
-#include "audio/audio_training_effects.h"
+#include "audio/caller_signal_chain.h"
+#include "audio/caller_voice.h"
 #include "audio/mix_pileup.h"
 #include "audio/noise_bed.h"
 #include "audio/pcm_to_wav.h"
+#include "audio/wav_to_pcm.h"
 #include "common/asset_store.h"
 #include "common/await_task.h"
 #include "common/error_text.h"
+#include "settings/app_settings.h"
 #include "tool_choices.h"
 #include "tool_options.h"
 #include "training/session_random.h"
@@ -54,10 +59,33 @@ std::optional<qint64> numberOption(const ToolOptions& options, const QString& na
 }
 
 // The voice recordings beside the tool; the tool cannot work without them.
+double volumeOf(const ToolOptions& options) {
+  const double volume =
+      parseRealNumber(options.value("--volume").value_or(QStringLiteral("1")), "--volume");
+  if (!(volume >= AppSettings::kMinAudioVolume && volume <= AppSettings::kMaxAudioVolume)) {
+    throw UsageError{QStringLiteral("--volume must be between %1 and %2")
+                         .arg(AppSettings::kMinAudioVolume)
+                         .arg(AppSettings::kMaxAudioVolume)};
+  }
+  return volume;
+}
+
 DirectoryAssetStore shippedAssets() {
   const std::optional<QString> data = toolDataDirectory();
   if (!data) throw UsageError{QStringLiteral("the data folder was not found beside the tool")};
   return DirectoryAssetStore(*data);
+}
+
+QByteArray readWav(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw UsageError{QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
+  }
+  try {
+    return wavToPcmSync(file.readAll());
+  } catch (const WavFormatError& error) {
+    throw UsageError{QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what()))};
+  }
 }
 
 void writeWav(const QString& path, const QByteArray& pcm) {
@@ -67,8 +95,24 @@ void writeWav(const QString& path, const QByteArray& pcm) {
   }
 }
 
+// Whether `text` holds something the recordings say: a letter A to Z (in
+// either case), a digit or the stroke, or the name of a phrase after "@".
+bool speaksSomething(const QString& text) {
+  if (text.startsWith(u'@')) return text.size() > 1;
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
+           u == u'/';
+  });
+}
+
 QByteArray spokenTexts(AudioLoader& loader, const QString& voiceSet, const QStringList& texts,
                        PhonicType phonicType) {
+  for (const QString& text : texts) {
+    if (!speaksSomething(text)) {
+      throw UsageError{QStringLiteral("\"%1\" speaks nothing").arg(text)};
+    }
+  }
   QByteArray spoken;
   for (const QString& text : texts) {
     std::optional<QByteArray> pcm;
@@ -77,9 +121,21 @@ QByteArray spokenTexts(AudioLoader& loader, const QString& voiceSet, const QStri
     } else {
       pcm = awaitTask(loader.loadAudio(voiceSet, CallsignPayload(text, phonicType)));
     }
-    spoken.append(pcm.value_or(QByteArray()));
+    if (pcm.value_or(QByteArray()).isEmpty()) {
+      throw UsageError{QStringLiteral("\"%1\" speaks nothing").arg(text)};
+    }
+    spoken.append(*pcm);
   }
   return spoken;
+}
+
+// `pcm` as the player plays it when `caller` sends it in a run: in his voice,
+// through the difficulty's effects and the receiver's passband, at `volume`.
+QByteArray asCallerSendsIt(const QByteArray& pcm, const QString& caller,
+                           TrainingDifficulty difficulty, double volume, qint64 audioSeed) {
+  const QByteArray voiced = CallerVoice::of(audioSeed, caller).speak(pcm);
+  CallerSignalChain chain(AudioTrainingProfile::fromDifficulty(difficulty, volume, audioSeed));
+  return chain.process(voiced);
 }
 
 int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
@@ -93,8 +149,7 @@ int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
   const std::optional<TrainingDifficulty> difficulty = optionalDifficulty(options);
   const std::optional<qint64> seed = numberOption(options, "--seed");
   const qint64 audioSeed = numberOption(options, "--audio-seed").value_or(seed.value_or(0));
-  const double volume =
-      parseRealNumber(options.value("--volume").value_or(QStringLiteral("1")), "--volume");
+  const double volume = volumeOf(options);
 
   DirectoryAssetStore assets = shippedAssets();
   AudioLoader loader(assets);
@@ -102,9 +157,7 @@ int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
   if (seed) loader.setRandom(&random.emplace(*seed));
   QByteArray pcm = spokenTexts(loader, voiceSet, options.positional, phonicType);
   if (difficulty) {
-    AudioTrainingEffects effects(
-        AudioTrainingProfile::fromDifficulty(*difficulty, volume, audioSeed));
-    pcm = effects.apply(pcm);
+    pcm = asCallerSendsIt(pcm, options.positional.join(u' '), *difficulty, volume, audioSeed);
   }
   writeWav(*options.value("--out"), pcm);
   return kExitOk;
@@ -129,6 +182,22 @@ int pileup(const QStringList& arguments, QTextStream&, QTextStream&) {
   return kExitOk;
 }
 
+int callerAudio(const QStringList& arguments, QTextStream&, QTextStream&) {
+  const ToolOptions options =
+      parseToolOptions(arguments, {"--difficulty", "--volume", "--audio-seed", "--caller", "--out"},
+                       {"--difficulty", "--out"}, true);
+  if (options.positional.size() != 1) {
+    throw UsageError{QStringLiteral("expected exactly one WAV file to process")};
+  }
+  const TrainingDifficulty difficulty = difficultyOf(*options.value("--difficulty"));
+  const double volume = volumeOf(options);
+  const qint64 audioSeed = numberOption(options, "--audio-seed").value_or(0);
+  const QString caller = options.value("--caller").value_or(QString());
+  const QByteArray pcm = readWav(options.positional.first());
+  writeWav(*options.value("--out"), asCallerSendsIt(pcm, caller, difficulty, volume, audioSeed));
+  return kExitOk;
+}
+
 int noiseBed(const QStringList& arguments, QTextStream&, QTextStream&) {
   const ToolOptions options = parseToolOptions(arguments, {"--seed", "--difficulty", "--out"},
                                                {"--seed", "--difficulty", "--out"}, false);
@@ -147,6 +216,9 @@ std::vector<Command> audioCommands() {
        "[--audio-seed N] [--volume V] --out FILE TEXT...",
        speak},
       {"pileup", "[--voice SET] [--difficulty ID] --out FILE CALL...", pileup},
+      {"caller-audio",
+       "--difficulty ID [--volume V] [--audio-seed N] [--caller CALL] --out FILE IN.wav",
+       callerAudio},
       {"noise-bed", "--seed N --difficulty ID --out FILE", noiseBed},
   };
 }

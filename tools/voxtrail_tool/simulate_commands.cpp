@@ -93,9 +93,10 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   // Nothing plays while the clock waits for background work, so the pool would
   // only add a thread hand-off to every read and decode.
   const WorkerPoolMode::Inline inlineWork;
-  SimulatedStation simulated(
-      *data, databaseFile, scratch.filePath("settings.json"),
-      {.startUtc = QDateTime::currentDateTimeUtc(), .assetReads = AssetReads::keptInMemory});
+  SimulatedStation simulated(*data, databaseFile, scratch.filePath("settings.json"),
+                             {.startUtc = QDateTime::currentDateTimeUtc(),
+                              .silentSamples = SilentSamples::lengthOnly,
+                              .assetReads = AssetReads::keptInMemory});
   std::optional<QString> databaseFailure;
   try {
     awaitTask(simulated.database().open());

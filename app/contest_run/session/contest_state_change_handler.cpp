@@ -4,7 +4,9 @@
 
 #include "audio/audio_loader.h"
 #include "audio/audio_player.h"
+#include "audio/caller_voice.h"
 #include "audio/mix_pileup.h"
+#include "audio/pcm_samples.h"
 #include "common/callsign_similarity.h"
 #include "common/error_text.h"
 #include "contest_run/score_manager.h"
@@ -107,11 +109,12 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
   };
 
   if (const auto waiting = as<WaitingSubmitCall>(state)) {
-    co_await playAudioByPlayType(waiting->playType, dxccOf(waiting->call));
+    co_await playAudioByPlayType(waiting->playType, waiting->call);
   } else if (const auto repeat = as<HeRepeatCorrectCallAnswer>(state)) {
     const QString accent = obtainAccentByDxccId(dxccOf(repeat->call));
     const QByteArray clip = co_await clips_.spelled(accent, repeat->call);
-    player.addAudioData(clip);
+    const QByteArray voiced = co_await inVoiceOf(repeat->call, clip);
+    player.addAudioData(voiced);
   } else if (const auto ask = as<HeAskForExchange>(state)) {
     const QString accent = obtainAccentByDxccId(dxccOf(ask->call));
     QList<QByteArray> parts;
@@ -122,11 +125,13 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
     const QString number = QStringLiteral("NR.wav");
     const QByteArray request = co_await clips_.phrase(accent, number);
     parts.append(request);
-    player.addAudioData(joinedClips(parts));
+    const QByteArray joined = joinedClips(parts);
+    const QByteArray voiced = co_await inVoiceOf(ask->call, joined);
+    player.addAudioData(voiced);
   } else if (const auto report = as<ReportMyExchange>(state)) {
-    co_await playAudioByPlayType(report->playType, dxccOf(report->call), QueuedAudio::drop);
+    co_await playAudioByPlayType(report->playType, report->call, QueuedAudio::drop);
   } else if (const auto reply = as<WaitingSubmitMyExchange>(state)) {
-    co_await playAudioByPlayType(reply->playType, dxccOf(reply->call));
+    co_await playAudioByPlayType(reply->playType, reply->call);
   } else if (const auto end = as<QsoEnd>(state)) {
     QList<QByteArray> parts;
     if (end->correctedCall) {
@@ -140,31 +145,47 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
   } else if (const auto listening = as<SpListeningCq>(state)) {
     const AudioPlayType cq = PlaySearchAndPounce{listening->call};
     const QueuedAudio queued = is<Retry>(event) ? QueuedAudio::keep : QueuedAudio::drop;
-    co_await playAudioByPlayType(cq, dxccOf(listening->call), queued);
+    co_await playAudioByPlayType(cq, listening->call, queued);
   } else if (const auto answered = as<SpWaitingHisExchange>(state)) {
     if (is<SpPounce>(event)) {
       const QByteArray myCall = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign());
       player.addAudioData(myCall, {.isMyAudio = true, .isResetCurrentStream = true});
     }
     const AudioPlayType answer = PlayCallExchange{stationCallsign(), answered->exchange, false};
-    co_await playAudioByPlayType(answer, dxccOf(answered->call));
+    co_await playAudioByPlayType(answer, answered->call);
   } else if (const auto spEnd = as<SpQsoEnd>(state)) {
     const AudioPlayType mine = PlayExchange{spEnd->myExchange, true};
-    co_await playAudioByPlayType(mine, dxccOf(spEnd->call), QueuedAudio::drop);
+    co_await playAudioByPlayType(mine, spEnd->call, QueuedAudio::drop);
     const QString thanks = QStringLiteral("TU_QRZ.wav");
     const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
-    player.addAudioData(thankYou);
+    const QByteArray voiced = co_await inVoiceOf(spEnd->call, thankYou);
+    player.addAudioData(voiced);
   }
 }
 
-QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayType playType, int dxccId,
+QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayType playType, QString caller,
                                                              QueuedAudio queued) {
-  const QString accent = obtainAccentByDxccId(dxccId);
+  const QString accent = obtainAccentByDxccId(services_.dxccManager.findCallsignDxccId(caller));
   QCoro::Task<QByteArray> rendering =
       std::visit([&](const auto& play) { return clipOf(play, accent); }, playType);
-  const QByteArray clip = co_await std::move(rendering);
+  QByteArray clip = co_await std::move(rendering);
+  // A pile-up's callers each have their voice already, given before the mix.
+  if (!isMyAudio(playType) && !std::holds_alternative<PlayPileup>(playType)) {
+    clip = co_await inVoiceOf(caller, clip);
+  }
   services_.audioPlayer.addAudioData(clip, {.isMyAudio = isMyAudio(playType),
                                             .isResetCurrentStream = queued == QueuedAudio::drop});
+}
+
+QCoro::Task<QByteArray> ContestStateChangeHandler::inVoiceOf(QString caller, QByteArray clip) {
+  const std::optional<AudioTrainingProfile>& profile = services_.audioPlayer.trainingProfile();
+  if (!profile || clip.isEmpty()) co_return clip;
+  const CallerVoice voice = CallerVoice::of(profile->audioSeed, caller);
+  if (!services_.audioPlayer.needsSamples()) {
+    co_return QByteArray(voice.spokenSampleCount(pcmSampleCount(clip)) * 2, '\0');
+  }
+  QByteArray voiced = co_await speakOnWorkerPool(voice, std::move(clip));
+  co_return voiced;
 }
 
 QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(NoPlay, QString) {
@@ -212,7 +233,8 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsi
   QList<QByteArray> clips;
   for (const QString& callsign : callsigns) {
     const QByteArray clip = co_await clips_.spelled(accent, callsign);
-    clips.append(clip);
+    const QByteArray voiced = co_await inVoiceOf(callsign, clip);
+    clips.append(voiced);
   }
   if (clips.isEmpty()) co_return QByteArray();
   if (clips.size() == 1) co_return clips.first();

@@ -52,8 +52,12 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   QCoro::Task<> playAudioByStateChange(SingleCallRunStatePtr state, SingleCallRunEventPtr event);
   // Whether a transmission cuts off what is still queued or playing.
   enum class QueuedAudio { keep, drop };
-  QCoro::Task<> playAudioByPlayType(AudioPlayType playType, int dxccId,
+  // `caller` is the station on the other side, whose accent and voice a
+  // caller's transmission takes.
+  QCoro::Task<> playAudioByPlayType(AudioPlayType playType, QString caller,
                                     QueuedAudio queued = QueuedAudio::keep);
+  // `clip` as `caller` says it: his own voice, given on the worker pool.
+  QCoro::Task<QByteArray> inVoiceOf(QString caller, QByteArray clip);
   QCoro::Task<QByteArray> clipOf(NoPlay, QString accent);
   QCoro::Task<QByteArray> clipOf(PlayCall play, QString accent);
   QCoro::Task<QByteArray> clipOf(PlayExchange play, QString accent);

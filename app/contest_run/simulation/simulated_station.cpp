@@ -27,8 +27,9 @@ SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
                                    QString settingsFile, SimulatedStationOptions options)
     : scheduler_(std::move(options.startUtc)),
       services_(std::move(dataDirectory), std::move(databaseFile),
-                options.engine ? std::move(options.engine)
-                               : std::make_unique<SilentAudioEngine>(scheduler_),
+                options.engine
+                    ? std::move(options.engine)
+                    : std::make_unique<SilentAudioEngine>(scheduler_, options.silentSamples),
                 scheduler_, options.databaseBusyTimeout, options.assetReads),
       settingsFile_(std::move(settingsFile)) {
   scheduler_.setWaitsForBackgroundWork(true);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "audio/silent_audio_engine.h"
 #include "common/virtual_scheduler.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
@@ -18,8 +19,10 @@ class AutomatedOperator;
 struct SimulatedStationOptions {
   // Where the clock starts.
   QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-  // Without one, the audio plays in silence on the clock.
+  // Without one, the audio plays in silence on the clock, its samples
+  // computed or only its lengths.
   std::unique_ptr<AudioEngine> engine = nullptr;
+  SilentSamples silentSamples = SilentSamples::computed;
   // How long (real time) the database waits for a lock another connection holds.
   std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout;
   AssetReads assetReads = AssetReads::everyTime;

@@ -162,7 +162,9 @@ TEST_F(OperationEventTest, EscapeSilencesTheCallerButNotHisRetry) {
   EXPECT_EQ(clips(false).size(), 1U);
   advanceTo(entered + 10s);
   ASSERT_EQ(clips(false).size(), 2U);
-  EXPECT_EQ(clips(false).back().clip.pcm, spelled(QStringLiteral("US"), QStringLiteral("K1ABC")));
+  EXPECT_EQ(
+      clips(false).back().clip.pcm,
+      saidBy(QStringLiteral("K1ABC"), spelled(QStringLiteral("US"), QStringLiteral("K1ABC"))));
   EXPECT_TRUE(station().audioPlayer().isPlaying());
 }
 

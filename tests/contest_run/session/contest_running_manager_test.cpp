@@ -33,8 +33,10 @@ TEST_F(RunningManagerTest, AReplayedSearchAndPounceRunKeepsItsMode) {
   ASSERT_TRUE(listening);
   EXPECT_EQ(listening->call, "K1ABC");
   ASSERT_EQ(clips().size(), 1U);
-  EXPECT_EQ(clips().front().clip.pcm, phrase(QStringLiteral("Global"), QStringLiteral("CQ.wav")) +
-                                          spelled(QStringLiteral("US"), QStringLiteral("K1ABC")));
+  EXPECT_EQ(
+      clips().front().clip.pcm,
+      saidBy(QStringLiteral("K1ABC"), phrase(QStringLiteral("Global"), QStringLiteral("CQ.wav")) +
+                                          spelled(QStringLiteral("US"), QStringLiteral("K1ABC"))));
 }
 
 TEST_F(RunningManagerTest, ARefusedKeyReachesNeitherTheCallerNorTheInput) {

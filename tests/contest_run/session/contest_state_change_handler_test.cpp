@@ -1,5 +1,6 @@
 #include "contest_run/session/contest_state_change_handler.h"
 
+#include "audio/mix_pileup.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 #include "contest_run/support/run_fixture.h"
@@ -33,7 +34,7 @@ TEST_F(StateChangeTest, ACallerLeftAloneCallsAgainEveryTenSeconds) {
   replay({kK1abc});
   start();
   ASSERT_TRUE(state<WaitingSubmitCall>());
-  const QByteArray call = spelled(QStringLiteral("US"), QStringLiteral("K1ABC"));
+  const QByteArray call = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
   for (int seconds : {10, 20, 30}) {
     advance(10s);
     EXPECT_EQ(clips(false).size(), static_cast<size_t>(seconds / 10 + 1)) << seconds;
@@ -68,9 +69,10 @@ TEST_F(StateChangeTest, AMiscopiedCallIsAcceptedAfterThePauseAndHeRepeatsHisCall
   const TimedClip answer = clips(false).back();
   EXPECT_GE(answer.at, heard + 500ms);
   EXPECT_FALSE(answer.clip.isResetCurrentStream);
-  EXPECT_EQ(answer.clip.pcm, spelled(kUs, QStringLiteral("K1ABC")) +
-                                 phrase(kUs, QStringLiteral("5_9.wav")) +
-                                 spelled(kUs, QStringLiteral("007")));
+  EXPECT_EQ(answer.clip.pcm,
+            saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")) +
+                                                phrase(kUs, QStringLiteral("5_9.wav")) +
+                                                spelled(kUs, QStringLiteral("007"))));
 }
 
 TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
@@ -81,10 +83,16 @@ TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
       TrainingMode::pileup};
   replay({pileup});
   start();
-  const QByteArray alone = spelled(kUs, QStringLiteral("K1ABC"));
+  const QByteArray alone = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
   ASSERT_TRUE(state<WaitingSubmitCall>());
   ASSERT_EQ(clips(false).size(), 1U);
-  EXPECT_NE(clips(false).front().clip.pcm, alone) << "the whole pile-up calls first";
+  // The whole pile-up calls first, each caller in a voice of his own.
+  const QByteArray companions[] = {
+      saidBy(QStringLiteral("W2XYZ"), spelled(kUs, QStringLiteral("W2XYZ"))),
+      saidBy(QStringLiteral("G4ABC"), spelled(kUs, QStringLiteral("G4ABC")))};
+  EXPECT_EQ(clips(false).front().clip.pcm,
+            mixPileup(alone, {companions[0], companions[1]},
+                      TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples()));
 
   untilQuiet();
   type(QStringLiteral("W9XYZ"));
@@ -156,7 +164,7 @@ TEST_F(StateChangeTest, ARetryIntoTheNumberRequestSpeaksTheStationCallsignFirst)
   const auto asked = state<HeAskForExchange>();
   EXPECT_FALSE(asked->isRetry);
   const TimedClip request = clips(false).back();
-  EXPECT_EQ(request.clip.pcm, phrase(jp, QStringLiteral("NR.wav")));
+  EXPECT_EQ(request.clip.pcm, saidBy(ja1abc.call, phrase(jp, QStringLiteral("NR.wav"))));
 
   advanceTo(request.at + 10s);
   const auto again = state<HeAskForExchange>();
@@ -164,7 +172,8 @@ TEST_F(StateChangeTest, ARetryIntoTheNumberRequestSpeaksTheStationCallsignFirst)
   EXPECT_TRUE(again->isRetry);
   EXPECT_EQ(clips(false).back().at, request.at + 10s);
   EXPECT_EQ(clips(false).back().clip.pcm,
-            spelled(jp, QStringLiteral("DL1ABC")) + phrase(jp, QStringLiteral("NR.wav")));
+            saidBy(ja1abc.call,
+                   spelled(jp, QStringLiteral("DL1ABC")) + phrase(jp, QStringLiteral("NR.wav"))));
 }
 
 TEST_F(StateChangeTest, AStoppedRunLeavesTheCallsignUnjudged) {
@@ -235,8 +244,8 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   start();
   const auto listening = state<SpListeningCq>();
   ASSERT_TRUE(listening);
-  const QByteArray cq =
-      phrase(kGlobal, QStringLiteral("CQ.wav")) + spelled(kUs, QStringLiteral("K1ABC"));
+  const QByteArray cq = saidBy(station.call, phrase(kGlobal, QStringLiteral("CQ.wav")) +
+                                                 spelled(kUs, QStringLiteral("K1ABC")));
   ASSERT_EQ(clips().size(), 1U);
   EXPECT_FALSE(clips().back().clip.isMyAudio);
   EXPECT_EQ(clips().back().clip.pcm, cq);
@@ -261,9 +270,10 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   const TimedClip hisAnswer = clips()[3];
   EXPECT_FALSE(hisAnswer.clip.isMyAudio);
   EXPECT_FALSE(hisAnswer.clip.isResetCurrentStream);
-  EXPECT_EQ(hisAnswer.clip.pcm, spelled(kUs, QStringLiteral("DL1ABC")) +
-                                    phrase(kUs, QStringLiteral("5_9.wav")) +
-                                    spelled(kUs, QStringLiteral("123")));
+  EXPECT_EQ(hisAnswer.clip.pcm, saidBy(station.call, spelled(kUs, QStringLiteral("DL1ABC")) +
+                                                         phrase(kUs, QStringLiteral("5_9.wav")) +
+                                                         spelled(kUs, QStringLiteral("123"))))
+      << "in the voice of the station, not of the callsign he says";
 
   untilQuiet();
   type(QStringLiteral("K1ABD"), QStringLiteral("0123"));
@@ -278,7 +288,8 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
             phrase(kGlobal, QStringLiteral("EXCH.wav")) + spelled(kGlobal, QStringLiteral("001")));
   EXPECT_FALSE(clips()[5].clip.isMyAudio) << "the station thanks";
   EXPECT_FALSE(clips()[5].clip.isResetCurrentStream);
-  EXPECT_EQ(clips()[5].clip.pcm, phrase(kGlobal, QStringLiteral("TU_QRZ.wav")));
+  EXPECT_EQ(clips()[5].clip.pcm,
+            saidBy(station.call, phrase(kGlobal, QStringLiteral("TU_QRZ.wav"))));
 
   const QList<QsoTableData> rows = qsos();
   ASSERT_EQ(rows.size(), 1);
@@ -293,8 +304,8 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   ASSERT_TRUE(following);
   EXPECT_EQ(following->call, "W9XYZ");
   EXPECT_TRUE(clips().back().clip.isResetCurrentStream);
-  EXPECT_EQ(clips().back().clip.pcm,
-            phrase(kGlobal, QStringLiteral("CQ.wav")) + spelled(kUs, QStringLiteral("W9XYZ")));
+  EXPECT_EQ(clips().back().clip.pcm, saidBy(next.call, phrase(kGlobal, QStringLiteral("CQ.wav")) +
+                                                           spelled(kUs, QStringLiteral("W9XYZ"))));
 }
 
 TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillComes) {
@@ -313,7 +324,7 @@ TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillCom
   const auto next = state<WaitingSubmitCall>();
   ASSERT_TRUE(next);
   EXPECT_EQ(next->call, "W9XYZ");
-  EXPECT_EQ(clips(false).back().clip.pcm, spelled(kUs, QStringLiteral("W9XYZ")));
+  EXPECT_EQ(clips(false).back().clip.pcm, saidBy(kW9xyz.call, spelled(kUs, kW9xyz.call)));
   EXPECT_FALSE(input().isRstFilled) << "the input was cleared for him";
 
   other.exec(QStringLiteral("COMMIT"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/audio_player.h"
+#include "audio/caller_voice.h"
 #include "common/await_task.h"
 #include "common/fire_and_forget.h"
 #include "contest_run/session/contest_running_manager.h"
@@ -217,6 +218,11 @@ class RunFixture : public ::testing::Test {
   QByteArray phrase(const QString& voiceSet, const QString& fileName) {
     RunClips runClips(station_->audioLoader(), settings());
     return awaitTask(runClips.phrase(voiceSet, fileName));
+  }
+  // `clip` in the voice `caller` has in the run the player is set up for.
+  QByteArray saidBy(const QString& caller, const QByteArray& clip) {
+    const std::optional<AudioTrainingProfile>& profile = station_->audioPlayer().trainingProfile();
+    return profile ? CallerVoice::of(profile->audioSeed, caller).speak(clip) : clip;
   }
 
   LogCapture log_;

@@ -1,0 +1,135 @@
+#include "audio/caller_voice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "audio/pcm_samples.h"
+#include "common/normalize_callsign.h"
+#include "common/worker_pool.h"
+#include "training/seeded_random.h"
+#include "training/session_random.h"
+
+namespace {
+
+constexpr double kPitchRangeSemitones = 3;
+constexpr double kTempoRange = 0.06;
+constexpr double kLevelRangeDb = 3;
+
+// Overlap-add frames of 30 ms at half overlap; each frame may move up to
+// 6.7 ms from its ideal place to line up with the one before, which covers a
+// whole pitch period of voices down to 75 Hz.
+constexpr int kFrame = 720;
+constexpr int kHop = kFrame / 2;
+constexpr int kSeek = 160;
+
+const std::array<double, kFrame> kWindow = [] {
+  std::array<double, kFrame> window{};
+  for (int i = 0; i < kFrame; ++i) {
+    window[static_cast<std::size_t>(i)] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kFrame);
+  }
+  return window;
+}();
+
+// Reads `pcm` at `step` samples per output sample by linear interpolation:
+// a step above 1 raises the pitch and shortens the sound, below 1 the opposite.
+std::vector<double> resampled(const QByteArray& pcm, double step) {
+  const qsizetype n = pcmSampleCount(pcm);
+  const auto count = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(n / step)));
+  const char* const input = pcm.constData();
+  std::vector<double> out(static_cast<std::size_t>(count));
+  for (qsizetype i = 0; i < count; ++i) {
+    const double position = static_cast<double>(i) * step;
+    const qsizetype before = std::min(static_cast<qsizetype>(position), n - 1);
+    const qsizetype after = std::min(before + 1, n - 1);
+    const double s0 = pcmSampleAt(input, before);
+    const double s1 = pcmSampleAt(input, after);
+    out[static_cast<std::size_t>(i)] = s0 + (s1 - s0) * (position - static_cast<double>(before));
+  }
+  return out;
+}
+
+// `x` made `length` samples long without changing its pitch: frames are taken
+// from about where the time scale puts them, each shifted to the offset whose
+// waveform best continues the frame before, and overlap-added under a Hann
+// window. The windows sum to 1, so no sample grows beyond the input's peak.
+std::vector<double> stretched(const std::vector<double>& x, qsizetype length) {
+  const auto n = static_cast<qsizetype>(x.size());
+  const auto at = [&](qsizetype i) {
+    return i >= 0 && i < n ? x[static_cast<std::size_t>(i)] : 0.0;
+  };
+  const double inputPerOutput = static_cast<double>(n) / static_cast<double>(length);
+  // Frame k covers output samples (k - 1) * kHop ... (k - 1) * kHop + kFrame - 1,
+  // so that the first frame's rising half lies before the output starts.
+  const qsizetype frames = length / kHop + 2;
+  std::vector<double> sum(static_cast<std::size_t>(frames * kHop + kFrame), 0.0);
+  qsizetype previous = 0;
+  for (qsizetype k = 0; k < frames; ++k) {
+    const qsizetype outputStart = (k - 1) * kHop;
+    const auto ideal = static_cast<qsizetype>(std::llround(outputStart * inputPerOutput));
+    qsizetype chosen = ideal;
+    if (k > 0) {
+      const qsizetype continuation = previous + kHop;
+      const auto similarity = [&](qsizetype candidate) {
+        double c = 0;
+        for (int i = 0; i < kHop; i += 2) c += at(continuation + i) * at(candidate + i);
+        return c;
+      };
+      double best = similarity(ideal);
+      for (int shift = -kSeek; shift <= kSeek; ++shift) {
+        const double c = similarity(ideal + shift);
+        if (c > best) {
+          best = c;
+          chosen = ideal + shift;
+        }
+      }
+    }
+    for (int i = 0; i < kFrame; ++i) {
+      sum[static_cast<std::size_t>(k * kHop + i)] +=
+          kWindow[static_cast<std::size_t>(i)] * at(chosen + i);
+    }
+    previous = chosen;
+  }
+  return {sum.begin() + kHop, sum.begin() + kHop + length};
+}
+
+}  // namespace
+
+CallerVoice CallerVoice::of(qint64 audioSeed, const QString& callsign) {
+  const int audioStream = SessionRandom::derive(audioSeed, SessionRandom::kAudioStream);
+  SeededRandom random(
+      static_cast<std::uint64_t>(SessionRandom::derive(audioStream, normalizeCallsign(callsign))));
+  CallerVoice voice;
+  voice.pitchSemitones = (random.nextDouble() * 2 - 1) * kPitchRangeSemitones;
+  voice.tempo = 1 + (random.nextDouble() * 2 - 1) * kTempoRange;
+  voice.level = std::pow(10, -random.nextDouble() * kLevelRangeDb / 20);
+  return voice;
+}
+
+QByteArray CallerVoice::speak(const QByteArray& pcm) const {
+  const qsizetype n = pcmSampleCount(pcm);
+  if (n == 0) return {};
+  const double pitch = std::pow(2, pitchSemitones / 12);
+  const qsizetype length = spokenSampleCount(n);
+  const std::vector<double> voiced = stretched(resampled(pcm, pitch), length);
+  QByteArray out(length * 2, Qt::Uninitialized);
+  char* const samples = out.data();
+  for (qsizetype k = 0; k < length; ++k) {
+    setPcmSampleAt(samples, k, roundToPcmSample(voiced[static_cast<std::size_t>(k)] * level));
+  }
+  return out;
+}
+
+qsizetype CallerVoice::spokenSampleCount(qsizetype samples) const {
+  if (samples == 0) return 0;
+  return std::max<qsizetype>(1, std::llround(static_cast<double>(samples) / tempo));
+}
+
+QCoro::Task<QByteArray> speakOnWorkerPool(CallerVoice voice, QByteArray pcm) {
+  QByteArray spoken = co_await runOnWorkerPool(
+      [](CallerVoice caller, QByteArray clip) { return caller.speak(clip); }, voice,
+      std::move(pcm));
+  co_return spoken;
+}
