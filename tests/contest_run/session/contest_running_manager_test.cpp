@@ -132,6 +132,8 @@ TEST_F(RunningManagerTest, AfterStopKeysReachNothing) {
 // in the fields.
 class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface<const char*> {
  protected:
+  GarbageInputTest() : RunFixture(shippedDataDirectory(), nullptr, SilentSamples::lengthOnly) {}
+
   bool isSearchAndPounce() const {
     return QString::fromLatin1(GetParam()) == QStringLiteral("search-and-pounce");
   }

@@ -14,7 +14,10 @@ struct WholeRun {
   const char* modeId;
 };
 
-class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {};
+class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {
+ protected:
+  WholeRunTest() : RunFixture(shippedDataDirectory(), nullptr, SilentSamples::lengthOnly) {}
+};
 
 }  // namespace
 

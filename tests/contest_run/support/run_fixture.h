@@ -43,12 +43,16 @@ class RunFixture : public ::testing::Test {
   static constexpr std::chrono::milliseconds kDatabaseBusyTimeout{100};
 
  protected:
+  // Runs that never look at their audio's samples may have only its lengths
+  // computed (`SilentSamples::lengthOnly`): much faster, the same run.
   explicit RunFixture(QString dataDirectory = shippedDataDirectory(),
-                      std::unique_ptr<AudioEngine> engine = nullptr)
+                      std::unique_ptr<AudioEngine> engine = nullptr,
+                      SilentSamples silentSamples = SilentSamples::computed)
       : station_(std::make_unique<SimulatedStation>(
             std::move(dataDirectory), folder_.filePath("voxtrail.db"),
             folder_.filePath("settings.json"),
             SimulatedStationOptions{.engine = std::move(engine),
+                                    .silentSamples = silentSamples,
                                     .databaseBusyTimeout = kDatabaseBusyTimeout})) {
     awaitTask(station_->open());
     chooseStandardRun(station_->settings());
