@@ -77,7 +77,7 @@ void AudioPlayer::addAudioData(const QByteArray& pcm, AudioClipOptions options) 
 
 QByteArray AudioPlayer::asHeard(const QByteArray& pcm) {
   if (engine_->needsSamples()) return callerChain_->process(pcm);
-  return QByteArray(callerChain_->effects().outputSampleCount(pcmSampleCount(pcm)) * 2, '\0');
+  return silentPcm(callerChain_->effects().outputSampleCount(pcmSampleCount(pcm)));
 }
 
 void AudioPlayer::pump() {

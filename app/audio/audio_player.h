@@ -66,8 +66,8 @@ class AudioPlayer {
   // Installs the run's effects and noise bed, or removes them.
   void setTrainingProfile(const std::optional<AudioTrainingProfile>& profile);
   const std::optional<AudioTrainingProfile>& trainingProfile() const { return profile_; }
-  // Whether the engine plays the samples it is given; when it does not, only
-  // the length of an utterance matters.
+  // Whether the engine needs the values of the samples it is given; when it
+  // does not, only the length of an utterance matters.
   bool needsSamples() const { return engine_->needsSamples(); }
   // Whether an utterance is playing or waiting.
   bool isPlaying() const { return active_ != nullptr || !pending_.empty(); }

@@ -12,6 +12,12 @@ inline qsizetype pcmSampleCount(const QByteArray& pcm) {
   return pcm.size() / 2;
 }
 
+// `sampleCount` samples of silence: what a clip is for an engine that needs
+// only its length.
+inline QByteArray silentPcm(qsizetype sampleCount) {
+  return QByteArray(sampleCount * 2, '\0');
+}
+
 inline int pcmSampleAt(const char* data, qsizetype index) {
   const auto low = static_cast<std::uint8_t>(data[2 * index]);
   const auto high = static_cast<std::uint8_t>(data[2 * index + 1]);

@@ -6,7 +6,7 @@
 ScoreManager::ScoreManager(std::shared_ptr<const ScoreCalculator> calculator)
     : calculator_(std::move(calculator)) {}
 
-void ScoreManager::addQso(const QList<QsoTableData>& runQsos, const QsoTableData& /*newQso*/) {
+void ScoreManager::addQso(const QList<QsoTableData>& runQsos) {
   raw_ = calculator_->calculateScore(runQsos);
   verified_ = calculator_->calculateVerifiedScore(runQsos);
   rawChannel_.publish(raw_);

@@ -16,10 +16,10 @@ class ScoreManager {
  public:
   explicit ScoreManager(std::shared_ptr<const ScoreCalculator> calculator);
 
-  // `runQsos` are all the run's rows, `newQso` among them. Both scores are
-  // published every time, also for a duplicate. The scores depend on the
-  // whole list, not on the order in which contacts were added.
-  void addQso(const QList<QsoTableData>& runQsos, const QsoTableData& newQso);
+  // After a contact was logged: `runQsos` are all the run's rows, the new one
+  // among them. Both scores are published every time, also for a duplicate.
+  // The scores depend on the whole list, not on the order of the contacts.
+  void addQso(const QList<QsoTableData>& runQsos);
 
   const ScoreData& rawScore() const { return raw_; }
   const ScoreData& verifiedScore() const { return verified_; }

@@ -8,10 +8,24 @@
 
 namespace {
 
-ScoreData scoreOf(int qsoCount, const QSet<QString>& multipliers, int points) {
-  const int multiplierCount = static_cast<int>(multipliers.size());
-  return {qsoCount, multiplierCount, multiplierCount * points};
-}
+// QSO points and multipliers as contacts are added.
+struct Tally {
+  int qsoCount = 0;
+  int points = 0;
+  QSet<QString> multipliers;
+
+  void add(const ContactValue& value) {
+    ++qsoCount;
+    points += value.points;
+    for (const QString& multiplier : value.multipliers) multipliers.insert(multiplier);
+  }
+
+  // Penalties come off the QSO points, which never drop below 0.
+  ScoreData score(int penalties = 0) const {
+    const int multiplierCount = static_cast<int>(multipliers.size());
+    return {qsoCount, multiplierCount, multiplierCount * std::max(0, points - penalties)};
+  }
+};
 
 }  // namespace
 
@@ -22,33 +36,21 @@ QList<QsoTableData> ScoreCalculator::countedQsos(const QList<QsoTableData>& qsos
 }
 
 ScoreData ScoreCalculator::calculateScore(const QList<QsoTableData>& qsos) const {
-  const QList<QsoTableData> counted = countedQsos(qsos);
-  int points = 0;
-  QSet<QString> multipliers;
-  for (const QsoTableData& qso : counted) {
-    const ContactValue value = valueOf(qso);
-    points += value.points;
-    for (const QString& multiplier : value.multipliers) multipliers.insert(multiplier);
-  }
-  return scoreOf(static_cast<int>(counted.size()), multipliers, points);
+  Tally tally;
+  for (const QsoTableData& qso : countedQsos(qsos)) tally.add(valueOf(qso));
+  return tally.score();
 }
 
 ScoreData ScoreCalculator::calculateVerifiedScore(const QList<QsoTableData>& qsos) const {
-  int qsoCount = 0;
-  int points = 0;
+  Tally tally;
   int penalties = 0;
-  QSet<QString> multipliers;
-  for (const QsoTableData& qso : uniqueQsos(qsos)) {
+  for (const QsoTableData& qso : countedQsos(qsos)) {
     const CorrectnessType verdict = calculateCorrectness(qso);
-    const bool allowed = allowsContactWith(qso.callsign);
     if (const auto* penalty = std::get_if<Penalty>(&verdict)) {
-      if (allowed) penalties += penalty->weight * valueOf(qso).points;
-    } else if (std::holds_alternative<Correct>(verdict) && allowed) {
-      const ContactValue value = valueOf(qso);
-      ++qsoCount;
-      points += value.points;
-      for (const QString& multiplier : value.multipliers) multipliers.insert(multiplier);
+      penalties += penalty->weight * valueOf(qso).points;
+    } else if (std::holds_alternative<Correct>(verdict)) {
+      tally.add(valueOf(qso));
     }
   }
-  return scoreOf(qsoCount, multipliers, std::max(0, points - penalties));
+  return tally.score(penalties);
 }

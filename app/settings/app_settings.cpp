@@ -51,28 +51,6 @@ const SettingSpec<std::optional<TrainingRunReview>> kUnfinishedRun{
 
 }  // namespace
 
-std::optional<TrainingMode> SettingCodec<TrainingMode>::read(const SettingsStore& store,
-                                                             const QString& key) {
-  const std::optional<QString> id = store.getString(key);
-  return id ? TrainingMode::withId(*id) : std::nullopt;
-}
-
-void SettingCodec<TrainingMode>::write(SettingsStore& store, const QString& key,
-                                       TrainingMode value) {
-  store.setString(key, value.id());
-}
-
-std::optional<TrainingDifficulty> SettingCodec<TrainingDifficulty>::read(const SettingsStore& store,
-                                                                         const QString& key) {
-  const std::optional<QString> id = store.getString(key);
-  return id ? TrainingDifficulty::withId(*id) : std::nullopt;
-}
-
-void SettingCodec<TrainingDifficulty>::write(SettingsStore& store, const QString& key,
-                                             TrainingDifficulty value) {
-  store.setString(key, value.id());
-}
-
 std::optional<PhonicType> SettingCodec<PhonicType>::read(const SettingsStore& store,
                                                          const QString& key) {
   const std::optional<qint64> index = store.getInt(key);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <concepts>
 #include <optional>
 
 #include "contest_type/phonic_type.h"
@@ -14,18 +15,24 @@
 
 class TrainingRunReview;
 
-// Enumerations are stored under their ids, configurations and run records as
-// their JSON texts; what does not read back is treated as not stored.
-template <>
-struct SettingCodec<TrainingMode> {
-  static std::optional<TrainingMode> read(const SettingsStore& store, const QString& key);
-  static void write(SettingsStore& store, const QString& key, TrainingMode value);
+// An enumeration stored under the text id of its table.
+template <typename Enum>
+concept StoredByTextId = requires(const Enum value, QStringView id) {
+  { Enum::withId(id) } -> std::same_as<std::optional<Enum>>;
+  { value.id() } -> std::same_as<QString>;
 };
 
-template <>
-struct SettingCodec<TrainingDifficulty> {
-  static std::optional<TrainingDifficulty> read(const SettingsStore& store, const QString& key);
-  static void write(SettingsStore& store, const QString& key, TrainingDifficulty value);
+// Enumerations are stored under their ids, configurations and run records as
+// their JSON texts; what does not read back is treated as not stored.
+template <StoredByTextId Enum>
+struct SettingCodec<Enum> {
+  static std::optional<Enum> read(const SettingsStore& store, const QString& key) {
+    const std::optional<QString> id = store.getString(key);
+    return id ? Enum::withId(*id) : std::nullopt;
+  }
+  static void write(SettingsStore& store, const QString& key, Enum value) {
+    store.setString(key, value.id());
+  }
 };
 
 template <>

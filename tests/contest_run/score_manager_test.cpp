@@ -32,7 +32,7 @@ class ScoreManagerTest : public ::testing::Test {
     row.exchange = exchange;
     row.exchangeCorrect = exchangeTruth;
     rows_.append(row);
-    scores_.addQso(rows_, row);
+    scores_.addQso(rows_);
     VirtualScheduler::deliverPostedEvents();
   }
 

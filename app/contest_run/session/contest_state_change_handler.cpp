@@ -182,7 +182,7 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::inVoiceOf(QString caller, QBy
   if (!profile || clip.isEmpty()) co_return clip;
   const CallerVoice voice = CallerVoice::of(profile->audioSeed, caller);
   if (!services_.audioPlayer.needsSamples()) {
-    co_return QByteArray(voice.spokenSampleCount(pcmSampleCount(clip)) * 2, '\0');
+    co_return silentPcm(voice.spokenSampleCount(pcmSampleCount(clip)));
   }
   QByteArray voiced = co_await speakOnWorkerPool(voice, std::move(clip));
   co_return voiced;
@@ -323,7 +323,7 @@ QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, 
               {QStringLiteral("correctCall"), call},
               {QStringLiteral("correctExchange"), exchange},
               {QStringLiteral("duplicate"), duplicate}});
-  scoreManager_->addQso(rows, inserted);
+  scoreManager_->addQso(rows);
 }
 
 QCoro::Task<> ContestStateChangeHandler::waitAudioNotPlaying() {
