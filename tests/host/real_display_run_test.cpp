@@ -107,10 +107,17 @@ class RealDisplayRunTest : public RealDisplayTest {
         {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"}));
   }
 
-  // Works the caller on the air: his callsign with Enter, then once he has
-  // answered with his exchange, the callsign and `exchange` with Enter.
+  // Works the caller on the air: once he has called, his callsign with Enter,
+  // then once he has answered with his exchange, the callsign and `exchange`
+  // with Enter. The first caller calls as the run starts; each later one only
+  // after the operator's "thank you" has been sent, which a sanitized build
+  // takes seconds to voice.
   void work(QProcess& program, const Caller& caller, const QString& exchange, int number) {
     ASSERT_NO_FATAL_FAILURE(awaitLogged(program, QStringLiteral("questionIndex=%1 ").arg(number)));
+    if (number > 1) {
+      ASSERT_NO_FATAL_FAILURE(
+          awaitLogged(program, "to=WaitingSubmitCall(call: " + caller.callsign));
+    }
     ASSERT_NO_FATAL_FAILURE(type(caller.callsign));
     ASSERT_NO_FATAL_FAILURE(pressEnter());
     ASSERT_NO_FATAL_FAILURE(awaitLogged(program, "to=WaitingSubmitMyExchange(", number));
