@@ -36,7 +36,7 @@ void BM_NoiseBed(benchmark::State& state) {
 }
 BENCHMARK(BM_NoiseBed)->Unit(benchmark::kMillisecond);
 
-// Goal: at least 1000 times real time.
+// Goal: at least 10,000 times real time at every difficulty.
 void BM_TrainingEffects(benchmark::State& state) {
   const TrainingDifficulty difficulty = TrainingDifficulty::values()[state.range(0)];
   state.SetLabel(difficulty.id().toStdString());

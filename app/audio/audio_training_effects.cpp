@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "audio/pcm_samples.h"
+#include "audio/sine_oscillator.h"
 
 namespace {
 
@@ -30,17 +32,30 @@ QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double fa
   const qsizetype n = pcmSampleCount(pcm);
   if (n == 0) return {};
   const qsizetype count = resampledCount(n, factor);
+  // The input as doubles, its last sample once more for the interpolation at
+  // the end.
+  std::vector<double> input(static_cast<std::size_t>(n) + 1);
+  PcmBlock block;
+  for (qsizetype first = 0; first < n; first += kPcmBlock) {
+    const qsizetype size = std::min(kPcmBlock, n - first);
+    pcmSamplesToDoubles(pcm.constData(), first, size, block);
+    std::copy_n(block.begin(), size, input.begin() + first);
+  }
+  input[static_cast<std::size_t>(n)] = input[static_cast<std::size_t>(n - 1)];
+
   QByteArray out(count * 2, Qt::Uninitialized);
   char* const samples = out.data();
-  const char* const input = pcm.constData();
-  for (qsizetype i = 0; i < count; ++i) {
-    const double position = static_cast<double>(i) * factor;
-    const qsizetype before = std::min(static_cast<qsizetype>(std::floor(position)), n - 1);
-    const qsizetype after = std::min(before + 1, n - 1);
-    const int s0 = pcmSampleAt(input, before);
-    const int s1 = pcmSampleAt(input, after);
-    const double value = s0 + (s1 - s0) * (position - static_cast<double>(before));
-    setPcmSampleAt(samples, i, roundToPcmSample(value));
+  for (qsizetype first = 0; first < count; first += kPcmBlock) {
+    const qsizetype size = std::min(kPcmBlock, count - first);
+    for (qsizetype j = 0; j < size; ++j) {
+      const double position = static_cast<double>(first + j) * factor;
+      const auto before =
+          static_cast<std::size_t>(std::min(static_cast<qsizetype>(position), n - 1));
+      const double s0 = input[before];
+      const double s1 = input[before + 1];
+      block[j] = s0 + (s1 - s0) * (position - static_cast<double>(before));
+    }
+    roundToPcmSamples(block, size, samples, first);
   }
   return out;
 }
@@ -49,7 +64,9 @@ qsizetype AudioTrainingEffects::outputSampleCount(qsizetype inputSamples) const 
   return resampledCount(inputSamples, profile_.difficulty.playbackRate());
 }
 
-// Speed, then fading, then noise, then volume, then limiting.
+// Speed, then fading, then noise, then volume, then limiting. Worked in
+// blocks: the fading gains and the noise of a block are made first, in loops
+// that keep the oscillator and the filters in registers.
 QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   if (pcm.isEmpty()) return pcm;
   const TrainingDifficulty difficulty = profile_.difficulty;
@@ -57,20 +74,30 @@ QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   const double omega = difficulty.qsbRateHz() * kTwoPi;
   const double depth = difficulty.qsbDepth();
   const double noiseLevel = difficulty.signalNoiseLevel();
+  const double volume = profile_.volume;
   SeededRandom& noiseRandom = random_.audioRandom();
+  SineOscillator fading(qsbPhase_, omega / kPcmSampleRate);
 
+  PcmBlock fade{};
+  PcmBlock noise{};
+  PcmBlock signal;
   const qsizetype count = pcmSampleCount(out);
   char* const samples = out.data();
-  for (qsizetype k = 0; k < count; ++k) {
-    const double fade = std::sin(static_cast<double>(k) / kPcmSampleRate * omega + qsbPhase_);
-    double noise = 0;
+  for (qsizetype start = 0; start < count; start += kPcmBlock) {
+    const qsizetype block = std::min(kPcmBlock, count - start);
+    fading.fill(fade.data(), block);
     if (noiseLevel != 0) {
-      const double w = noiseRandom.nextDouble() * 2 - 1;
-      noise = shaper_->filter(w) * shaper_->gain() * 32767 * noiseLevel;
+      const double gain = shaper_->gain();
+      for (qsizetype j = 0; j < block; ++j) {
+        const double w = noiseRandom.nextDouble() * 2 - 1;
+        noise[j] = shaper_->filter(w) * gain * 32767 * noiseLevel;
+      }
     }
-    const double s = pcmSampleAt(samples, k);
-    const double v = (s * (1 - (fade * 0.5 + 0.5) * depth) + noise) * profile_.volume;
-    setPcmSampleAt(samples, k, roundToPcmSample(v));
+    pcmSamplesToDoubles(samples, start, block, signal);
+    for (qsizetype j = 0; j < kPcmBlock; ++j) {
+      signal[j] = (signal[j] * (1 - (fade[j] * 0.5 + 0.5) * depth) + noise[j]) * volume;
+    }
+    roundToPcmSamples(signal, block, samples, start);
   }
 
   if (difficulty.qsbRateHz() > 0) {

@@ -1,12 +1,15 @@
 #include "audio/noise_bed.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "audio/pcm_samples.h"
+#include "audio/sine_oscillator.h"
 #include "audio/ssb_noise_shaper.h"
 #include "training/seeded_random.h"
 
@@ -48,9 +51,21 @@ std::unique_ptr<double[]> shapedNoise(qint64 seed, double burstRate) {
       v += (r * 2 - 1) * amplitude;
       amplitude *= decay;
     }
-    const double t = static_cast<double>(i) / kPcmSampleRate * kTwoPi / 8;
-    const double swell = 1 + 0.12 * std::sin(3 * t + 0.6) + 0.06 * std::sin(7 * t + 2.4);
-    shaped[i] = shaper.filter(v) * shaper.gain() * swell;
+    shaped[i] = shaper.filter(v) * shaper.gain();
+  }
+  // The swell, 1 + 0.12 sin(3t + 0.6) + 0.06 sin(7t + 2.4) with t = 2π/8 per second.
+  constexpr double kSwellStep = kTwoPi / 8 / kPcmSampleRate;
+  SineOscillator slow(0.6, 3 * kSwellStep);
+  SineOscillator fast(2.4, 7 * kSwellStep);
+  constexpr int kBlock = 256;
+  std::array<double, kBlock> slowTerm;
+  std::array<double, kBlock> fastTerm;
+  for (int start = 0; start < kGeneratedSamples; start += kBlock) {
+    const int block = std::min(kBlock, kGeneratedSamples - start);
+    slow.fill(slowTerm.data(), block);
+    fast.fill(fastTerm.data(), block);
+    for (int j = 0; j < block; ++j)
+      shaped[start + j] *= 1 + 0.12 * slowTerm[j] + 0.06 * fastTerm[j];
   }
   return shaped;
 }
@@ -63,9 +78,13 @@ QByteArray generateNoiseBedPcm(qint64 seed, double burstRate) {
   // At the loop point the noise goes on as generated, then fades over to the
   // start of the loop. Only the first kLoopSamples are kept.
   double* const looped = noise.get();
+  constexpr double kSeamStep = (std::numbers::pi / 2) / kSeamSamples;
+  std::vector<double> fadeIn(kSeamSamples);
+  std::vector<double> fadeOut(kSeamSamples);
+  SineOscillator(0, kSeamStep).fill(fadeIn.data(), kSeamSamples);
+  SineOscillator(std::numbers::pi / 2, kSeamStep).fill(fadeOut.data(), kSeamSamples);
   for (int j = 0; j < kSeamSamples; ++j) {
-    const double e = j * (std::numbers::pi / 2) / kSeamSamples;
-    looped[j] = looped[j] * std::sin(e) + looped[j + kLoopSamples] * std::cos(e);
+    looped[j] = looped[j] * fadeIn[j] + looped[j + kLoopSamples] * fadeOut[j];
   }
 
   double sumOfSquares = 0;

@@ -3,13 +3,11 @@
 #include <cmath>
 
 // The soft limiter's curve: tanh of a sample given as a fraction of full
-// scale. Overlapping voices bend towards full scale instead of wrapping.
-inline double softLimitCurve(double c) {
-  if (c > 20) return 1;
-  if (c < -20) return -1;
-  const double e = std::exp(2 * c);
-  return (e - 1) / (e + 1);
-}
+// scale. Overlapping voices bend towards full scale instead of wrapping. It is
+// read from a table by linear interpolation, within 2e-6 of tanh (a tenth of
+// a 16-bit step), so the audio thread and every mix pay no exponential per
+// sample; beyond 8 the curve is 1 to the 16-bit grid.
+double softLimitCurve(double c);
 
 // Leaves a sample up to `knee` of full scale as it is and bends what lies
 // above along the same curve, so that the output stays below `ceiling`. The

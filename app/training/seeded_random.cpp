@@ -1,6 +1,5 @@
 #include "training/seeded_random.h"
 
-#include <bit>
 #include <random>
 #include <stdexcept>
 
@@ -40,20 +39,4 @@ int SeededRandom::nextInt(int max) {
     value = next();
   }
   return static_cast<int>(value % bound);
-}
-
-double SeededRandom::nextDouble() {
-  return static_cast<double>(next() >> 11) * 0x1.0p-53;
-}
-
-std::uint64_t SeededRandom::next() {
-  const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
-  const std::uint64_t shifted = state_[1] << 17;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= shifted;
-  state_[3] = std::rotl(state_[3], 45);
-  return result;
 }
