@@ -24,6 +24,7 @@ constexpr double kLevelRangeDb = 3;
 constexpr int kFrame = 720;
 constexpr int kHop = kFrame / 2;
 constexpr int kSeek = 160;
+static_assert(kHop % 8 == 0, "the similarity sums a hop in steps of eight");
 
 const std::array<double, kFrame> kWindow = [] {
   std::array<double, kFrame> window{};
@@ -57,10 +58,15 @@ std::vector<double> resampled(const QByteArray& pcm, double step) {
 // window. The windows sum to 1, so no sample grows beyond the input's peak.
 std::vector<double> stretched(const std::vector<double>& x, qsizetype length) {
   const auto n = static_cast<qsizetype>(x.size());
-  const auto at = [&](qsizetype i) {
-    return i >= 0 && i < n ? x[static_cast<std::size_t>(i)] : 0.0;
-  };
   const double inputPerOutput = static_cast<double>(n) / static_cast<double>(length);
+  // The input between runs of silence long enough for every frame and every
+  // shift, so that no read needs a bounds check.
+  const qsizetype lead = kSeek + std::llround(kHop * inputPerOutput) + 1;
+  const qsizetype trail = kSeek + kFrame + 1;
+  std::vector<double> padded(static_cast<std::size_t>(lead + n + trail), 0.0);
+  std::copy(x.begin(), x.end(), padded.begin() + lead);
+  const auto from = [&](qsizetype i) { return padded.data() + lead + i; };
+
   // Frame k covers output samples (k - 1) * kHop ... (k - 1) * kHop + kFrame - 1,
   // so that the first frame's rising half lies before the output starts.
   const qsizetype frames = length / kHop + 2;
@@ -71,24 +77,42 @@ std::vector<double> stretched(const std::vector<double>& x, qsizetype length) {
     const auto ideal = static_cast<qsizetype>(std::llround(outputStart * inputPerOutput));
     qsizetype chosen = ideal;
     if (k > 0) {
-      const qsizetype continuation = previous + kHop;
+      const double* const continuation = from(previous + kHop);
+      // Every other sample of a hop, in four partial sums whose products do
+      // not wait on one another.
       const auto similarity = [&](qsizetype candidate) {
-        double c = 0;
-        for (int i = 0; i < kHop; i += 2) c += at(continuation + i) * at(candidate + i);
-        return c;
+        const double* const b = from(candidate);
+        double c0 = 0;
+        double c1 = 0;
+        double c2 = 0;
+        double c3 = 0;
+        for (int i = 0; i < kHop; i += 8) {
+          c0 += continuation[i] * b[i];
+          c1 += continuation[i + 2] * b[i + 2];
+          c2 += continuation[i + 4] * b[i + 4];
+          c3 += continuation[i + 6] * b[i + 6];
+        }
+        return (c0 + c1) + (c2 + c3);
       };
+      // Every other shift, then the two beside the best of them: the
+      // similarity of speech at 24,000 Hz changes little over one sample.
       double best = similarity(ideal);
-      for (int shift = -kSeek; shift <= kSeek; ++shift) {
-        const double c = similarity(ideal + shift);
+      const auto consider = [&](qsizetype candidate) {
+        const double c = similarity(candidate);
         if (c > best) {
           best = c;
-          chosen = ideal + shift;
+          chosen = candidate;
         }
-      }
+      };
+      for (int shift = -kSeek; shift <= kSeek; shift += 2) consider(ideal + shift);
+      const qsizetype coarse = chosen;
+      consider(coarse - 1);
+      consider(coarse + 1);
     }
+    const double* const frame = from(chosen);
     for (int i = 0; i < kFrame; ++i) {
       sum[static_cast<std::size_t>(k * kHop + i)] +=
-          kWindow[static_cast<std::size_t>(i)] * at(chosen + i);
+          kWindow[static_cast<std::size_t>(i)] * frame[i];
     }
     previous = chosen;
   }
