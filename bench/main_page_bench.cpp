@@ -32,7 +32,10 @@ void ensureWidgetApplication() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  static QApplication application(argc, argv);
+  // Never destroyed: at exit Qt's own globals go first, and an application
+  // destroyed after them crashes the process after the results are out.
+  static auto* const application = new QApplication(argc, argv);
+  Q_UNUSED(application);
 }
 
 // The program's services in real time: the shipped assets, the SDL audio

@@ -14,7 +14,7 @@ packages=("$@")
   libsqlitecpp-dev libsqlite3-dev
   libsdl2-dev libzip-dev unzip
   xvfb xauth x11-utils xdotool imagemagick libx11-dev dbus-daemon tesseract-ocr tesseract-ocr-eng
-  hamradio-files
+  hamradio-files python3
 )
 
 missing=()
