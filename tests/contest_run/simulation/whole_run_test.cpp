@@ -71,8 +71,12 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   EXPECT_TRUE(log_.linesContaining(" ERROR ").isEmpty())
       << log_.linesContaining(" ERROR ").join('\n').toStdString();
 
-  // A replay of the run serves the same callers in the same order.
+  // A replay of the run, started as the review starts one (its seeds pending
+  // with its id), serves the same callers in the same order and sounds the
+  // same, so the same operator works as many of them.
   settings().pendingReplayRunId().set(runId);
+  settings().pendingQuestionSeed().set(review.metadata().questionSeed());
+  settings().pendingAudioSeed().set(review.metadata().audioSeed());
   const TrainingRunReview replayed = workRun(1.0, 9);
   EXPECT_EQ(manager().answerSource(), "recorded-replay");
   const QList<TrainingRunEvent> replayedEvents = storedEvents(replayed.metadata().runId());
