@@ -52,6 +52,40 @@ std::vector<double> resampled(const QByteArray& pcm, double step) {
   return out;
 }
 
+// Shifts worked side by side by the similarity; the last block reaches past
+// the last shift.
+constexpr int kShiftLanes = 8;
+constexpr int kShifts = 2 * kSeek + 1;
+constexpr int kShiftBlocks = (kShifts + kShiftLanes - 1) / kShiftLanes;
+using ShiftSimilarities = std::array<double, kShiftBlocks * kShiftLanes>;
+
+// How well each of the frames starting at `first`, `first` + 1, … continues
+// the one before, whose continuation is `continuation`: the products of every
+// other sample of a hop, in four partial sums. Eight shifts are summed side by
+// side, each in its own order, so the loop over them vectorises and every
+// shift's sum is the same as summed alone.
+ShiftSimilarities similarities(const double* continuation, const double* first) {
+  ShiftSimilarities result;
+  for (int block = 0; block < kShiftBlocks; ++block) {
+    const double* const candidates = first + block * kShiftLanes;
+    std::array<std::array<double, kShiftLanes>, 4> partial{};
+    for (int i = 0; i < kHop; i += 8) {
+      for (std::size_t p = 0; p < 4; ++p) {
+        const auto offset = i + 2 * static_cast<int>(p);
+        const double term = continuation[offset];
+        for (int lane = 0; lane < kShiftLanes; ++lane) {
+          partial[p][static_cast<std::size_t>(lane)] += term * candidates[offset + lane];
+        }
+      }
+    }
+    for (std::size_t lane = 0; lane < kShiftLanes; ++lane) {
+      result[static_cast<std::size_t>(block * kShiftLanes) + lane] =
+          (partial[0][lane] + partial[1][lane]) + (partial[2][lane] + partial[3][lane]);
+    }
+  }
+  return result;
+}
+
 // `x` made `length` samples long without changing its pitch: frames are taken
 // from about where the time scale puts them, each shifted to the offset whose
 // waveform best continues the frame before, and overlap-added under a Hann
@@ -62,7 +96,7 @@ std::vector<double> stretched(const std::vector<double>& x, qsizetype length) {
   // The input between runs of silence long enough for every frame and every
   // shift, so that no read needs a bounds check.
   const qsizetype lead = kSeek + std::llround(kHop * inputPerOutput) + 1;
-  const qsizetype trail = kSeek + kFrame + 1;
+  const qsizetype trail = kSeek + kFrame + kShiftLanes;
   std::vector<double> padded(static_cast<std::size_t>(lead + n + trail), 0.0);
   std::copy(x.begin(), x.end(), padded.begin() + lead);
   const auto from = [&](qsizetype i) { return padded.data() + lead + i; };
@@ -78,36 +112,14 @@ std::vector<double> stretched(const std::vector<double>& x, qsizetype length) {
     qsizetype chosen = ideal;
     if (k > 0) {
       const double* const continuation = from(previous + kHop);
-      // Every other sample of a hop, in four partial sums whose products do
-      // not wait on one another.
-      const auto similarity = [&](qsizetype candidate) {
-        const double* const b = from(candidate);
-        double c0 = 0;
-        double c1 = 0;
-        double c2 = 0;
-        double c3 = 0;
-        for (int i = 0; i < kHop; i += 8) {
-          c0 += continuation[i] * b[i];
-          c1 += continuation[i + 2] * b[i + 2];
-          c2 += continuation[i + 4] * b[i + 4];
-          c3 += continuation[i + 6] * b[i + 6];
+      const ShiftSimilarities similarity = similarities(continuation, from(ideal - kSeek));
+      double best = similarity[kSeek];
+      for (int shift = -kSeek; shift <= kSeek; ++shift) {
+        if (similarity[shift + kSeek] > best) {
+          best = similarity[shift + kSeek];
+          chosen = ideal + shift;
         }
-        return (c0 + c1) + (c2 + c3);
-      };
-      // Every other shift, then the two beside the best of them: the
-      // similarity of speech at 24,000 Hz changes little over one sample.
-      double best = similarity(ideal);
-      const auto consider = [&](qsizetype candidate) {
-        const double c = similarity(candidate);
-        if (c > best) {
-          best = c;
-          chosen = candidate;
-        }
-      };
-      for (int shift = -kSeek; shift <= kSeek; shift += 2) consider(ideal + shift);
-      const qsizetype coarse = chosen;
-      consider(coarse - 1);
-      consider(coarse + 1);
+      }
     }
     const double* const frame = from(chosen);
     for (int i = 0; i < kFrame; ++i) {
