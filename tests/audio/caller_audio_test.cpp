@@ -100,15 +100,18 @@ TEST(CallerPassband, IsFlatFrom300To2700HzWithSteepSkirts) {
 TEST_F(CallerAudioTest, EveryCallerIsHeardInsideTheVoiceChannel) {
   for (const Caller& caller : kCallers) {
     const QByteArray spoken = reply(caller.voiceSet, caller.callsign);
-    EXPECT_LT(PcmSpectrum(spoken).decibelsUnderTheVoiceChannel(0, 250), 20)
-        << caller.voiceSet << ": the recordings alone are not band-limited";
+    // The callers' recordings are already thinned below the channel by their
+    // microphone chain; the passband must take that band much further down.
+    const double lowInRecording = PcmSpectrum(spoken).decibelsUnderTheVoiceChannel(0, 250);
     for (const TrainingDifficulty::Value difficulty : kDifficulties) {
       SCOPED_TRACE(QStringLiteral("%1 %2")
                        .arg(caller.voiceSet, TrainingDifficulty(difficulty).id())
                        .toStdString());
       CallerSignalChain chain(AudioTrainingProfile::fromDifficulty(difficulty, 1.0, kAudioSeed));
       const PcmSpectrum heard(chain.process(spoken));
-      EXPECT_GE(heard.decibelsUnderTheVoiceChannel(0, 250), 20);
+      const double low = heard.decibelsUnderTheVoiceChannel(0, 250);
+      EXPECT_GE(low, 20);
+      EXPECT_GE(low - lowInRecording, 10);
       EXPECT_GE(heard.decibelsUnderTheVoiceChannel(3200, 12000), 20);
     }
   }

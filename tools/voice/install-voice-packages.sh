@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   sox
-  festival festvox-us-slt-hts
+  festival festvox-us-slt-hts festvox-kdlpc16k
   flite
   espeak-ng
   pocketsphinx pocketsphinx-en-us
