@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "audio/linear_resample.h"
 #include "audio/pcm_samples.h"
 #include "audio/sine_oscillator.h"
 
@@ -31,33 +31,7 @@ QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double fa
   if (!resamples(factor)) return QByteArray(pcm.constData(), pcm.size());
   const qsizetype n = pcmSampleCount(pcm);
   if (n == 0) return {};
-  const qsizetype count = resampledCount(n, factor);
-  // The input as doubles, its last sample once more for the interpolation at
-  // the end.
-  std::vector<double> input(static_cast<std::size_t>(n) + 1);
-  PcmBlock block;
-  for (qsizetype first = 0; first < n; first += kPcmBlock) {
-    const qsizetype size = std::min(kPcmBlock, n - first);
-    pcmSamplesToDoubles(pcm.constData(), first, size, block);
-    std::copy_n(block.begin(), size, input.begin() + first);
-  }
-  input[static_cast<std::size_t>(n)] = input[static_cast<std::size_t>(n - 1)];
-
-  QByteArray out(count * 2, Qt::Uninitialized);
-  char* const samples = out.data();
-  for (qsizetype first = 0; first < count; first += kPcmBlock) {
-    const qsizetype size = std::min(kPcmBlock, count - first);
-    for (qsizetype j = 0; j < size; ++j) {
-      const double position = static_cast<double>(first + j) * factor;
-      const auto before =
-          static_cast<std::size_t>(std::min(static_cast<qsizetype>(position), n - 1));
-      const double s0 = input[before];
-      const double s1 = input[before + 1];
-      block[j] = s0 + (s1 - s0) * (position - static_cast<double>(before));
-    }
-    roundToPcmSamples(block, size, samples, first);
-  }
-  return out;
+  return pcmFromDoubles(linearResample(pcmToDoubles(pcm), factor, resampledCount(n, factor)));
 }
 
 qsizetype AudioTrainingEffects::outputSampleCount(qsizetype inputSamples) const {

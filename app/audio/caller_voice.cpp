@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "audio/linear_resample.h"
 #include "audio/pcm_samples.h"
 #include "common/normalize_callsign.h"
 #include "common/worker_pool.h"
@@ -33,24 +34,6 @@ const std::array<double, kFrame> kWindow = [] {
   }
   return window;
 }();
-
-// Reads `pcm` at `step` samples per output sample by linear interpolation:
-// a step above 1 raises the pitch and shortens the sound, below 1 the opposite.
-std::vector<double> resampled(const QByteArray& pcm, double step) {
-  const qsizetype n = pcmSampleCount(pcm);
-  const auto count = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(n / step)));
-  const char* const input = pcm.constData();
-  std::vector<double> out(static_cast<std::size_t>(count));
-  for (qsizetype i = 0; i < count; ++i) {
-    const double position = static_cast<double>(i) * step;
-    const qsizetype before = std::min(static_cast<qsizetype>(position), n - 1);
-    const qsizetype after = std::min(before + 1, n - 1);
-    const double s0 = pcmSampleAt(input, before);
-    const double s1 = pcmSampleAt(input, after);
-    out[static_cast<std::size_t>(i)] = s0 + (s1 - s0) * (position - static_cast<double>(before));
-  }
-  return out;
-}
 
 // Shifts worked side by side by the similarity; the last block reaches past
 // the last shift.
@@ -149,13 +132,11 @@ QByteArray CallerVoice::speak(const QByteArray& pcm) const {
   if (n == 0) return {};
   const double pitch = std::pow(2, pitchSemitones / 12);
   const qsizetype length = spokenSampleCount(n);
-  const std::vector<double> voiced = stretched(resampled(pcm, pitch), length);
-  QByteArray out(length * 2, Qt::Uninitialized);
-  char* const samples = out.data();
-  for (qsizetype k = 0; k < length; ++k) {
-    setPcmSampleAt(samples, k, roundToPcmSample(voiced[static_cast<std::size_t>(k)] * level));
-  }
-  return out;
+  // Read at `pitch` samples per sample: higher and shorter above 1.
+  const auto pitched = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(n / pitch)));
+  std::vector<double> voiced = stretched(linearResample(pcmToDoubles(pcm), pitch, pitched), length);
+  for (double& value : voiced) value *= level;
+  return pcmFromDoubles(voiced);
 }
 
 qsizetype CallerVoice::spokenSampleCount(qsizetype samples) const {

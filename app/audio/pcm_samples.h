@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // The program's audio buffers hold 16-bit signed little-endian samples, one
 // channel, 24,000 per second.
@@ -92,4 +93,31 @@ inline void roundToPcmSamples(const PcmBlock& values, qsizetype count, char* dat
   } else {
     for (qsizetype i = 0; i < count; ++i) setPcmSampleAt(data, first + i, block[i]);
   }
+}
+
+// Every sample of `pcm` as a double.
+inline std::vector<double> pcmToDoubles(const QByteArray& pcm) {
+  const qsizetype count = pcmSampleCount(pcm);
+  std::vector<double> values(static_cast<std::size_t>(count));
+  PcmBlock block;
+  for (qsizetype first = 0; first < count; first += kPcmBlock) {
+    const qsizetype size = std::min(kPcmBlock, count - first);
+    pcmSamplesToDoubles(pcm.constData(), first, size, block);
+    std::copy_n(block.begin(), size, values.begin() + first);
+  }
+  return values;
+}
+
+// `values` as samples, rounded as roundToPcmSample rounds them; every value
+// must be finite and below 2^31 in magnitude.
+inline QByteArray pcmFromDoubles(const std::vector<double>& values) {
+  const auto count = static_cast<qsizetype>(values.size());
+  QByteArray pcm(count * 2, Qt::Uninitialized);
+  PcmBlock block{};
+  for (qsizetype first = 0; first < count; first += kPcmBlock) {
+    const qsizetype size = std::min(kPcmBlock, count - first);
+    std::copy_n(values.begin() + first, size, block.begin());
+    roundToPcmSamples(block, size, pcm.data(), first);
+  }
+  return pcm;
 }
