@@ -20,10 +20,21 @@ qsizetype resampledCount(qsizetype samples, double factor) {
   return std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(samples / factor)));
 }
 
+// Output samples `first` to `first + kPcmBlock - 1` of `input` (samples 0 to
+// `last`) played `factor` times faster, on the 16-bit grid.
+void resampledBlock(const char* input, qsizetype last, double factor, qsizetype first,
+                    PcmBlock& out) {
+  const auto sampleAt = [input](int i) { return pcmSampleAt(input, i); };
+  linearResampleBlock(sampleAt, last, factor, first, out);
+  for (double& sample : out) sample = clampedPcmSample(sample);
+}
+
 }  // namespace
 
 AudioTrainingEffects::AudioTrainingEffects(const AudioTrainingProfile& profile)
-    : profile_(profile), random_(profile.audioSeed) {
+    : profile_(profile),
+      random_(profile.audioSeed),
+      fading_(0, profile.difficulty.qsbRateHz() * kTwoPi / kPcmSampleRate) {
   if (profile.difficulty.signalNoiseLevel() != 0) shaper_.emplace();
 }
 
@@ -31,45 +42,62 @@ QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double fa
   if (!resamples(factor)) return QByteArray(pcm.constData(), pcm.size());
   const qsizetype n = pcmSampleCount(pcm);
   if (n == 0) return {};
-  return pcmFromDoubles(linearResample(pcmToDoubles(pcm), factor, resampledCount(n, factor)));
+  const qsizetype count = resampledCount(n, factor);
+  QByteArray out(count * 2, Qt::Uninitialized);
+  PcmBlock block;
+  for (qsizetype start = 0; start < count; start += kPcmBlock) {
+    const qsizetype size = std::min(kPcmBlock, count - start);
+    resampledBlock(pcm.constData(), n - 1, factor, start, block);
+    roundToPcmSamples(block, size, out.data(), start);
+  }
+  return out;
 }
 
 qsizetype AudioTrainingEffects::outputSampleCount(qsizetype inputSamples) const {
   return resampledCount(inputSamples, profile_.difficulty.playbackRate());
 }
 
-// Speed, then fading, then noise, then volume, then limiting. Worked in
-// blocks: the fading gains and the noise of a block are made first, in loops
-// that keep the oscillator and the filters in registers.
+// Speed, then fading, then noise, then volume, then limiting, a block at a
+// time: the sped-up speech, the fading gains and the noise of a block are
+// made first, each in a loop of its own that keeps its state in registers,
+// and written straight to the output.
 QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   if (pcm.isEmpty()) return pcm;
   const TrainingDifficulty difficulty = profile_.difficulty;
-  QByteArray out = resampleLinear(pcm, difficulty.playbackRate());
+  const double factor = difficulty.playbackRate();
   const double omega = difficulty.qsbRateHz() * kTwoPi;
   const double depth = difficulty.qsbDepth();
-  const double noiseLevel = difficulty.signalNoiseLevel();
+  const double noiseScale = shaper_ ? shaper_->gain() * 32767 * difficulty.signalNoiseLevel() : 0;
   const double volume = profile_.volume;
   SeededRandom& noiseRandom = random_.audioRandom();
-  SineOscillator fading(qsbPhase_, omega / kPcmSampleRate);
+  fading_.restart(qsbPhase_);
 
+  const qsizetype inputCount = pcmSampleCount(pcm);
+  const bool speeds = resamples(factor);
+  const qsizetype count = outputSampleCount(inputCount);
+  // Without a change of speed the output is the input worked in place (an odd
+  // last byte stays as it is).
+  QByteArray out =
+      speeds ? QByteArray(count * 2, Qt::Uninitialized) : QByteArray(pcm.constData(), pcm.size());
+  char* const samples = out.data();
   PcmBlock fade{};
   PcmBlock noise{};
   PcmBlock signal;
-  const qsizetype count = pcmSampleCount(out);
-  char* const samples = out.data();
   for (qsizetype start = 0; start < count; start += kPcmBlock) {
     const qsizetype block = std::min(kPcmBlock, count - start);
-    fading.fill(fade.data(), block);
-    if (noiseLevel != 0) {
-      const double gain = shaper_->gain();
-      for (qsizetype j = 0; j < block; ++j) {
-        const double w = noiseRandom.nextDouble() * 2 - 1;
-        noise[j] = shaper_->filter(w) * gain * 32767 * noiseLevel;
-      }
+    if (speeds) {
+      resampledBlock(pcm.constData(), inputCount - 1, factor, start, signal);
+    } else {
+      pcmSamplesToDoubles(samples, start, block, signal);
     }
-    pcmSamplesToDoubles(samples, start, block, signal);
+    fading_.fill(fade.data(), block);
+    if (shaper_) {
+      for (qsizetype j = 0; j < block; ++j) noise[j] = noiseRandom.nextDouble() * 2 - 1;
+      shaper_->filter(noise.data(), noise.data(), block);
+    }
     for (qsizetype j = 0; j < kPcmBlock; ++j) {
-      signal[j] = (signal[j] * (1 - (fade[j] * 0.5 + 0.5) * depth) + noise[j]) * volume;
+      signal[j] =
+          (signal[j] * (1 - (fade[j] * 0.5 + 0.5) * depth) + noise[j] * noiseScale) * volume;
     }
     roundToPcmSamples(signal, block, samples, start);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "audio/audio_training_profile.h"
+#include "audio/sine_oscillator.h"
 #include "audio/ssb_noise_shaper.h"
 #include "training/session_random.h"
 
@@ -34,5 +35,6 @@ class AudioTrainingEffects {
   AudioTrainingProfile profile_;
   SessionRandom random_;
   std::optional<SsbNoiseShaper> shaper_;
+  SineOscillator fading_;
   double qsbPhase_ = 0;
 };

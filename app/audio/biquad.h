@@ -11,6 +11,12 @@ class Biquad {
   // High-pass at 300 Hz with quality factor `q`.
   static Biquad highPass(double q);
 
+  // The coefficients, divided by a0: y = b0·x + b1·x1 + b2·x2 − a1·y1 − a2·y2.
+  struct Coefficients {
+    double b0, b1, b2, a1, a2;
+  };
+  Coefficients coefficients() const { return {b0_, b1_, b2_, a1_, a2_}; }
+
   // The next output sample; moves the section's state on.
   double process(double x) {
     const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;

@@ -51,8 +51,10 @@ std::unique_ptr<double[]> shapedNoise(qint64 seed, double burstRate) {
       v += (r * 2 - 1) * amplitude;
       amplitude *= decay;
     }
-    shaped[i] = shaper.filter(v) * shaper.gain();
+    shaped[i] = v;
   }
+  // The shaper's gain is left out: the bed's level is set from its RMS.
+  shaper.filter(shaped.get(), shaped.get(), kGeneratedSamples);
   // The swell, 1 + 0.12 sin(3t + 0.6) + 0.06 sin(7t + 2.4) with t = 2π/8 per second.
   constexpr double kSwellStep = kTwoPi / 8 / kPcmSampleRate;
   SineOscillator slow(0.6, 3 * kSwellStep);

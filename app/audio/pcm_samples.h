@@ -24,6 +24,11 @@ inline QByteArray silentPcm(qsizetype sampleCount) {
 }
 
 inline int pcmSampleAt(const char* data, qsizetype index) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::int16_t sample;
+    std::memcpy(&sample, data + 2 * index, 2);
+    return sample;
+  }
   const auto low = static_cast<std::uint8_t>(data[2 * index]);
   const auto high = static_cast<std::uint8_t>(data[2 * index + 1]);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
@@ -48,6 +53,13 @@ inline void setPcmSampleAt(char* data, qsizetype index, int sample) {
 // is at least a half above the one below.
 inline int roundHalfAwayFromZero(double value) {
   return static_cast<int>(value + std::copysign(0.49999999999999994, value));
+}
+
+// The nearest integer (halves away from zero) within the 16-bit range, for a
+// finite value below 2^31 in magnitude; without branches, so loops of it
+// vectorise.
+inline int clampedPcmSample(double value) {
+  return std::clamp(roundHalfAwayFromZero(value), -32768, 32767);
 }
 
 // The nearest integer (halves away from zero) within the 16-bit range.
@@ -85,8 +97,7 @@ inline void roundToPcmSamples(const PcmBlock& values, qsizetype count, char* dat
                               qsizetype first) {
   std::array<std::int16_t, kPcmBlock> block;
   for (qsizetype i = 0; i < kPcmBlock; ++i) {
-    block[i] =
-        static_cast<std::int16_t>(std::clamp(roundHalfAwayFromZero(values[i]), -32768, 32767));
+    block[i] = static_cast<std::int16_t>(clampedPcmSample(values[i]));
   }
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(data + 2 * first, block.data(), static_cast<std::size_t>(count) * 2);

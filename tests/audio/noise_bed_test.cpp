@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -77,8 +78,38 @@ TEST(SsbNoiseShaper, EveryShaperIsCalibratedAlike) {
   SsbNoiseShaper second;
   EXPECT_EQ(first.gain(), second.gain());
   EXPECT_GT(first.gain(), 0);
-  for (const double x : {0.5, -0.25, 1.0, 0.0, -1.0}) {
-    EXPECT_EQ(first.filter(x), second.filter(x));
+  std::array<double, 5> a = {0.5, -0.25, 1.0, 0.0, -1.0};
+  std::array<double, 5> b = a;
+  first.filter(a.data(), a.data(), 5);
+  second.filter(b.data(), b.data(), 5);
+  EXPECT_EQ(a, b);
+}
+
+// The shaper works the sections in another order and in blocks; it must still
+// be the high-pass and the two low-pass sections one after the other.
+TEST(SsbNoiseShaper, HasTheResponseOfTheSectionsInCascade) {
+  const auto cascadeDb = [](double frequency) {
+    Biquad highPass = Biquad::highPass();
+    Biquad first = Biquad::lowPass(0.5411961);
+    Biquad second = Biquad::lowPass(1.30656296);
+    return gainDb([&](double x) { return second.process(first.process(highPass.process(x))); },
+                  frequency);
+  };
+  const auto shaperDb = [](double frequency) {
+    SsbNoiseShaper shaper;
+    return gainDb(
+        [&](double x) {
+          shaper.filter(&x, &x, 1);
+          return x;
+        },
+        frequency);
+  };
+  const double cascadeReference = cascadeDb(1500);
+  const double shaperReference = shaperDb(1500);
+  for (const double frequency : {50.0, 300.0, 700.0, 2700.0, 3500.0, 6000.0, 11000.0}) {
+    EXPECT_NEAR(shaperDb(frequency) - shaperReference, cascadeDb(frequency) - cascadeReference,
+                1e-6)
+        << frequency << " Hz";
   }
 }
 

@@ -16,7 +16,7 @@ struct OscillatorCase {
 
 }  // namespace
 
-// Fills of every size, across the points where the phasors are set again,
+// Fills of every size, across the points where the angle is set again,
 // at the fading's slow steps and at a fast one, agree with the sine.
 TEST(SineOscillator, FollowsTheSineAcrossFillsOfAnySize) {
   const double slow = 2 * std::numbers::pi * 0.5 / 24000;
