@@ -7,9 +7,11 @@
 
 #include <QObject>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -174,21 +176,49 @@ QCoro::Task<> deliverRows(QCoro::Task<QList<QsoTableData>> rows, std::shared_ptr
   });
 }
 
-// Binds the columns of one row to the statement's parameters 1, 2, ...
+// Binds the columns of one row to the statement's parameters `first`,
+// `first` + 1, ...
 template <typename... Columns>
-void bindRow(SQLite::Statement& statement, const Columns&... columns) {
-  int index = 0;
+void bindRow(SQLite::Statement& statement, int first, const Columns&... columns) {
+  int index = first - 1;
   (bindNullable(statement, ++index, columns), ...);
 }
 
-// Runs `sql` once per row, `bindColumns` binding the row; the caller holds
+// Rows inserted by one statement: far fewer statements to run, and still
+// within SQLite's oldest limit of 999 parameters for tables of up to nine
+// columns.
+constexpr qsizetype kRowsPerInsert = 100;
+
+// "INSERT INTO `table` (`columns`) VALUES (?, …), …" for `rows` rows of
+// `columnCount` parameters each.
+std::string insertSql(const char* table, const char* columns, int columnCount, qsizetype rows) {
+  std::string row = "(?";
+  for (int i = 1; i < columnCount; ++i) row += ", ?";
+  row += ")";
+  std::string sql = std::string("INSERT INTO ") + table + " (" + columns + ") VALUES " + row;
+  for (qsizetype i = 1; i < rows; ++i) sql += ", " + row;
+  return sql;
+}
+
+// Inserts `rows` in their order, `bindColumns(statement, first, row)` binding
+// a row's `columnCount` columns from parameter `first` on; the caller holds
 // the transaction.
 template <typename Row, typename BindColumns>
-void insertEach(SQLite::Database& database, const char* sql, const QList<Row>& rows,
-                BindColumns bindColumns) {
-  SQLite::Statement insert(database, sql);
-  for (const Row& row : rows) {
-    bindColumns(insert, row);
+void insertEach(SQLite::Database& database, const char* table, const char* columns, int columnCount,
+                const QList<Row>& rows, BindColumns bindColumns) {
+  std::optional<SQLite::Statement> full;
+  for (qsizetype first = 0; first < rows.size(); first += kRowsPerInsert) {
+    const qsizetype count = std::min(kRowsPerInsert, rows.size() - first);
+    std::optional<SQLite::Statement> rest;
+    if (count == kRowsPerInsert && !full) {
+      full.emplace(database, insertSql(table, columns, columnCount, count));
+    } else if (count < kRowsPerInsert) {
+      rest.emplace(database, insertSql(table, columns, columnCount, count));
+    }
+    SQLite::Statement& insert = rest ? *rest : *full;
+    for (qsizetype i = 0; i < count; ++i) {
+      bindColumns(insert, static_cast<int>(i) * columnCount + 1, rows[first + i]);
+    }
     insert.exec();
     insert.reset();
   }
@@ -279,7 +309,7 @@ QCoro::Task<QsoTableData> AppDatabase::insertQso(QsoTableCompanion row) {
                              "INSERT INTO qso_table (utc_in_seconds, run_id, station_callsign, "
                              "callsign, callsign_correct, exchange, exchange_correct) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    bindRow(insert, row.utcInSeconds, row.runId, row.stationCallsign, row.callsign,
+    bindRow(insert, 1, row.utcInSeconds, row.runId, row.stationCallsign, row.callsign,
             row.callsignCorrect, row.exchange, row.exchangeCorrect);
     insert.exec();
 
@@ -318,12 +348,11 @@ Subscription AppDatabase::watchRunQsos(QString runId, QsoRowsListener listener) 
 QCoro::Task<> AppDatabase::insertEvents(QList<EventLogTableCompanion> events) {
   return impl_->run<void>([events = std::move(events)](SQLite::Database& database) {
     SQLite::Transaction transaction(database);
-    insertEach(database,
-               "INSERT INTO event_log_table (run_id, elapsed_ms, event_type, payload, "
-               "created_at_utc) VALUES (?, ?, ?, ?, ?)",
-               events, [](SQLite::Statement& insert, const EventLogTableCompanion& event) {
-                 bindRow(insert, event.runId, event.elapsedMs, event.eventType, event.payload,
-                         event.createdAtUtc);
+    insertEach(database, "event_log_table",
+               "run_id, elapsed_ms, event_type, payload, created_at_utc", 5, events,
+               [](SQLite::Statement& insert, int first, const EventLogTableCompanion& event) {
+                 bindRow(insert, first, event.runId, event.elapsedMs, event.eventType,
+                         event.payload, event.createdAtUtc);
                });
     transaction.commit();
   });
@@ -343,11 +372,9 @@ QCoro::Task<> AppDatabase::replacePrefixes(QList<PrefixTableCompanion> rows) {
   return impl_->run<void>([rows = std::move(rows)](SQLite::Database& database) {
     SQLite::Transaction transaction(database);
     database.exec("DELETE FROM prefix_table");
-    insertEach(database,
-               "INSERT INTO prefix_table (call, dxcc_id, continent, cqz, ituz) "
-               "VALUES (?, ?, ?, ?, ?)",
-               rows, [](SQLite::Statement& insert, const PrefixTableCompanion& row) {
-                 bindRow(insert, row.call, row.dxccId, row.continent, row.cqz, row.ituz);
+    insertEach(database, "prefix_table", "call, dxcc_id, continent, cqz, ituz", 5, rows,
+               [](SQLite::Statement& insert, int first, const PrefixTableCompanion& row) {
+                 bindRow(insert, first, row.call, row.dxccId, row.continent, row.cqz, row.ituz);
                });
     transaction.commit();
   });

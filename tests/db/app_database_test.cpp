@@ -152,6 +152,29 @@ TEST(AppDatabaseTest, PrefixReplacementSwapsTheWholeCacheOrNothing) {
             QList<PrefixTableData>({{3, "F", 227, "EU", 14, 27}}));
 }
 
+// Long lists are written many rows to a statement; the rows keep their order
+// and values across those statements, and a bad row in a later one still
+// undoes the whole list.
+TEST(AppDatabaseTest, LongListsAreWrittenInOrderAndAllOrNone) {
+  AppDatabase database(inMemory());
+  QList<PrefixTableCompanion> prefixes;
+  QList<PrefixTableData> expected;
+  for (int i = 0; i < 250; ++i) {
+    const std::optional<int> zone = i % 3 == 0 ? std::nullopt : std::optional<int>(i % 40);
+    const QString call = QStringLiteral("P%1").arg(i);
+    prefixes.append({call, i, "EU", zone, zone});
+    expected.append({i + 1, call, i, "EU", zone, zone});
+  }
+  awaitTask(database.replacePrefixes(prefixes));
+  EXPECT_EQ(awaitTask(database.selectPrefixes()), expected);
+
+  QList<EventLogTableCompanion> events;
+  for (int i = 0; i < 201; ++i) events.append({"run-9", i, "answer", "{}", 99});
+  events.last().payload = std::nullopt;
+  EXPECT_THAT(errorOf(database.insertEvents(events)), HasSubstr("NOT NULL"));
+  EXPECT_EQ(awaitTask(database.selectRunEvents("run-9")), QList<EventLogTableData>());
+}
+
 TEST(AppDatabaseTest, ALiveQueryRedeliversAfterEveryCommittedChangeUntilCancelled) {
   AppDatabase database(inMemory());
   std::vector<QList<QsoTableData>> delivered;
