@@ -42,13 +42,18 @@ QCoro::Task<> DxccManager::loadDxcc() {
   }
 
   const QList<PrefixRow> rows = parsePrefixRows();
+  // The database's thread writes the cache while the map is built here; the
+  // map takes its place once the write is over.
+  QCoro::Task<> writing = replacePrefixes(rows);
+  PrefixMap built;
+  built.assign(rows);
   try {
-    co_await replacePrefixes(rows);
+    co_await writing;
   } catch (...) {
     log().warn(QStringLiteral("dxcc cache write failed, continuing without cache"), kTag,
                errorText(std::current_exception()));
   }
-  assign(rows);
+  prefixes_ = std::move(built);
   log().info(QStringLiteral("dxcc loaded"), kTag,
              {{QStringLiteral("source"), "bundled"},
               {QStringLiteral("rows"), rows.size()},

@@ -1,5 +1,7 @@
 #include "dxcc/prefix_data.h"
 
+#include <QVarLengthArray>
+
 #include "common/split_lines.h"
 #include "dxcc/prefix_table_text.h"
 
@@ -23,15 +25,42 @@ int parseDecimal(QStringView field) {
   return *value;
 }
 
-PrefixRow parseRow(QStringView line) {
-  const QList<QStringView> fields = line.split(u'|');
+// The first kFieldCount fields of `line`, split at "|"; fewer when the line
+// has fewer.
+QVarLengthArray<QStringView, kFieldCount> fieldsOf(QStringView line) {
+  QVarLengthArray<QStringView, kFieldCount> fields;
+  qsizetype start = 0;
+  while (fields.size() < kFieldCount) {
+    const qsizetype bar = line.indexOf(u'|', start);
+    if (bar < 0) {
+      fields.append(line.mid(start));
+      break;
+    }
+    fields.append(line.mid(start, bar - start));
+    start = bar + 1;
+  }
+  return fields;
+}
+
+// The table names a handful of continents over and over; equal names share
+// one string.
+QString sharedText(QStringView text, QList<QString>& seen) {
+  for (const QString& known : seen) {
+    if (known == text) return known;
+  }
+  seen.append(text.toString());
+  return seen.last();
+}
+
+PrefixRow parseRow(QStringView line, QList<QString>& continents) {
+  const QVarLengthArray<QStringView, kFieldCount> fields = fieldsOf(line);
   if (fields.size() < kFieldCount) {
     throw DxccFormatError(QStringLiteral("Malformed dxcc row"), line.toString());
   }
   return PrefixRow{
       .call = fields[0].toString(),
       .dxccId = parseDecimal(fields[1]),
-      .continent = fields[2].toString(),
+      .continent = sharedText(fields[2], continents),
       .cqz = tryParseDecimal(fields[3]),
       .ituz = tryParseDecimal(fields[4]),
   };
@@ -40,10 +69,13 @@ PrefixRow parseRow(QStringView line) {
 }  // namespace
 
 QList<PrefixRow> parsePrefixRows(QStringView text) {
+  const QList<QStringView> lines = splitLines(text);
   QList<PrefixRow> rows;
-  for (const QStringView line : splitLines(text)) {
+  rows.reserve(lines.size());
+  QList<QString> continents;
+  for (const QStringView line : lines) {
     if (line.isEmpty() || line.startsWith(u'#')) continue;
-    rows.append(parseRow(line));
+    rows.append(parseRow(line, continents));
   }
   return rows;
 }

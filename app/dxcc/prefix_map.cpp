@@ -25,22 +25,26 @@ QString inCallArea(const QString& home, QChar callArea) {
 }  // namespace
 
 void PrefixMap::assign(const QList<PrefixRow>& rows) {
-  QList<PrefixRow> kept;
   QHash<QString, qsizetype> index;
-  qsizetype longestKey = 0;
-  kept.reserve(rows.size());
   index.reserve(rows.size());
+  // Until a key repeats, the rows kept are all of `rows`, which are then
+  // shared rather than copied.
+  QList<PrefixRow> kept;
+  bool repeats = false;
+  qsizetype longestKey = 0;
   for (const PrefixRow& row : rows) {
     if (index.contains(row.call)) {
       log().warn(QStringLiteral("duplicate dxcc prefix"), QStringLiteral("dxcc"), std::nullopt,
                  {{QStringLiteral("call"), row.call}});
+      if (!repeats) kept = rows.first(index.size());
+      repeats = true;
       continue;
     }
-    index.insert(row.call, kept.size());
-    kept.append(row);
+    index.insert(row.call, index.size());
+    if (repeats) kept.append(row);
     if (!row.call.startsWith(kWholeCallMark)) longestKey = std::max(longestKey, row.call.size());
   }
-  rows_ = std::move(kept);
+  rows_ = repeats ? std::move(kept) : rows;
   indexByCall_ = std::move(index);
   matches_.clear();
   longestKey_ = longestKey;
