@@ -110,7 +110,7 @@ void bindNullable(SQLite::Statement& statement, int index, const std::optional<I
 }
 
 QString textOf(const SQLite::Column& column) {
-  return QString::fromStdString(column.getString());
+  return QString::fromUtf8(static_cast<const char*>(column.getText()), column.getBytes());
 }
 
 std::optional<int> nullableIntOf(const SQLite::Column& column) {

@@ -38,9 +38,11 @@ void checkIntegrity(SQLite::Database& database) {
 
 std::unique_ptr<SQLite::Database> openChecked(const QString& path,
                                               std::chrono::milliseconds busyTimeout) {
-  auto database = std::make_unique<SQLite::Database>(path.toStdString(),
-                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                     static_cast<int>(busyTimeout.count()));
+  // Without SQLite's locks around every call: only the database worker's
+  // thread uses the connection.
+  auto database = std::make_unique<SQLite::Database>(
+      path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+      static_cast<int>(busyTimeout.count()));
   // Write-ahead logging, synced at checkpoints rather than at every commit:
   // a crash of the program loses nothing, a power cut at most the latest
   // contacts, and logging a contact stays far below its 2 ms budget.
