@@ -1,7 +1,6 @@
 #include "audio/noise_bed.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -59,14 +58,13 @@ std::unique_ptr<double[]> shapedNoise(qint64 seed, double burstRate) {
   constexpr double kSwellStep = kTwoPi / 8 / kPcmSampleRate;
   SineOscillator slow(0.6, 3 * kSwellStep);
   SineOscillator fast(2.4, 7 * kSwellStep);
-  constexpr int kBlock = 256;
-  std::array<double, kBlock> slowTerm;
-  std::array<double, kBlock> fastTerm;
-  for (int start = 0; start < kGeneratedSamples; start += kBlock) {
-    const int block = std::min(kBlock, kGeneratedSamples - start);
+  PcmBlock slowTerm;
+  PcmBlock fastTerm;
+  for (qsizetype start = 0; start < kGeneratedSamples; start += kPcmBlock) {
+    const qsizetype block = std::min<qsizetype>(kPcmBlock, kGeneratedSamples - start);
     slow.fill(slowTerm.data(), block);
     fast.fill(fastTerm.data(), block);
-    for (int j = 0; j < block; ++j)
+    for (qsizetype j = 0; j < block; ++j)
       shaped[start + j] *= 1 + 0.12 * slowTerm[j] + 0.06 * fastTerm[j];
   }
   return shaped;
