@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "common/subscription.h"
+#include "settings/app_settings.h"
+
+class CaptionedComboBox;
+class FilteredLineEdit;
+class OptionsCubit;
+class QPushButton;
+class Scheduler;
+class VolumeSlider;
+
+// The training mode, duration, difficulty, phonetic alphabet and volume of
+// the next run, and the doors to the function keys, the practice seeds and
+// the past sessions.
+class OptionsSetting : public QWidget {
+ public:
+  OptionsSetting(AppSettings settings, Scheduler& scheduler, std::function<void()> openHistory,
+                 QWidget* parent = nullptr);
+  ~OptionsSetting() override;
+
+  // Everything but "Review past sessions" is disabled while locked.
+  void setLocked(bool locked);
+  // Shows the mode, difficulty and seeds stored now.
+  void followStoredSettings();
+
+  FilteredLineEdit& durationEdit() const { return *duration_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void display();
+  void setDuration(const QString& text);
+  void showPracticeSeed();
+
+  AppSettings settings_;
+  Scheduler& scheduler_;
+  std::unique_ptr<OptionsCubit> cubit_;
+  CaptionedComboBox* mode_;
+  QWidget* durationField_;
+  FilteredLineEdit* duration_;
+  CaptionedComboBox* difficulty_;
+  CaptionedComboBox* phonic_;
+  VolumeSlider* volume_;
+  QPushButton* functionKeys_;
+  QPushButton* practiceSeed_;
+  QPushButton* history_;
+  Subscription options_;
+};

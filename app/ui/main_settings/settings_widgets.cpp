@@ -1,0 +1,138 @@
+#include "ui/main_settings/settings_widgets.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include "ui/theme/app_theme.h"
+
+namespace {
+
+constexpr int kTrackWidth = 40;
+constexpr int kTrackHeight = 22;
+constexpr int kSwitchGap = 12;
+
+QString comboBoxStyle() {
+  const ColorScheme& colors = appTheme().colors;
+  return QStringLiteral(
+             "QComboBox { border: 1px solid %1; border-radius: 4px; padding: 8px 10px;"
+             " background: %2; color: %3; }"
+             "QComboBox:focus { border: 2px solid %4; padding: 7px 9px; }"
+             "QComboBox:disabled { color: %5; border-color: %6; }")
+      .arg(colors.outline.name(), colors.surface.name(), colors.onSurface.name(),
+           colors.primary.name(), colors.onSurfaceVariant.name(), colors.outlineVariant.name());
+}
+
+QString buttonStyle(bool outlined) {
+  const ColorScheme& colors = appTheme().colors;
+  QColor hover = colors.primary;
+  hover.setAlpha(20);
+  return QStringLiteral(
+             "QPushButton { color: %1; background: transparent; border: %2; border-radius: 16px;"
+             " padding: 8px 12px; text-align: %3; }"
+             "QPushButton:hover { background: %4; }"
+             "QPushButton:focus { border: 2px solid %1; padding: %5; }"
+             "QPushButton:disabled { color: %6; }")
+      .arg(colors.primary.name(),
+           outlined ? QStringLiteral("1px solid ") + colors.outline.name() : QStringLiteral("none"),
+           outlined ? QStringLiteral("center") : QStringLiteral("left"),
+           hover.name(QColor::HexArgb),
+           outlined ? QStringLiteral("7px 11px") : QStringLiteral("6px 10px"),
+           colors.onSurfaceVariant.name());
+}
+
+}  // namespace
+
+CaptionedComboBox::CaptionedComboBox(const QString& caption, QWidget* parent)
+    : QWidget(parent), comboBox_(new QComboBox(this)) {
+  auto* label = new QLabel(caption, this);
+  label->setFont(appTheme().text.bodySmall);
+  comboBox_->setAccessibleName(caption);
+  comboBox_->setStyleSheet(comboBoxStyle());
+  comboBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(label);
+  layout->addWidget(comboBox_);
+}
+
+SettingSwitch::SettingSwitch(const QString& title, const QString& subtitle, QWidget* parent)
+    : QCheckBox(title, parent), subtitle_(subtitle) {
+  setAccessibleName(title);
+  setAccessibleDescription(subtitle);
+  setCursor(Qt::PointingHandCursor);
+}
+
+QSize SettingSwitch::sizeHint() const {
+  const QFontMetrics title(font());
+  const QFontMetrics subtitle(appTheme().text.bodySmall);
+  return {title.horizontalAdvance(text()) + kSwitchGap + kTrackWidth + 8,
+          title.height() + subtitle.height() + 12};
+}
+
+bool SettingSwitch::hitButton(const QPoint& position) const {
+  return rect().contains(position);
+}
+
+void SettingSwitch::paintEvent(QPaintEvent* /*event*/) {
+  const Theme& theme = appTheme();
+  const ColorScheme& colors = theme.colors;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor text = isEnabled() ? colors.onSurface : colors.onSurfaceVariant;
+
+  const QRect textArea = rect().adjusted(0, 4, -(kTrackWidth + kSwitchGap), -4);
+  painter.setPen(text);
+  painter.setFont(font());
+  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop, this->text());
+  painter.setPen(colors.onSurfaceVariant);
+  painter.setFont(theme.text.bodySmall);
+  painter.drawText(textArea, Qt::AlignLeft | Qt::AlignBottom, subtitle_);
+
+  const QRectF track(width() - kTrackWidth - 2, (height() - kTrackHeight) / 2.0, kTrackWidth,
+                     kTrackHeight);
+  QPainterPath trackPath;
+  trackPath.addRoundedRect(track, kTrackHeight / 2.0, kTrackHeight / 2.0);
+  if (isChecked()) {
+    painter.fillPath(trackPath, isEnabled() ? colors.primary : colors.onSurfaceVariant);
+  } else {
+    painter.fillPath(trackPath, colors.surfaceContainerHighest);
+    painter.strokePath(trackPath, QPen(colors.outline, 2));
+  }
+  const qreal knob = kTrackHeight - 8;
+  const qreal knobX = isChecked() ? track.right() - 4 - knob : track.left() + 4;
+  painter.setBrush(isChecked() ? colors.onPrimary : colors.outline);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(QRectF(knobX, track.top() + 4, knob, knob));
+  if (hasFocus()) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colors.primary, 2));
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 4, 4);
+  }
+}
+
+QLabel* fieldHint(const QString& text, QWidget* parent) {
+  auto* hint = new QLabel(text, parent);
+  hint->setFont(appTheme().text.bodySmall);
+  hint->setWordWrap(true);
+  QPalette palette = hint->palette();
+  palette.setColor(QPalette::WindowText, appTheme().colors.onSurfaceVariant);
+  hint->setPalette(palette);
+  return hint;
+}
+
+QPushButton* textButton(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setStyleSheet(buttonStyle(false));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+QPushButton* outlinedButton(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setStyleSheet(buttonStyle(true));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
