@@ -23,7 +23,8 @@ struct Tally {
   // Penalties come off the QSO points, which never drop below 0.
   ScoreData score(int penalties = 0) const {
     const int multiplierCount = static_cast<int>(multipliers.size());
-    return {qsoCount, multiplierCount, multiplierCount * std::max(0, points - penalties)};
+    const int scoredPoints = std::max(0, points - penalties);
+    return {qsoCount, multiplierCount, multiplierCount * scoredPoints, scoredPoints};
   }
 };
 

@@ -32,6 +32,7 @@ constexpr const char* kExchangeErrors = "exchangeErrors";
 constexpr const char* kScore = "score";
 constexpr const char* kDuplicateCount = "duplicateCount";
 constexpr const char* kEndReason = "endReason";
+constexpr const char* kVerifiedScore = "verifiedScore";
 
 const QString kDefaultEndReason = QStringLiteral("stopped");
 
@@ -87,7 +88,7 @@ UtcTime requiredDateTime(const Json& object, const char* name) {
 TrainingRunReview::TrainingRunReview(TrainingRunMetadata metadata, UtcTime endedAt, qint64 qsoCount,
                                      qint64 correctCount, qint64 callsignErrors,
                                      qint64 exchangeErrors, qint64 score, qint64 duplicateCount,
-                                     QString endReason)
+                                     QString endReason, std::optional<qint64> verifiedScore)
     : metadata_(std::move(metadata)),
       endedAt_(endedAt),
       qsoCount_(qsoCount),
@@ -96,7 +97,8 @@ TrainingRunReview::TrainingRunReview(TrainingRunMetadata metadata, UtcTime ended
       exchangeErrors_(exchangeErrors),
       score_(score),
       duplicateCount_(duplicateCount),
-      endReason_(std::move(endReason)) {}
+      endReason_(std::move(endReason)),
+      verifiedScore_(verifiedScore) {}
 
 TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMetadata metadata,
                                               const QList<QsoTableData>& qsos,
@@ -111,6 +113,7 @@ TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMeta
                                               const ScoreCalculator& scoring, UtcTime endedAt) {
   const QList<QsoTableData> counted = scoring.countedQsos(qsos);
   const qint64 score = scoring.calculateScore(qsos).score;
+  const qint64 verifiedScore = scoring.calculateVerifiedScore(qsos).score;
   qint64 correctCount = 0;
   qint64 callsignErrors = 0;
   qint64 exchangeErrors = 0;
@@ -123,7 +126,7 @@ TrainingRunReview TrainingRunReview::fromQsos(QString endReason, TrainingRunMeta
   }
   return TrainingRunReview(std::move(metadata), endedAt, counted.size(), correctCount,
                            callsignErrors, exchangeErrors, score, qsos.size() - counted.size(),
-                           std::move(endReason));
+                           std::move(endReason), verifiedScore);
 }
 
 TrainingRunReview TrainingRunReview::decode(const QString& text) {
@@ -144,7 +147,8 @@ TrainingRunReview TrainingRunReview::decode(const QString& text) {
                            requiredInt(object, kCallsignErrors),
                            requiredInt(object, kExchangeErrors), requiredInt(object, kScore),
                            optionalInt(object, kDuplicateCount).value_or(0),
-                           optionalString(object, kEndReason).value_or(kDefaultEndReason));
+                           optionalString(object, kEndReason).value_or(kDefaultEndReason),
+                           optionalInt(object, kVerifiedScore));
 }
 
 Json TrainingRunReview::toJson() const {
@@ -166,6 +170,7 @@ Json TrainingRunReview::toJson() const {
   json[kScore] = score_;
   json[kDuplicateCount] = duplicateCount_;
   json[kEndReason] = endReason_.toStdString();
+  if (verifiedScore_) json[kVerifiedScore] = *verifiedScore_;
   return json;
 }
 

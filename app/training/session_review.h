@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <chrono>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "db/table/qso_table.h"
@@ -27,10 +28,11 @@ class TrainingRunReview {
  public:
   TrainingRunReview(TrainingRunMetadata metadata, UtcTime endedAt, qint64 qsoCount,
                     qint64 correctCount, qint64 callsignErrors, qint64 exchangeErrors, qint64 score,
-                    qint64 duplicateCount, QString endReason);
+                    qint64 duplicateCount, QString endReason, std::optional<qint64> verifiedScore);
 
   // Sums up a run from all its logged rows by the run's scoring rules: the
-  // score is the one they give, the contacts counted are the ones they count
+  // score is the one they give, the verified score the one a log checker
+  // finds, the contacts counted are the ones they count
   // (every station once, only those the rules allow); `endedAt` is the
   // clock's current time.
   static TrainingRunReview fromQsos(QString endReason, TrainingRunMetadata metadata,
@@ -44,7 +46,8 @@ class TrainingRunReview {
   // streams. Throws TrainingRunReviewDecodeError.
   static TrainingRunReview decode(const QString& text);
 
-  // The seventeen members of the stored form, in their fixed order.
+  // The members of the stored form, in their fixed order; "verifiedScore"
+  // last, and only when the review has one.
   nlohmann::ordered_json toJson() const;
   // The compact JSON text of `toJson`.
   QString encode() const;
@@ -64,6 +67,9 @@ class TrainingRunReview {
   qint64 duplicateCount() const { return duplicateCount_; }
   // "stopped", "duration_elapsed", "callsign_pool_exhausted" or "replay_completed".
   const QString& endReason() const { return endReason_; }
+  // The score as a log checker finds it; absent in reviews stored before it
+  // was kept.
+  std::optional<qint64> verifiedScore() const { return verifiedScore_; }
 
   std::chrono::microseconds duration() const { return endedAt_ - metadata_.startedAt(); }
   // Counted contacts per hour over the run's whole seconds; 0 for a run shorter than a second.
@@ -81,4 +87,5 @@ class TrainingRunReview {
   qint64 score_;
   qint64 duplicateCount_;
   QString endReason_;
+  std::optional<qint64> verifiedScore_;
 };

@@ -80,12 +80,12 @@ TEST_F(ScoreManagerTest, AWrongCallsignCostsTwiceItsOwnQsoPointsBeforeMultiplyin
   log("K1ABC", "K1ABC");
   log("DL2XYZ", "DL2XYZ");
   log("JA1AAA", "JA1AAA");
-  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * 7}));
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * 7, 7}));
   // VK2ABD would be worth 3 points: 6 are taken off the QSO points, and its
   // prefix VK2 is no multiplier.
   log("VK2ABD", "VK2ABC");
-  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6)}));
-  EXPECT_EQ(scores_.rawScore(), (ScoreData{4, 4, 4 * 10}));
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6), 7 - 6}));
+  EXPECT_EQ(scores_.rawScore(), (ScoreData{4, 4, 4 * 10, 10}));
 }
 
 TEST_F(ScoreManagerTest, TheVerifiedScoreDoesNotDependOnWhenTheMistakeWasMade) {
@@ -93,7 +93,7 @@ TEST_F(ScoreManagerTest, TheVerifiedScoreDoesNotDependOnWhenTheMistakeWasMade) {
   log("K1ABC", "K1ABC");
   log("JA1AAA", "JA1AAA");
   log("DL2XYZ", "DL2XYZ");
-  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6)}));
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6), 7 - 6}));
 }
 
 TEST_F(ScoreManagerTest, PenaltiesNeverTakeTheQsoPointsBelowZero) {
@@ -115,5 +115,5 @@ TEST_F(ScoreManagerTest, ALateMiscopyCostsItsPenaltyNotTheRawGainTwice) {
   log("VK2ABD", "VK2ABC");
   EXPECT_EQ(scores_.verifiedScore(),
             before.copyWith(std::nullopt, std::nullopt,
-                            before.multiplierCount * (before.score / before.multiplierCount - 6)));
+                            before.multiplierCount * (before.points - 6), before.points - 6));
 }

@@ -112,7 +112,7 @@ TEST(ContestScoring, ScoreIsPointsTimesDistinctMultipliersOverCountedContacts) {
   };
   // dxcc-291, -230, -1, --1 and zone-3, -14, -4, -7: 8 multipliers.
   EXPECT_EQ(rulesOf("CQ-WW-SSB", "W1AW")->calculateScore(qsos),
-            (ScoreData{5, 8, 8 * (0 + 3 + 2 + 3 + 0)}));
+            (ScoreData{5, 8, 8 * (0 + 3 + 2 + 3 + 0), 0 + 3 + 2 + 3 + 0}));
   EXPECT_EQ(rulesOf("CQ-WW-SSB", "W1AW")->calculateScore({}), ScoreData{});
 
   // CQ WPX, operator in Europe: W1, K1 and DL1 give 3 multipliers, 3 + 3 + 1 points.
@@ -120,7 +120,7 @@ TEST(ContestScoring, ScoreIsPointsTimesDistinctMultipliersOverCountedContacts) {
                 ->calculateScore({loggedQso(1, QStringLiteral("W1AW"), QStringLiteral("1")),
                                   loggedQso(2, QStringLiteral("K1ABC"), QStringLiteral("2")),
                                   loggedQso(3, QStringLiteral("DL1ABC"), QStringLiteral("3"))}),
-            (ScoreData{3, 3, 21}));
+            (ScoreData{3, 3, 21, 7}));
 }
 
 TEST(ContestScoring, ContactsTheRulesDoNotAllowCountForNothing) {
@@ -132,8 +132,8 @@ TEST(ContestScoring, ContactsTheRulesDoNotAllowCountForNothing) {
       loggedQso(4, QStringLiteral("KH6ABC"), QStringLiteral("100")),
   };
   const auto rules = rulesOf("ARRL-DX", "DL1ABC");
-  EXPECT_EQ(rules->calculateScore(qsos), (ScoreData{2, 2, 2 * 6}));
-  EXPECT_EQ(rules->calculateVerifiedScore(qsos), (ScoreData{2, 2, 2 * 6}));
+  EXPECT_EQ(rules->calculateScore(qsos), (ScoreData{2, 2, 2 * 6, 6}));
+  EXPECT_EQ(rules->calculateVerifiedScore(qsos), (ScoreData{2, 2, 2 * 6, 6}));
   const QList<QsoTableData> counted = rules->countedQsos(qsos);
   ASSERT_EQ(counted.size(), 2);
   EXPECT_EQ(counted[0].id, 1);

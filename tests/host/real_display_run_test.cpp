@@ -167,7 +167,7 @@ TEST_F(RealDisplayRunTest, ContactsTypedAndLoggedWithEnterAreStoredShownAndScore
 
   const QRect scorePanel(894, 577, 370, 131);
   const QString scoreText = recognizeText(page.copy(scorePanel)).simplified();
-  EXPECT_TRUE(scoreText.contains(QRegularExpression("Point 2 1\\b"))) << scoreText.toStdString();
+  EXPECT_TRUE(scoreText.contains(QRegularExpression("QSOs 2 1\\b"))) << scoreText.toStdString();
 
   ASSERT_NO_FATAL_FAILURE(click(window->geometry, runButton));
   ASSERT_NO_FATAL_FAILURE(awaitLogged(program, R"(msg="Training stopped")"));

@@ -28,7 +28,7 @@ TrainingRunReview reviewOfRun(const QString& runId) {
   return TrainingRunReview(TrainingRunMetadata(runId, "CQ-WPX", "CQ WPX", "run", "standard", 1, 2,
                                                "", UtcTime(std::chrono::seconds(1'700'000'000))),
                            UtcTime(std::chrono::seconds(1'700'000'600)), 5, 4, 1, 0, 50, 0,
-                           "stopped");
+                           "stopped", 40);
 }
 
 QStringList runIds(const QList<TrainingRunReview>& reviews) {

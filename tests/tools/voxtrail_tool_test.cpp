@@ -123,6 +123,7 @@ TEST(VoxtrailTool, SimulateWithAnErringOperatorShowsErrorsAndALowerVerifiedScore
       QRegularExpression("raw score (\\d+), verified score (\\d+)").match(result.err);
   ASSERT_TRUE(scores.hasMatch()) << result.err.toStdString();
   EXPECT_EQ(scores.captured(1).toInt(), review["score"].toInt());
+  EXPECT_EQ(scores.captured(2).toInt(), review["verifiedScore"].toInt());
   EXPECT_LT(scores.captured(2).toInt(), scores.captured(1).toInt());
 }
 

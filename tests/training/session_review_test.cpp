@@ -27,7 +27,7 @@ TrainingRunMetadata metadata(UtcTime startedAt = kStart) {
 }
 
 TrainingRunReview review(UtcTime endedAt = kStart + minutes(30) + microseconds(456)) {
-  return TrainingRunReview(metadata(), endedAt, 20, 17, 2, 3, 1234, 4, "duration_elapsed");
+  return TrainingRunReview(metadata(), endedAt, 20, 17, 2, 3, 1234, 4, "duration_elapsed", 1100);
 }
 
 // The rules of an ARRL DX run of a station outside W/VE: only W/VE stations
@@ -120,6 +120,22 @@ TEST(TrainingRunReview, FromQsosTakesTheEndFromTheClockTheScoreFromTheRulesAndKe
   EXPECT_EQ(result.metadata(), metadata());
 }
 
+TEST(TrainingRunReview, FromQsosKeepsTheVerifiedScoreOfTheRules) {
+  VirtualScheduler clock;
+  // VE7ABD is logged for VE7ABC: counted for the claimed score, penalised in
+  // the verified one.
+  const QList<QsoTableData> rows = {row(1, "W1AW", "W1AW", "MA", "MA"),
+                                    row(2, "VE3ABC", "VE3ABC", "ON", "ON"),
+                                    row(3, "VE7ABD", "VE7ABC", "BC", "BC")};
+  const auto rules = dxStationInArrlDx();
+  const TrainingRunReview result =
+      TrainingRunReview::fromQsos("stopped", metadata(), rows, *rules, clock);
+  EXPECT_EQ(result.score(), rules->calculateScore(rows).score);
+  ASSERT_TRUE(result.verifiedScore().has_value());
+  EXPECT_EQ(*result.verifiedScore(), rules->calculateVerifiedScore(rows).score);
+  EXPECT_LT(*result.verifiedScore(), result.score());
+}
+
 struct RateCase {
   const char* name;
   microseconds length;
@@ -132,7 +148,7 @@ class ReviewRate : public ::testing::TestWithParam<RateCase> {};
 TEST_P(ReviewRate, UsesTheRunsWholeSeconds) {
   const RateCase& c = GetParam();
   const TrainingRunReview result(metadata(), kStart + c.length, c.qsoCount, 0, 0, 0, 0, 0,
-                                 "stopped");
+                                 "stopped", std::nullopt);
   EXPECT_EQ(result.duration(), c.length);
   EXPECT_DOUBLE_EQ(result.qsosPerHour(), c.perHour);
 }
@@ -144,22 +160,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReviewRate,
                                                     3600.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TrainingRunReview, EncodesTheSeventeenMembersInOrder) {
+TEST(TrainingRunReview, EncodesItsMembersInOrderWithTheVerifiedScoreLast) {
   EXPECT_EQ(review().encode(),
             R"({"runId":"5f0c7e0a-3b9d-4c57-9a62-0d8f3e1b7c44","contestId":"CQ-WPX",)"
             R"("contestName":"CQ WPX","modeId":"run","difficultyId":"standard",)"
             R"("questionSeed":42,"audioSeed":7,"appVersion":"",)"
             R"("startedAt":"2025-01-31T14:05:09.123Z","endedAt":"2025-01-31T14:35:09.123456Z",)"
             R"("qsoCount":20,"correctCount":17,"callsignErrors":2,"exchangeErrors":3,)"
-            R"("score":1234,"duplicateCount":4,"endReason":"duration_elapsed"})");
+            R"("score":1234,"duplicateCount":4,"endReason":"duration_elapsed",)"
+            R"("verifiedScore":1100})");
 }
 
 TEST(TrainingRunReview, DecodingTheEncodedTextGivesTheSameReview) {
-  const TrainingRunReview original(
-      TrainingRunMetadata("id", "CQ-WW-SSB", "CQ WW DX — SSB", "search-and-pounce", "advanced",
-                          2147483647, 0, "0.1.0", kStart),
-      kStart + microseconds(1), 3, 1, 1, 2, -5, 0, "callsign_pool_exhausted");
-  EXPECT_EQ(TrainingRunReview::decode(original.encode()), original);
+  for (const std::optional<qint64> verifiedScore :
+       {std::optional<qint64>(-7), std::optional<qint64>()}) {
+    const TrainingRunReview original(
+        TrainingRunMetadata("id", "CQ-WW-SSB", "CQ WW DX — SSB", "search-and-pounce", "advanced",
+                            2147483647, 0, "0.1.0", kStart),
+        kStart + microseconds(1), 3, 1, 1, 2, -5, 0, "callsign_pool_exhausted", verifiedScore);
+    EXPECT_EQ(TrainingRunReview::decode(original.encode()), original);
+  }
+}
+
+TEST(TrainingRunReview, AnOlderEntryWithoutTheVerifiedScoreDecodesAndEncodesWithoutIt) {
+  nlohmann::ordered_json json = review().toJson();
+  json.erase("verifiedScore");
+  const TrainingRunReview decoded = TrainingRunReview::decode(QString::fromStdString(json.dump()));
+  EXPECT_EQ(decoded.verifiedScore(), std::nullopt);
+  EXPECT_EQ(decoded.score(), 1234);
+  EXPECT_EQ(decoded.toJson(), json) << "its seventeen members, as it was stored";
 }
 
 nlohmann::ordered_json encodedJson() {
@@ -231,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"QuestionSeedText", "questionSeed", "42"},
                       BrokenCase{"LegacySeedReal", "seed", 4.2},
                       BrokenCase{"EndReasonNumber", "endReason", 1},
-                      BrokenCase{"DuplicateCountBoolean", "duplicateCount", true}),
+                      BrokenCase{"DuplicateCountBoolean", "duplicateCount", true},
+                      BrokenCase{"VerifiedScoreText", "verifiedScore", "1100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrainingRunReview, DecodeRejectsTextThatIsNoObject) {

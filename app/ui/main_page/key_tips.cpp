@@ -3,8 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,7 +45,8 @@ QWidget* keyboardKey(const QString& label, QWidget* parent) {
 
 }  // namespace
 
-KeyTips::KeyTips(std::function<void()> onClose, QWidget* parent) : QWidget(parent) {
+KeyTips::KeyTips(std::function<void()> onClose, QWidget* parent)
+    : ScrimBackdrop(kBackdropAlpha, parent) {
   setObjectName(QStringLiteral("keyTips"));
   const ColorScheme& colors = appTheme().colors;
   auto* panel = new RoundedBox(colors.surface, 28, this);
@@ -91,14 +90,4 @@ KeyTips::KeyTips(std::function<void()> onClose, QWidget* parent) : QWidget(paren
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(panel, 0, 0, Qt::AlignCenter);
-}
-
-void KeyTips::paintEvent(QPaintEvent* /*event*/) {
-  QColor backdrop = appTheme().colors.scrim;
-  backdrop.setAlpha(kBackdropAlpha);
-  QPainter(this).fillRect(rect(), backdrop);
-}
-
-void KeyTips::mousePressEvent(QMouseEvent* event) {
-  event->accept();
 }

@@ -13,10 +13,12 @@ class PanelsTest : public MainPageTest {
   QString time() { return page().timeAndScoreArea().timeArea().text(); }
   QString rate() { return page().speedArea().rateText(); }
 
-  // Raw and verified "Point Mult Score".
+  // Raw and verified "QSOs Points Mult Score".
   std::pair<QString, QString> scores() {
     const auto column = [](const ScoreArea::Column& labels) {
-      return labels[0]->text() + u' ' + labels[1]->text() + u' ' + labels[2]->text();
+      QStringList texts;
+      for (const QLabel* label : labels) texts.append(label->text());
+      return texts.join(u' ');
     };
     const ScoreArea& area = page().timeAndScoreArea().scoreArea();
     return {column(area.rawColumn()), column(area.verifiedColumn())};
@@ -47,7 +49,7 @@ class PanelsTest : public MainPageTest {
 TEST_F(PanelsTest, BeforeAnyRunEverythingReadsZero) {
   EXPECT_EQ(time(), "00:00:00");
   EXPECT_EQ(rate(), "--- QSOs/h");
-  EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0"), QStringLiteral("0 0 0")));
+  EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0 0"), QStringLiteral("0 0 0 0")));
 }
 
 TEST_F(PanelsTest, TheRateCountsTheRunSoFarThenTheLastSixContacts) {
@@ -78,9 +80,15 @@ TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
   const QString caller = state<WaitingSubmitCall>()->call;
   const QString exchange = state<WaitingSubmitCall>()->exchange;
   ASSERT_NO_FATAL_FAILURE(work(caller, exchange));
-  station().settleUntil([this] { return scores().first != QStringLiteral("0 0 0"); });
+  station().settleUntil([this] { return scores().first != QStringLiteral("0 0 0 0"); });
   const auto [raw, verified] = scores();
-  EXPECT_TRUE(raw.startsWith(QStringLiteral("1 1 "))) << raw.toStdString();
+  // One contact, its QSO points, one multiplier, and the points times it.
+  const QStringList figures = raw.split(u' ');
+  ASSERT_EQ(figures.size(), 4) << raw.toStdString();
+  EXPECT_EQ(figures[0], "1");
+  EXPECT_GT(figures[1].toInt(), 0) << raw.toStdString();
+  EXPECT_EQ(figures[2], "1");
+  EXPECT_EQ(figures[3], figures[1]);
   EXPECT_EQ(verified, raw) << "a contact logged right counts in both";
 
   atSecond(60);
@@ -90,7 +98,7 @@ TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
 
   startRun();
   EXPECT_TRUE(manager().isContestRunning());
-  EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0"), QStringLiteral("0 0 0")));
+  EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0 0"), QStringLiteral("0 0 0 0")));
   EXPECT_EQ(time(), "00:01:00") << "until the new run's first tick";
   atSecond(1);
   EXPECT_EQ(time(), "00:00:01");

@@ -44,10 +44,10 @@ ScoreArea::ScoreArea(ContestManager& manager, QWidget* parent)
   grid->addWidget(cell(QStringLiteral("Raw"), this), 0, 2);
   grid->addWidget(cell(QStringLiteral("Verified"), this), 0, 3);
   grid->addWidget(rule(this, true), 1, 0, 1, 4);
-  grid->addWidget(rule(this, false), 0, 1, 5, 1);
-  const QStringList rowTitles = {QStringLiteral("Point"), QStringLiteral("Mult"),
-                                 QStringLiteral("Score")};
-  for (int row = 0; row < 3; ++row) {
+  const QStringList rowTitles = {QStringLiteral("QSOs"), QStringLiteral("Points"),
+                                 QStringLiteral("Mult"), QStringLiteral("Score")};
+  grid->addWidget(rule(this, false), 0, 1, static_cast<int>(rowTitles.size()) + 2, 1);
+  for (int row = 0; row < static_cast<int>(rowTitles.size()); ++row) {
     grid->addWidget(cell(rowTitles[row], this), row + 2, 0);
     raw_[row] = cell(QStringLiteral("0"), this);
     verified_[row] = cell(QStringLiteral("0"), this);
@@ -71,6 +71,7 @@ ScoreArea::~ScoreArea() = default;
 
 void ScoreArea::showScore(const Column& column, const ScoreData& score) {
   column[0]->setNum(score.qsoCount);
-  column[1]->setNum(score.multiplierCount);
-  column[2]->setNum(score.score);
+  column[1]->setNum(score.points);
+  column[2]->setNum(score.multiplierCount);
+  column[3]->setNum(score.score);
 }

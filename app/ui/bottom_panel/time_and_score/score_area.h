@@ -12,15 +12,16 @@ class ContestManager;
 class QLabel;
 class ScoreAreaCubit;
 
-// Points, multipliers and score of the current run, raw and verified, in two
-// columns; each column is redrawn only when its own score changed.
+// Contacts, QSO points, multipliers and score of the current run, raw and
+// verified, in two columns; each column is redrawn only when its own score
+// changed.
 class ScoreArea : public QWidget {
  public:
   explicit ScoreArea(ContestManager& manager, QWidget* parent = nullptr);
   ~ScoreArea() override;
 
-  // The three figures of a column, top to bottom: "Point", "Mult", "Score".
-  using Column = std::array<QLabel*, 3>;
+  // The figures of a column, top to bottom: "QSOs", "Points", "Mult", "Score".
+  using Column = std::array<QLabel*, 4>;
   const Column& rawColumn() const { return raw_; }
   const Column& verifiedColumn() const { return verified_; }
 

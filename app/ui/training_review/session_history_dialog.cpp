@@ -1,0 +1,122 @@
+#include "ui/training_review/session_history_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/theme/app_theme.h"
+#include "ui/training_review/review_figures.h"
+#include "ui/training_review/session_replay.h"
+
+namespace {
+
+constexpr int kContentWidth = 440;
+
+// One entry: contest and mode over the figures, the score at the right end.
+QWidget* entryView(const TrainingRunReview& review) {
+  const Theme& theme = appTheme();
+  const TrainingRunMetadata& run = review.metadata();
+  auto* entry = new QWidget;
+  auto* title = new QLabel(run.contestName() + QStringLiteral(" · ") + run.modeId(), entry);
+  title->setObjectName(QStringLiteral("historyTitle"));
+  title->setFont(theme.text.titleSmall);
+  auto* subtitle = new QLabel(QStringLiteral("%1 QSOs · %2% · %3/h · seed %4")
+                                  .arg(review.qsoCount())
+                                  .arg(accuracyText(review), rateText(review))
+                                  .arg(run.questionSeed()),
+                              entry);
+  subtitle->setObjectName(QStringLiteral("historySubtitle"));
+  subtitle->setFont(theme.text.bodySmall);
+  QString scoreText = QStringLiteral("%1 pts").arg(review.score());
+  if (const std::optional<qint64> verified = review.verifiedScore()) {
+    scoreText += QStringLiteral(" · %1 verified").arg(*verified);
+  }
+  auto* score = new QLabel(scoreText, entry);
+  score->setObjectName(QStringLiteral("historyScore"));
+  score->setFont(theme.text.labelLarge);
+
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  texts->addWidget(title);
+  texts->addWidget(subtitle);
+  auto* layout = new QHBoxLayout(entry);
+  layout->setContentsMargins(12, 8, 12, 8);
+  layout->addLayout(texts, 1);
+  layout->addWidget(score, 0, Qt::AlignVCenter);
+  return entry;
+}
+
+QString accessibleLabel(const TrainingRunReview& review) {
+  return QStringLiteral("%1, %2 percent accuracy")
+      .arg(review.metadata().contestName(), accuracyText(review));
+}
+
+}  // namespace
+
+SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& scheduler,
+                                           std::function<void()> onReplayChosen, QWidget* parent)
+    : QDialog(parent),
+      settings_(std::move(settings)),
+      scheduler_(scheduler),
+      onReplayChosen_(std::move(onReplayChosen)),
+      history_(settings_.sessionHistory()) {
+  setObjectName(QStringLiteral("sessionHistoryDialog"));
+  setWindowTitle(QStringLiteral("Past sessions"));
+  setModal(true);
+  const Theme& theme = appTheme();
+
+  auto* layout = new QVBoxLayout(this);
+  auto* title = new QLabel(QStringLiteral("Past sessions"), this);
+  title->setFont(theme.text.headlineSmall);
+  layout->addWidget(title);
+
+  if (history_.isEmpty()) {
+    auto* empty = new QLabel(QStringLiteral("No completed sessions yet."), this);
+    empty->setObjectName(QStringLiteral("historyEmpty"));
+    empty->setFont(theme.text.bodyMedium);
+    empty->setFixedWidth(kContentWidth);
+    layout->addWidget(empty);
+  } else {
+    entries_ = new QListWidget(this);
+    entries_->setObjectName(QStringLiteral("historyEntries"));
+    entries_->setAccessibleName(QStringLiteral("Past sessions"));
+    entries_->setFixedWidth(kContentWidth);
+    entries_->setStyleSheet(
+        QStringLiteral("QListWidget::item { border-bottom: 1px solid %1; }"
+                       "QListWidget:focus { border: 2px solid %2; }")
+            .arg(theme.colors.outlineVariant.name(), theme.colors.primary.name()));
+    for (const TrainingRunReview& review : history_) {
+      auto* item = new QListWidgetItem(entries_);
+      item->setData(Qt::AccessibleTextRole, accessibleLabel(review));
+      QWidget* view = entryView(review);
+      item->setSizeHint(view->sizeHint());
+      entries_->setItemWidget(item, view);
+    }
+    entries_->setCurrentRow(0);
+    connect(entries_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(entries_->row(item)); });
+    connect(entries_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { choose(entries_->row(item)); });
+    layout->addWidget(entries_);
+  }
+
+  auto* actions = new QDialogButtonBox(this);
+  QPushButton* close = actions->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+  close->setObjectName(QStringLiteral("historyClose"));
+  connect(actions, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(actions);
+}
+
+void SessionHistoryDialog::choose(int row) {
+  // A double click is a click and an activation: one choice.
+  if (chosen_ || row < 0 || row >= history_.size()) return;
+  chosen_ = true;
+  const TrainingRunReview& review = history_[row];
+  chooseReplay(settings_, review);
+  accept();
+  confirmReplay(parentWidget() != nullptr ? parentWidget() : this, review, scheduler_);
+  if (onReplayChosen_) onReplayChosen_();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+#include "settings/app_settings.h"
+#include "training/session_review.h"
+
+class QListWidget;
+class Scheduler;
+
+// "Past sessions": the stored reviews, newest first, as they were when the
+// dialog was built. Choosing one (a click, or Enter on the current entry)
+// makes the next run its replay, closes the dialog and confirms the choice
+// on the parent's window.
+class SessionHistoryDialog : public QDialog {
+ public:
+  SessionHistoryDialog(AppSettings settings, Scheduler& scheduler,
+                       std::function<void()> onReplayChosen, QWidget* parent = nullptr);
+
+  // The list of entries; null when the history is empty.
+  QListWidget* entries() const { return entries_; }
+
+ private:
+  void choose(int row);
+
+  AppSettings settings_;
+  Scheduler& scheduler_;
+  std::function<void()> onReplayChosen_;
+  QList<TrainingRunReview> history_;
+  QListWidget* entries_ = nullptr;
+  bool chosen_ = false;
+};

@@ -1,0 +1,31 @@
+#include "ui/training_review/session_replay.h"
+
+#include "contest_type/training_difficulty.h"
+#include "contest_type/training_mode.h"
+#include "training/session_review.h"
+#include "ui/common/toast.h"
+
+namespace {
+
+constexpr Milliseconds kConfirmationTime{4000};
+
+}  // namespace
+
+void chooseReplay(AppSettings settings, const TrainingRunReview& review) {
+  const TrainingRunMetadata& run = review.metadata();
+  settings.pendingQuestionSeed().set(run.questionSeed());
+  settings.pendingAudioSeed().set(run.audioSeed());
+  settings.pendingReplayRunId().set(run.runId());
+  settings.contestId().set(run.contestId());
+  settings.trainingMode().set(TrainingMode::fromId(run.modeId()));
+  settings.difficulty().set(TrainingDifficulty::fromId(run.difficultyId()));
+}
+
+QString replayChosenMessage(const TrainingRunReview& review) {
+  return QStringLiteral("Next session will replay practice seed %1.")
+      .arg(review.metadata().questionSeed());
+}
+
+void confirmReplay(QWidget* anchor, const TrainingRunReview& review, Scheduler& scheduler) {
+  showSnackBar(anchor, replayChosenMessage(review), kConfirmationTime, scheduler);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "common/subscription.h"
+#include "settings/app_settings.h"
+#include "training/session_review.h"
+
+class ContestManager;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class Scheduler;
+
+// The summary of the run that just ended, on a panel over the dimmed page:
+// its contest, mode and difficulty, its figures and its practice seed, with
+// "Replay this session" and "Close". While it shows, the keyboard stays on its
+// two buttons and Escape closes it.
+class TrainingReviewOverlay : public QWidget {
+ public:
+  // Follows the manager's review channel for its whole life; hidden while no review is shown.
+  TrainingReviewOverlay(AppSettings settings, ContestManager& manager, Scheduler& scheduler,
+                        std::function<void()> onReplayChosen, QWidget* parent = nullptr);
+
+  const std::optional<TrainingRunReview>& review() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void showReview(const TrainingRunReview& review);
+  void dismiss();
+  void replay();
+
+  AppSettings settings_;
+  Scheduler& scheduler_;
+  std::function<void()> onReplayChosen_;
+  std::optional<TrainingRunReview> review_;
+  QLabel* reason_;
+  QLabel* run_;
+  QVBoxLayout* content_;
+  QWidget* figures_;
+  QLabel* seed_;
+  QPushButton* replay_;
+  QPushButton* close_;
+  Subscription reviews_;
+};

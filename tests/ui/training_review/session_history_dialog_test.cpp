@@ -1,0 +1,105 @@
+#include "ui/training_review/session_history_dialog.h"
+
+#include <QAbstractItemView>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/training_review/review_test_support.h"
+
+namespace {
+
+class SessionHistoryDialogTest : public ReviewViewTest {
+ protected:
+  // Opens the dialog over the window as the settings open it.
+  SessionHistoryDialog& open() {
+    dialog_ = std::make_unique<SessionHistoryDialog>(
+        settings(), station().scheduler(), [this] { ++replaysChosen_; }, &window_);
+    dialog_->open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
+    return *dialog_;
+  }
+
+  // The texts of an entry: title, subtitle, score.
+  QStringList entryTexts(int row) {
+    QListWidget* entries = dialog_->entries();
+    QWidget* view = entries->itemWidget(entries->item(row));
+    QStringList texts;
+    for (const char* name : {"historyTitle", "historySubtitle", "historyScore"}) {
+      texts.append(view->findChild<QLabel*>(QString::fromLatin1(name))->text());
+    }
+    return texts;
+  }
+
+  int replaysChosen_ = 0;
+  std::unique_ptr<SessionHistoryDialog> dialog_;
+};
+
+TEST_F(SessionHistoryDialogTest, AnEmptyHistorySaysSoAndOffersOnlyClose) {
+  SessionHistoryDialog& dialog = open();
+  EXPECT_EQ(dialog.windowTitle(), "Past sessions");
+  EXPECT_TRUE(dialog.isModal());
+  EXPECT_EQ(dialog.entries(), nullptr);
+  auto* empty = dialog.findChild<QLabel*>(QStringLiteral("historyEmpty"));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->text(), "No completed sessions yet.");
+  const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.front()->text(), "Close");
+  buttons.front()->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(replaysChosen_, 0);
+}
+
+TEST_F(SessionHistoryDialogTest, ListsTheRunsNewestFirstWithTheirFigures) {
+  settings().saveSessionReview(reviewOf("older", 4, 4, 3600));
+  settings().saveSessionReview(reviewOf("newer", 10, 8, 600, "stopped", 96));
+  SessionHistoryDialog& dialog = open();
+  ASSERT_NE(dialog.entries(), nullptr);
+  ASSERT_EQ(dialog.entries()->count(), 2);
+  EXPECT_EQ(entryTexts(0),
+            (QStringList{"ARRL DX · search-and-pounce", "10 QSOs · 80.0% · 60.0/h · seed 77",
+                         "120 pts · 96 verified"}));
+  EXPECT_EQ(entryTexts(1), (QStringList{"ARRL DX · search-and-pounce",
+                                        "4 QSOs · 100.0% · 4.0/h · seed 77", "120 pts"}));
+  EXPECT_EQ(dialog.entries()->item(0)->data(Qt::AccessibleTextRole).toString(),
+            "ARRL DX, 80.0 percent accuracy");
+  EXPECT_EQ(dialog.entries()->width(), 440);
+}
+
+struct ChoiceCase {
+  const char* name;
+  bool keyboard;
+};
+
+class HistoryChoice : public SessionHistoryDialogTest,
+                      public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(HistoryChoice, ChoosingARunMakesTheNextOneItsReplay) {
+  const TrainingRunReview older =
+      reviewOf("older", 4, 4, 3600, "stopped", std::nullopt, 0, "expert");
+  settings().saveSessionReview(older);
+  settings().saveSessionReview(reviewOf("newer", 10, 8, 600));
+  SessionHistoryDialog& dialog = open();
+  QListWidget* entries = dialog.entries();
+  if (GetParam().keyboard) {
+    entries->setFocus();
+    QTest::keyClick(entries, Qt::Key_Down);
+    QTest::keyClick(entries, Qt::Key_Return);
+  } else {
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      entries->visualItemRect(entries->item(1)).center());
+  }
+  station().settle();
+
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(replaysChosen_, 1);
+  expectReplayOf(older, "standard");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HistoryChoice,
+                         ::testing::Values(ChoiceCase{"Click", false},
+                                           ChoiceCase{"ArrowAndEnter", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "ui/training_review/training_review_overlay.h"
+
+#include <QPushButton>
+
+#include "ui/training_review/review_test_support.h"
+
+namespace {
+
+class TrainingReviewOverlayTest : public ReviewViewTest {
+ protected:
+  TrainingReviewOverlayTest() { overlay_.setGeometry(window_.rect()); }
+
+  // Announces `review` as the manager does when a run ends.
+  void announce(const TrainingRunReview& review) {
+    manager().reviewStream().publish(review);
+    station().settle();
+  }
+
+  QLabel* label(const char* name) { return overlay_.findChild<QLabel*>(QString::fromLatin1(name)); }
+  QString text(const char* name) {
+    QLabel* found = label(name);
+    return found != nullptr && found->isVisibleTo(&overlay_) ? found->text() : QString();
+  }
+  QPushButton* button(const char* name) {
+    return overlay_.findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+
+  int replaysChosen_ = 0;
+  TrainingReviewOverlay overlay_{settings(), manager(), station().scheduler(),
+                                 [this] { ++replaysChosen_; }, &window_};
+};
+
+TEST_F(TrainingReviewOverlayTest, ARunStoppedWithoutContactsIsReviewedWhenItStops) {
+  EXPECT_FALSE(overlay_.isVisible());
+  start();
+  ASSERT_TRUE(manager().isContestRunning());
+  manager().stopContest();
+  station().settleUntil([this] { return overlay_.review().has_value(); });
+
+  ASSERT_TRUE(overlay_.isVisible());
+  EXPECT_EQ(overlay_.review()->metadata().runId(), manager().runId());
+  EXPECT_EQ(text("reviewTitle"), "Session review");
+  EXPECT_EQ(text("reviewReason"), "") << "a stopped run gives no reason";
+  EXPECT_EQ(text("reviewRun"), "CQ WPX · run · standard");
+  EXPECT_EQ(text("reviewQsos"), "0");
+  EXPECT_EQ(label("reviewDuplicates"), nullptr);
+  EXPECT_EQ(text("reviewAccuracy"), "0.0%");
+  EXPECT_EQ(text("reviewRate"), "0.0/h");
+  EXPECT_EQ(text("reviewScore"), "0");
+  EXPECT_EQ(text("reviewVerified"), "0");
+  EXPECT_EQ(text("reviewCallErrors"), "0");
+  EXPECT_EQ(text("reviewExchangeErrors"), "0");
+  EXPECT_EQ(text("reviewSeed"), "Practice seed: 42");
+  EXPECT_EQ(QApplication::focusWidget(), button("reviewClose"));
+
+  QWidget* panel = overlay_.findChild<QWidget*>(QStringLiteral("trainingReviewPanel"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->accessibleName(), "Training review");
+  EXPECT_LE(panel->width(), 510);
+  EXPECT_EQ(panel->geometry().center(), overlay_.rect().center());
+}
+
+TEST_F(TrainingReviewOverlayTest, TenContactsWithEightRightOverTenMinutes) {
+  announce(reviewOf("run-1", 10, 8, 600, "stopped", 96, 2));
+  EXPECT_EQ(text("reviewQsos"), "10");
+  EXPECT_EQ(text("reviewDuplicates"), "2");
+  EXPECT_EQ(text("reviewAccuracy"), "80.0%");
+  EXPECT_EQ(text("reviewRate"), "60.0/h");
+  EXPECT_EQ(text("reviewScore"), "120");
+  EXPECT_EQ(text("reviewVerified"), "96");
+  EXPECT_EQ(text("reviewCallErrors"), "2");
+  EXPECT_EQ(text("reviewExchangeErrors"), "1");
+  EXPECT_EQ(text("reviewRun"), "ARRL DX · search-and-pounce · advanced");
+  EXPECT_EQ(text("reviewSeed"), "Practice seed: 77");
+
+  // A newer review replaces it; one stored before the verified score shows none.
+  announce(reviewOf("run-2", 3, 3, 60));
+  EXPECT_EQ(overlay_.review()->metadata().runId(), "run-2");
+  EXPECT_EQ(text("reviewQsos"), "3");
+  EXPECT_EQ(label("reviewDuplicates"), nullptr);
+  EXPECT_EQ(label("reviewVerified"), nullptr);
+  EXPECT_EQ(text("reviewRate"), "180.0/h");
+}
+
+struct ReasonCase {
+  const char* endReason;
+  const char* line;  // empty: no line
+};
+
+class ReviewReasonLine : public TrainingReviewOverlayTest,
+                         public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(ReviewReasonLine, OnlyRunsThatRanOutOfCallersSayWhy) {
+  announce(reviewOf("run-1", 1, 1, 60, QString::fromLatin1(GetParam().endReason)));
+  ASSERT_TRUE(overlay_.isVisible());
+  EXPECT_EQ(text("reviewReason"), QString::fromUtf8(GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, ReviewReasonLine,
+    ::testing::Values(ReasonCase{"replay_completed",
+                                 "Replay completed. All recorded answers have been replayed."},
+                      ReasonCase{"callsign_pool_exhausted",
+                                 "Training completed. All available stations have been used."},
+                      ReasonCase{"stopped", ""}, ReasonCase{"duration_elapsed", ""},
+                      ReasonCase{"interrupted", ""}),
+    [](const auto& info) { return std::string(info.param.endReason); });
+
+TEST_F(TrainingReviewOverlayTest, ReplayWritesTheNextRunsSettingsHidesAndConfirms) {
+  const TrainingRunReview review = reviewOf("run-7", 5, 5, 300, "stopped", 50, 0, "expert");
+  announce(review);
+  button("reviewReplay")->click();
+  station().settle();
+
+  EXPECT_FALSE(overlay_.isVisible());
+  EXPECT_FALSE(overlay_.review().has_value());
+  EXPECT_EQ(replaysChosen_, 1);
+  expectReplayOf(review, "standard");
+}
+
+TEST_F(TrainingReviewOverlayTest, TheNextRunAfterAReplayFromTheReviewServesTheRecordedAnswers) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
+  const QString firstCaller = state<WaitingSubmitCall>()->call;
+  manager().stopContest();
+  station().settleUntil([this] { return overlay_.review().has_value(); });
+  const TrainingRunReview review = *overlay_.review();
+  settings().contestId().set(QStringLiteral("CQ-WW-SSB"));
+  settings().difficulty().set(TrainingDifficulty::beginner);
+
+  button("reviewReplay")->click();
+  expectReplayOf(review, "standard");
+  start();
+  EXPECT_EQ(manager().answerSource(), "recorded-replay");
+  EXPECT_FALSE(settings().pendingReplayRunId().get()) << "used up by the start";
+  ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
+  EXPECT_EQ(state<WaitingSubmitCall>()->call, firstCaller);
+}
+
+TEST_F(TrainingReviewOverlayTest, TheKeyboardStaysOnTheTwoButtonsAndEscapeCloses) {
+  announce(reviewOf("run-1", 1, 1, 60));
+  QPushButton* close = button("reviewClose");
+  QPushButton* replay = button("reviewReplay");
+  ASSERT_EQ(QApplication::focusWidget(), close);
+  for (QPushButton* expected : {replay, close, replay}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), close);
+  for (QPushButton* each : {close, replay}) {
+    EXPECT_TRUE(each->styleSheet().contains(":focus")) << "no visible focus";
+  }
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(overlay_.isVisible());
+  EXPECT_FALSE(overlay_.review().has_value());
+  EXPECT_EQ(replaysChosen_, 0);
+  EXPECT_FALSE(settings().pendingReplayRunId().get());
+}
+
+TEST_F(TrainingReviewOverlayTest, ShownItCoversThePageAndTakesItsClicks) {
+  QPushButton under(QStringLiteral("under"), &window_);
+  under.setGeometry(10, 10, 80, 30);
+  under.show();
+  int clicks = 0;
+  QObject::connect(&under, &QPushButton::clicked, [&clicks] { ++clicks; });
+  announce(reviewOf("run-1", 1, 1, 60));
+  QWidget* hit = window_.childAt(20, 20);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(overlay_.isAncestorOf(hit)) << "the page's button is still on top";
+  QTest::mouseClick(hit, Qt::LeftButton);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(overlay_.isVisible());
+}
+
+}  // namespace
