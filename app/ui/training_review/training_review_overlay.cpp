@@ -1,5 +1,6 @@
 #include "ui/training_review/training_review_overlay.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -151,6 +152,7 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   auto* backdrop = new ScrimBackdrop(kBackdropAlpha, this);
 
   auto* panel = new RoundedBox(theme.colors.surface, kPanelRadius, this);
+  panel_ = panel;
   panel->setObjectName(QStringLiteral("trainingReviewPanel"));
   panel->setAccessibleName(QStringLiteral("Training review"));
   panel->setMaximumWidth(kPanelMaxWidth);
@@ -231,11 +233,15 @@ void TrainingReviewOverlay::showReview(const TrainingRunReview& review) {
   delete content_->replaceWidget(figures_, figures);
   delete figures_;
   figures_ = figures;
+  figures_->show();
   seed_->setText(QStringLiteral("Practice seed: %1").arg(run.questionSeed()));
 
   setVisible(true);
   raise();
   close_->setFocus(Qt::OtherFocusReason);
+  // Screen readers announce the panel as it appears, as a live region.
+  QAccessibleEvent announcement(panel_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&announcement);
 }
 
 void TrainingReviewOverlay::dismiss() {

@@ -39,6 +39,7 @@ class TrainingReviewOverlay : public QWidget {
   Scheduler& scheduler_;
   std::function<void()> onReplayChosen_;
   std::optional<TrainingRunReview> review_;
+  QWidget* panel_;
   QLabel* reason_;
   QLabel* run_;
   QVBoxLayout* content_;

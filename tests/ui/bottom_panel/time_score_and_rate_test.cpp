@@ -50,6 +50,19 @@ TEST_F(PanelsTest, BeforeAnyRunEverythingReadsZero) {
   EXPECT_EQ(time(), "00:00:00");
   EXPECT_EQ(rate(), "--- QSOs/h");
   EXPECT_EQ(scores(), std::make_pair(QStringLiteral("0 0 0 0"), QStringLiteral("0 0 0 0")));
+
+  // The rows, named after their titles, each with room for its text.
+  const ScoreArea& area = page().timeAndScoreArea().scoreArea();
+  const QStringList rows = {"QSOs", "Points", "Mult", "Score"};
+  for (int row = 0; row < rows.size(); ++row) {
+    for (const auto& [column, prefix] :
+         {std::pair(area.rawColumn(), QStringLiteral("raw")),
+          std::pair(area.verifiedColumn(), QStringLiteral("verified"))}) {
+      const QLabel* label = column[row];
+      EXPECT_EQ(label->objectName(), prefix + rows[row]);
+      EXPECT_GE(label->height(), label->minimumSizeHint().height()) << rows[row].toStdString();
+    }
+  }
 }
 
 TEST_F(PanelsTest, TheRateCountsTheRunSoFarThenTheLastSixContacts) {
