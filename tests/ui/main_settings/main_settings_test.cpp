@@ -232,3 +232,17 @@ TEST_F(MainSettingsColumnTest, EachFocusRequestPutsTheCursorInItsInput) {
   column().focusStationExchange(QStringLiteral("cqZone"));
   EXPECT_TRUE(edit(QStringLiteral("stationExchange-cqZone")).hasFocus());
 }
+
+TEST_F(MainSettingsColumnTest,
+       TheDiagnosticsCardSwitchesVerboseLoggingAndExportsWithTheSaveDialog) {
+  QCheckBox& verbose = child<QCheckBox>(QStringLiteral("verboseLogging"));
+  EXPECT_FALSE(verbose.isChecked());
+  verbose.click();
+  EXPECT_TRUE(settings().verboseLogging().get());
+  verbose.click();
+  EXPECT_FALSE(settings().verboseLogging().get());
+
+  button(QStringLiteral("exportLogs")).click();
+  station().settle();
+  EXPECT_FALSE(saveDialog_.suggested.isEmpty()) << "the archive's place was asked for";
+}
