@@ -12,13 +12,15 @@ namespace {
 constexpr int kTrackWidth = 40;
 constexpr int kTrackHeight = 22;
 constexpr int kSwitchGap = 12;
+constexpr int kCaptionOverlap = 8;
 
 QString comboBoxStyle() {
   const ColorScheme& colors = appTheme().colors;
   return QStringLiteral(
-             "QComboBox { border: 1px solid %1; border-radius: 4px; padding: 8px 10px;"
+             "QComboBox { border: 1px solid %1; border-radius: 4px; padding: 10px 10px 6px;"
              " background: %2; color: %3; }"
-             "QComboBox:focus { border: 2px solid %4; padding: 7px 9px; }"
+             "QComboBox::drop-down { border: none; width: 28px; }"
+             "QComboBox:focus { border: 2px solid %4; padding: 9px 9px 5px; }"
              "QComboBox:disabled { color: %5; border-color: %6; }")
       .arg(colors.outline.name(), colors.surface.name(), colors.onSurface.name(),
            colors.primary.name(), colors.onSurfaceVariant.name(), colors.outlineVariant.name());
@@ -42,20 +44,49 @@ QString buttonStyle(bool outlined) {
            colors.onSurfaceVariant.name());
 }
 
+// A drop-down whose style sheet hides the platform's arrow draws its own.
+class ArrowComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QComboBox::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isEnabled() ? appTheme().colors.onSurface : appTheme().colors.outline);
+    const QPointF centre(width() - 16, height() / 2.0);
+    painter.drawPolygon(
+        QPolygonF({centre + QPointF(-5, -2.5), centre + QPointF(5, -2.5), centre + QPointF(0, 3)}));
+  }
+};
+
 }  // namespace
 
 CaptionedComboBox::CaptionedComboBox(const QString& caption, QWidget* parent)
-    : QWidget(parent), comboBox_(new QComboBox(this)) {
-  auto* label = new QLabel(caption, this);
-  label->setFont(appTheme().text.bodySmall);
+    : QWidget(parent), comboBox_(new ArrowComboBox(this)) {
+  const Theme& theme = appTheme();
   comboBox_->setAccessibleName(caption);
   comboBox_->setStyleSheet(comboBoxStyle());
   comboBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
-  layout->addWidget(label);
+  layout->setContentsMargins(0, kCaptionOverlap, 0, 0);
   layout->addWidget(comboBox_);
+
+  // The caption sits on the border, over the drop-down's top edge, as on the
+  // outlined text fields.
+  auto* label = new QLabel(caption, this);
+  label->setFont(theme.text.bodySmall);
+  label->setAutoFillBackground(true);
+  label->setContentsMargins(4, 0, 4, 0);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, theme.colors.surface);
+  palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
+  label->setPalette(palette);
+  label->raise();
+  label->move(10, 0);
+  label->adjustSize();
 }
 
 SettingSwitch::SettingSwitch(const QString& title, const QString& subtitle, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "ui/main_settings/main_settings.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QSlider>
 
@@ -18,9 +19,8 @@ class MainSettingsColumnTest : public MainSettingsTest {
       if (!name.startsWith(QStringLiteral("stationExchange-"))) continue;
       const QString fieldId = name.mid(name.indexOf(u'-') + 1);
       auto* hint = column().findChild<QLabel*>(QStringLiteral("stationExchangeHint-") + fieldId);
-      inputs.append(input->accessibleName() + u'|' +
-                    (hint->isVisibleTo(&column()) ? hint->text() : QString()) + u'|' +
-                    input->text());
+      inputs.append(input->accessibleName() + u'|' + (hint->isHidden() ? QString() : hint->text()) +
+                    u'|' + input->text());
     }
     return inputs;
   }
@@ -133,6 +133,10 @@ TEST_F(MainSettingsColumnTest, TheDropDownsAndTheSliderStoreTheOptions) {
   EXPECT_DOUBLE_EQ(settings().audioVolume().get(), 1.1);
   EXPECT_EQ(child<QLabel>(QStringLiteral("volumeDragLabel")).text(), "Incoming audio 110%");
   EXPECT_EQ(volume.accessibleDescription(), "110 percent");
+  QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(&volume);
+  ASSERT_NE(announced, nullptr);
+  EXPECT_EQ(announced->text(QAccessible::Name), "Incoming station audio volume");
+  EXPECT_EQ(announced->text(QAccessible::Value), "110 percent");
   for (int step = 0; step < 12; ++step) QTest::keyClick(&volume, Qt::Key_Left);
   EXPECT_DOUBLE_EQ(settings().audioVolume().get(), 0.2);
 }
@@ -227,4 +231,18 @@ TEST_F(MainSettingsColumnTest, EachFocusRequestPutsTheCursorInItsInput) {
   EXPECT_TRUE(edit(QStringLiteral("duration")).hasFocus());
   column().focusStationExchange(QStringLiteral("cqZone"));
   EXPECT_TRUE(edit(QStringLiteral("stationExchange-cqZone")).hasFocus());
+}
+
+TEST_F(MainSettingsColumnTest,
+       TheDiagnosticsCardSwitchesVerboseLoggingAndExportsWithTheSaveDialog) {
+  QCheckBox& verbose = child<QCheckBox>(QStringLiteral("verboseLogging"));
+  EXPECT_FALSE(verbose.isChecked());
+  verbose.click();
+  EXPECT_TRUE(settings().verboseLogging().get());
+  verbose.click();
+  EXPECT_FALSE(settings().verboseLogging().get());
+
+  button(QStringLiteral("exportLogs")).click();
+  station().settle();
+  EXPECT_FALSE(saveDialog_.suggested.isEmpty()) << "the archive's place was asked for";
 }
