@@ -66,21 +66,32 @@ std::optional<QString> resolveExchangeValue(const StationExchangeField& field,
   return std::nullopt;
 }
 
-std::optional<QString> validateStationExchange(const StationExchangeConfig& config,
-                                               const DxccManager& dxccManager,
-                                               const MyExchangePlan& plan,
-                                               const QString& stationCallsign) {
+std::optional<StationExchangeProblem> findStationExchangeProblem(
+    const StationExchangeConfig& config, const DxccManager& dxccManager, const MyExchangePlan& plan,
+    const QString& stationCallsign) {
   if (plan.serialNumber) {
     return std::nullopt;
   }
   for (const StationExchangeField& field : plan.fields) {
-    const std::optional<QString> problem =
+    std::optional<QString> message =
         checkValue(field, resolveExchangeValue(field, config, stationCallsign, dxccManager));
-    if (problem) {
-      return problem;
+    if (message) {
+      return StationExchangeProblem{field.id, std::move(*message)};
     }
   }
   return std::nullopt;
+}
+
+std::optional<QString> validateStationExchange(const StationExchangeConfig& config,
+                                               const DxccManager& dxccManager,
+                                               const MyExchangePlan& plan,
+                                               const QString& stationCallsign) {
+  std::optional<StationExchangeProblem> problem =
+      findStationExchangeProblem(config, dxccManager, plan, stationCallsign);
+  if (!problem) {
+    return std::nullopt;
+  }
+  return std::move(problem->message);
 }
 
 QString formatExchangeNumber(const QString& value, int width) {

@@ -42,8 +42,21 @@ std::optional<QString> resolveExchangeValue(const StationExchangeField& field,
                                             const QString& stationCallsign,
                                             const DxccManager& dxccManager);
 
+// Why an exchange cannot be sent: the field without a valid value and what
+// the operator is told about it.
+struct StationExchangeProblem {
+  QString fieldId;
+  QString message;
+  friend bool operator==(const StationExchangeProblem&, const StationExchangeProblem&) = default;
+};
+
 // Absent when every field of `plan` has a valid value for this station;
-// otherwise the message about the first field, in plan order, that has none.
+// otherwise the first field, in plan order, that has none.
+std::optional<StationExchangeProblem> findStationExchangeProblem(
+    const StationExchangeConfig& config, const DxccManager& dxccManager, const MyExchangePlan& plan,
+    const QString& stationCallsign);
+
+// The message of findStationExchangeProblem, or absent.
 std::optional<QString> validateStationExchange(const StationExchangeConfig& config,
                                                const DxccManager& dxccManager,
                                                const MyExchangePlan& plan,

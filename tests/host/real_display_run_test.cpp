@@ -167,7 +167,9 @@ TEST_F(RealDisplayRunTest, ContactsTypedAndLoggedWithEnterAreStoredShownAndScore
 
   const QRect scorePanel(894, 577, 370, 131);
   const QString scoreText = recognizeText(page.copy(scorePanel)).simplified();
-  EXPECT_TRUE(scoreText.contains(QRegularExpression("QSOs 2 1\\b"))) << scoreText.toStdString();
+  // Two contacts counted, one of them right; OCR reads "QSOs" now and then as "QsoOs".
+  EXPECT_TRUE(scoreText.contains(QRegularExpression("Q\\w{2,4} 2 1\\b")))
+      << scoreText.toStdString();
 
   ASSERT_NO_FATAL_FAILURE(click(window->geometry, runButton));
   ASSERT_NO_FATAL_FAILURE(awaitLogged(program, R"(msg="Training stopped")"));

@@ -6,11 +6,16 @@
 #include "contest_run/session/contest_manager.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
+#include "ui/bottom_panel/run_button/run_button.h"
+#include "ui/bottom_panel/run_button/run_button_cubit.h"
 #include "ui/bottom_panel/time_and_score/time_and_score_area.h"
+#include "ui/common/save_file_dialog.h"
 #include "ui/main_page/key_tips.h"
 #include "ui/main_page/main_page_cubit.h"
-#include "ui/main_page/settings_summary.h"
+#include "ui/main_settings/main_settings.h"
 #include "ui/qso_result_table/qso_record_table.h"
+#include "ui/training_review/session_history_dialog.h"
+#include "ui/training_review/training_review_overlay.h"
 
 namespace {
 
@@ -22,24 +27,29 @@ constexpr int kRegionSpacing = 18;
 }  // namespace
 
 MainPage::MainPage(MainPageServices services, QWidget* parent)
-    : QWidget(parent), cubit_(std::make_unique<MainPageCubit>()) {
+    : QWidget(parent),
+      services_(services),
+      cubit_(std::make_unique<MainPageCubit>()),
+      saveDialog_(std::make_unique<QtSaveFileDialog>(this)) {
   setObjectName(QStringLiteral("mainPage"));
   recordTable_ = new QsoRecordTable(services.database, services.manager, this);
-  settingsSummary_ =
-      new SettingsSummary(services.settings, services.manager, services.dxccManager, this);
+  mainSettings_ = new MainSettings(
+      {services.settings, services.manager, services.dxccManager, services.scheduler, *saveDialog_,
+       [this] { openSessionHistory(); }, [this] { operationArea_->reloadFunctionKeys(); }},
+      this);
   operationArea_ = new QsoOperationArea(
       services.settings, services.input, services.manager, [this] { cubit_->showKeyTips(); }, this);
   speedArea_ = new QsoSpeedArea(services.settings, services.manager, services.dxccManager,
                                 services.scheduler, this);
   timeAndScoreArea_ = new TimeAndScoreArea(services.manager, this);
-  settingsSummary_->setFixedWidth(kSideColumnWidth);
+  mainSettings_->setFixedWidth(kSideColumnWidth);
   speedArea_->setFixedWidth(kSpeedAreaWidth);
   timeAndScoreArea_->setFixedWidth(kSideColumnWidth);
 
   auto* top = new QHBoxLayout;
   top->setSpacing(kRegionSpacing);
   top->addWidget(recordTable_, 1);
-  top->addWidget(settingsSummary_);
+  top->addWidget(mainSettings_);
 
   auto* bottomRegion = new QWidget(this);
   bottomRegion->setObjectName(QStringLiteral("bottomPanel"));
@@ -58,6 +68,15 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   working->addWidget(bottomRegion);
 
   keyTipsShown_ = cubit_->listen([this](bool visible) { showKeyTips(visible); });
+  speedArea_->runButton().setRefusalHandler(
+      [this](const RunRefusal& refusal) { focusRefusedInput(refusal); });
+
+  // A replay chosen from the review writes the next run's contest, mode and
+  // difficulty; the column shows them at once.
+  reviewOverlay_ = new TrainingReviewOverlay(
+      services.settings, services.manager, services.scheduler,
+      [this] { mainSettings_->followStoredSettings(); }, this);
+  reviewOverlay_->setGeometry(rect());
 }
 
 MainPage::~MainPage() = default;
@@ -81,7 +100,39 @@ void MainPage::showKeyTips(bool visible) {
   keyTips_->raise();
 }
 
+void MainPage::openSessionHistory() {
+  auto* dialog = new SessionHistoryDialog(
+      services_.settings, services_.scheduler, [this] { mainSettings_->followStoredSettings(); },
+      this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+void MainPage::focusRefusedInput(const RunRefusal& refusal) {
+  switch (refusal.input) {
+    case RunRefusal::Input::stationCallsign:
+      mainSettings_->focusStationCallsign();
+      return;
+    case RunRefusal::Input::duration:
+      mainSettings_->focusDuration();
+      return;
+    case RunRefusal::Input::stationExchange:
+      mainSettings_->focusStationExchange(refusal.fieldId);
+      return;
+  }
+}
+
 void MainPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (keyTips_) keyTips_->setGeometry(rect());
+  reviewOverlay_->setGeometry(rect());
+}
+
+// On the first start the station callsign is what RUN needs first: its input
+// waits with the cursor.
+void MainPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  if (services_.settings.stationCallsign().get().isEmpty()) mainSettings_->focusStationCallsign();
 }

@@ -9,41 +9,53 @@
 
 class KeyTips;
 class MainPageCubit;
+class MainSettings;
 class QsoOperationArea;
 class QsoRecordTable;
 class QsoSpeedArea;
-class SettingsSummary;
+class SaveFileDialog;
 class TimeAndScoreArea;
+class TrainingReviewOverlay;
+struct RunRefusal;
 
-// The operator's workplace: the contact table and the next run's settings on
-// top; the input fields and function keys, the rate with RUN/STOP, and the
-// time and score at the bottom. The keyboard reference is drawn over it all
-// while it is open.
+// The operator's workplace: the contact table and the settings column of the
+// next run on top; the input fields and function keys, the rate with
+// RUN/STOP, and the time and score at the bottom. The keyboard reference and
+// the review of the run that just ended are drawn over it all while they are
+// open.
 class MainPage : public QWidget {
  public:
   explicit MainPage(MainPageServices services, QWidget* parent = nullptr);
   ~MainPage() override;
 
   QsoRecordTable& recordTable() const { return *recordTable_; }
-  SettingsSummary& settingsSummary() const { return *settingsSummary_; }
+  MainSettings& mainSettings() const { return *mainSettings_; }
   QsoOperationArea& operationArea() const { return *operationArea_; }
   QsoSpeedArea& speedArea() const { return *speedArea_; }
   TimeAndScoreArea& timeAndScoreArea() const { return *timeAndScoreArea_; }
+  TrainingReviewOverlay& reviewOverlay() const { return *reviewOverlay_; }
   // The keyboard reference while it is open.
   KeyTips* keyTips() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showKeyTips(bool visible);
+  void openSessionHistory();
+  void focusRefusedInput(const RunRefusal& refusal);
 
+  MainPageServices services_;
   std::unique_ptr<MainPageCubit> cubit_;
+  std::unique_ptr<SaveFileDialog> saveDialog_;
   QsoRecordTable* recordTable_;
-  SettingsSummary* settingsSummary_;
+  MainSettings* mainSettings_;
   QsoOperationArea* operationArea_;
   QsoSpeedArea* speedArea_;
   TimeAndScoreArea* timeAndScoreArea_;
+  TrainingReviewOverlay* reviewOverlay_;
   QPointer<KeyTips> keyTips_;
   Subscription keyTipsShown_;
+  bool shownBefore_ = false;
 };

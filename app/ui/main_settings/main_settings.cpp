@@ -39,7 +39,8 @@ MainSettings::MainSettings(MainSettingsServices services, QWidget* parent)
   station_ = new StationSettings(services.settings, services.dxccManager, *contestCubit_,
                                  [this] { applyFocusLock(); });
   options_ =
-      new OptionsSetting(services.settings, services.scheduler, std::move(services.openHistory));
+      new OptionsSetting(services.settings, services.scheduler, std::move(services.openHistory),
+                         std::move(services.keyBindingsSaved));
   diagnostics_ = new DiagnosticsSetting(services.settings, services.saveDialog);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +84,8 @@ void MainSettings::applyLock(bool locked) {
 }
 
 void MainSettings::applyFocusLock() {
+  // The station card makes its first inputs while the column is being built.
+  if (widget() == nullptr) return;
   const bool locked = cubit_->state();
   QList<QWidget*> controls = widget()->findChildren<QWidget*>();
   controls.append(widget());

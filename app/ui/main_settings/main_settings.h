@@ -25,6 +25,8 @@ struct MainSettingsServices {
   Scheduler& scheduler;
   SaveFileDialog& saveDialog;         // where "Export logs" asks for the archive's path
   std::function<void()> openHistory;  // "Review past sessions"
+  // After the key bindings dialog stored new bindings.
+  std::function<void()> keyBindingsSaved;
 };
 
 // The next run's settings: the Contest, Station, Options and Diagnostics

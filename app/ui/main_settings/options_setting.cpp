@@ -112,7 +112,8 @@ class OptionsCubit : public StateHolder<Options> {
 };
 
 OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler,
-                               std::function<void()> openHistory, QWidget* parent)
+                               std::function<void()> openHistory,
+                               std::function<void()> keyBindingsSaved, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
       scheduler_(scheduler),
@@ -180,11 +181,13 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler,
   volume_->onVolumeChanged([this](double volume) { cubit_->setVolume(volume); });
   connect(duration_, &QLineEdit::textEdited, this,
           [this](const QString& text) { setDuration(text); });
-  connect(functionKeys_, &QPushButton::clicked, this, [this] {
-    auto* dialog = new KeyBindingsDialog(settings_, scheduler_, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-  });
+  connect(functionKeys_, &QPushButton::clicked, this,
+          [this, keyBindingsSaved = std::move(keyBindingsSaved)] {
+            auto* dialog = new KeyBindingsDialog(settings_, scheduler_, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            if (keyBindingsSaved) connect(dialog, &QDialog::accepted, this, keyBindingsSaved);
+            dialog->open();
+          });
   connect(practiceSeed_, &QPushButton::clicked, this, [this] {
     auto* dialog = new PracticeSeedDialog(settings_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

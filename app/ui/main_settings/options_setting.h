@@ -20,7 +20,7 @@ class VolumeSlider;
 class OptionsSetting : public QWidget {
  public:
   OptionsSetting(AppSettings settings, Scheduler& scheduler, std::function<void()> openHistory,
-                 QWidget* parent = nullptr);
+                 std::function<void()> keyBindingsSaved, QWidget* parent = nullptr);
   ~OptionsSetting() override;
 
   // Everything but "Review past sessions" is disabled while locked.

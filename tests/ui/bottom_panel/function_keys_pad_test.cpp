@@ -34,6 +34,23 @@ TEST_F(FunctionKeysPadTest, TwoRowsOfFourInTheOrderOfTheBindings) {
                                 {"F1 <his>", "F6 B4", "F7 AGN", "F8 NIL"}}));
 }
 
+TEST_F(FunctionKeysPadTest, ReloadedBindingsShowOnTheShownPadAndItsButtonsSend) {
+  settings().keyBinding(u"cq").set(QStringLiteral("F8"));
+  settings().keyBinding(u"no-copy").set(QStringLiteral("F1"));
+  page().operationArea().reloadFunctionKeys();
+  const FunctionKeysPad& pad = page().operationArea().pad();
+  EXPECT_EQ(buttonLabels(pad), (QList<QStringList>{{"F8 CQ", "F2 EXCH", "F3 TU", "F4 <my>"},
+                                                   {"F5 <his>", "F6 B4", "F7 AGN", "F1 NIL"}}));
+  EXPECT_TRUE(pad.isVisible());
+
+  start();
+  ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
+  const std::size_t before = clips(true).size();
+  QTest::mouseClick(pad.rows()[0][0], Qt::LeftButton);
+  station().settleUntil([&] { return clips(true).size() > before; });
+  EXPECT_EQ(clips(true).size(), before + 1) << "the reloaded CQ button sends";
+}
+
 TEST_F(FunctionKeysPadTest, AButtonSendsOnlyDuringARunAndLeavesTheCursorInCall) {
   QPushButton* cq = page().operationArea().pad().rows()[0][0];
   call().setFocus();

@@ -67,6 +67,7 @@ TEST_F(KeyBindingsDialogTest, ASwapIsRefusedHalfWayAndSavedOnceBothKeysChanged) 
   EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open with its choices";
   EXPECT_EQ(keyOf(dialog, "cq").currentText(), "F5");
   EXPECT_FALSE(settings().store().contains(QStringLiteral("setting_key_binding_cq")));
+  EXPECT_EQ(keyBindingsSaved_, 0);
 
   advance(Milliseconds(4000));
   EXPECT_TRUE(messagesOver(&dialog).isEmpty()) << "the snack bar goes after 4 seconds";
@@ -75,6 +76,7 @@ TEST_F(KeyBindingsDialogTest, ASwapIsRefusedHalfWayAndSavedOnceBothKeysChanged) 
   pressButton(dialog, "keyBindingsSave");
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
   EXPECT_EQ(storedKeys(), (QStringList{"F5", "F2", "F3", "F4", "F1", "F6", "F7", "F8"}));
+  EXPECT_EQ(keyBindingsSaved_, 1) << "the function-key pad is told to show the new keys";
 }
 
 TEST_F(KeyBindingsDialogTest, CancelLeavesTheStoredBindings) {
@@ -87,6 +89,7 @@ TEST_F(KeyBindingsDialogTest, CancelLeavesTheStoredBindings) {
   pressButton(dialog, "keyBindingsCancel");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(storedKeys(), (QStringList{"F1", "F2", "F8", "F4", "F5", "F6", "F7", "F3"}));
+  EXPECT_EQ(keyBindingsSaved_, 0);
 }
 
 TEST_F(KeyBindingsDialogTest, ASavedBindingSendsFromTheNextRunOn) {

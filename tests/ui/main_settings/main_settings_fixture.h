@@ -29,7 +29,8 @@ class MainSettingsTest : public RunFixture {
     outside_->setObjectName(QStringLiteral("outside"));
     column_ = new MainSettings(
         MainSettingsServices{settings(), manager(), station().dxccManager(), station().scheduler(),
-                             saveDialog_, [this] { ++historyOpened_; }},
+                             saveDialog_, [this] { ++historyOpened_; },
+                             [this] { ++keyBindingsSaved_; }},
         window_.get());
     auto* layout = new QVBoxLayout(window_.get());
     layout->addWidget(outside_);
@@ -85,6 +86,7 @@ class MainSettingsTest : public RunFixture {
 
   FixedSaveDialog saveDialog_{std::nullopt};
   int historyOpened_ = 0;
+  int keyBindingsSaved_ = 0;
 
  private:
   std::unique_ptr<QWidget> window_;

@@ -23,7 +23,14 @@ class QsoOperationArea : public QWidget {
   QsoInputArea& inputArea() const { return *inputArea_; }
   FunctionKeysPad& pad() const { return *pad_; }
 
+  // Builds the pad again from the stored key bindings, after they changed.
+  void reloadFunctionKeys();
+
  private:
+  FunctionKeysPad* makePad();
+
+  AppSettings settings_;
+  std::function<void()> showKeyTips_;
   std::unique_ptr<QsoOperationAreaCubit> cubit_;
   std::unique_ptr<ContestTypeCubit> contestType_;
   QsoInputArea* inputArea_;

@@ -19,22 +19,28 @@ RunButton::RunButton(AppSettings settings, ContestManager& manager, DxccManager&
   setObjectName(QStringLiteral("runButton"));
   setFixedHeight(74);
   setFont(appTheme().text.headlineSmall);
-  setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   showRunning(cubit_->state());
   running_ = cubit_->listen([this](bool running) { showRunning(running); });
   connect(this, &QPushButton::clicked, this, [this] {
-    if (const std::optional<QString> problem = cubit_->toggleContestRunning()) {
-      showToast(this, {ToastKind::error, *problem, QString(), kProblemDisplayTime}, scheduler_);
+    if (const std::optional<RunRefusal> refusal = cubit_->toggleContestRunning()) {
+      showToast(this, {ToastKind::error, refusal->message, QString(), kProblemDisplayTime},
+                scheduler_);
+      if (refusalHandler_) refusalHandler_(*refusal);
     }
   });
 }
 
 RunButton::~RunButton() = default;
 
+void RunButton::setRefusalHandler(std::function<void(const RunRefusal&)> handler) {
+  refusalHandler_ = std::move(handler);
+}
+
 void RunButton::showRunning(bool running) {
   const ColorScheme& colors = appTheme().colors;
   setText(running ? QStringLiteral("STOP") : QStringLiteral("RUN"));
+  setFocusPolicy(running ? Qt::NoFocus : Qt::StrongFocus);
   setStyleSheet(running ? filledButtonStyle(colors.error, colors.onError, 16)
                         : filledButtonStyle(colors.primary, colors.onPrimary, 16));
 }

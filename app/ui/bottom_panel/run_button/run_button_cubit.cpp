@@ -14,9 +14,8 @@ RunButtonCubit::RunButtonCubit(AppSettings settings, ContestManager& manager,
   running_ = manager.isContestRunningStream().subscribe([this](bool running) { emit(running); });
 }
 
-std::optional<QString> RunButtonCubit::toggleContestRunning() {
-  const QString problem = checkSettingComplete();
-  if (!problem.isEmpty()) return problem;
+std::optional<RunRefusal> RunButtonCubit::toggleContestRunning() {
+  if (std::optional<RunRefusal> refusal = checkSettingComplete()) return refusal;
   if (state()) {
     manager_.stopContest();
   } else {
@@ -25,15 +24,21 @@ std::optional<QString> RunButtonCubit::toggleContestRunning() {
   return std::nullopt;
 }
 
-QString RunButtonCubit::checkSettingComplete() const {
+std::optional<RunRefusal> RunButtonCubit::checkSettingComplete() const {
   const QString stationCallsign = settings_.stationCallsign().get();
-  if (stationCallsign.isEmpty()) return QStringLiteral("Please set station callsign");
+  if (stationCallsign.isEmpty()) {
+    return RunRefusal{QStringLiteral("Please set station callsign"),
+                      RunRefusal::Input::stationCallsign, QString()};
+  }
   if (settings_.contestDuration().get() < 1) {
-    return QStringLiteral("Duration must be set and greater than 0");
+    return RunRefusal{QStringLiteral("Duration must be set and greater than 0"),
+                      RunRefusal::Input::duration, QString()};
   }
   const ContestDefinition& contest = ContestRegistry::byId(settings_.contestId().get());
   const MyExchangePlan plan = contest.myExchangePlan(dxccManager_, stationCallsign);
-  const std::optional<QString> exchangeProblem = validateStationExchange(
+  std::optional<StationExchangeProblem> exchangeProblem = findStationExchangeProblem(
       settings_.stationExchange(contest.id()).get(), dxccManager_, plan, stationCallsign);
-  return exchangeProblem.value_or(QString());
+  if (!exchangeProblem) return std::nullopt;
+  return RunRefusal{std::move(exchangeProblem->message), RunRefusal::Input::stationExchange,
+                    std::move(exchangeProblem->fieldId)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "common/state_holder.h"
 #include "common/subscription.h"
@@ -8,6 +9,19 @@
 
 class ContestManager;
 class DxccManager;
+
+// Why RUN/STOP did nothing: the message shown, and the setting the operator
+// has to fill in, so that its input can take the focus.
+struct RunRefusal {
+  enum class Input { stationCallsign, duration, stationExchange };
+
+  QString message;
+  Input input;
+  // The exchange field concerned, for Input::stationExchange.
+  QString fieldId;
+
+  friend bool operator==(const RunRefusal&, const RunRefusal&) = default;
+};
 
 // Whether a run is in progress, as the run controller announces it, and the
 // press of RUN/STOP.
@@ -17,10 +31,10 @@ class RunButtonCubit : public StateHolder<bool> {
 
   // Starts a run, or stops the one in progress, when the settings allow a
   // run; otherwise returns why not and changes nothing.
-  std::optional<QString> toggleContestRunning();
+  std::optional<RunRefusal> toggleContestRunning();
 
-  // Empty when the stored settings allow a run; otherwise the first problem.
-  QString checkSettingComplete() const;
+  // Absent when the stored settings allow a run; otherwise the first problem.
+  std::optional<RunRefusal> checkSettingComplete() const;
 
  private:
   AppSettings settings_;

@@ -1,0 +1,125 @@
+#include "ui/main_page/main_page.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "ui/bottom_panel/run_button/run_button_cubit.h"
+#include "ui/main_page/main_page_fixture.h"
+#include "ui/main_settings/contest_setting_cubit.h"
+#include "ui/main_settings/main_settings.h"
+#include "ui/training_review/session_history_dialog.h"
+#include "ui/training_review/training_review_overlay.h"
+
+namespace {
+
+using MainPageFocusTest = MainPageTest;
+using MainPageReplayTest = MainPageTest;
+
+QWidget* focused() {
+  return QApplication::focusWidget();
+}
+
+QString comboText(const MainPage& page, const QString& name) {
+  return page.findChild<QComboBox*>(name)->currentText();
+}
+
+}  // namespace
+
+TEST_F(MainPageFocusTest, AFirstStartWaitsInTheStationCallsign) {
+  settings().stationCallsign().set(QString());
+  build();
+  EXPECT_EQ(focused(), page().findChild<QWidget*>(QStringLiteral("stationCallsign")));
+}
+
+TEST_F(MainPageFocusTest, ARefusedRunPutsTheCursorInTheInputThatHoldsTheMissingValue) {
+  const struct {
+    const char* name;
+    std::function<void(AppSettings)> change;
+    const char* input;
+  } cases[] = {
+      {"no callsign", [](AppSettings s) { s.stationCallsign().set(QString()); }, "stationCallsign"},
+      {"no duration", [](AppSettings s) { s.contestDuration().set(0); }, "duration"},
+      {"no power for ARRL DX",
+       [](AppSettings s) {
+         s.contestId().set(QStringLiteral("ARRL-DX"));
+         s.stationCallsign().set(QStringLiteral("DL1ABC"));
+       },
+       "stationExchange-power"},
+  };
+  for (const auto& incomplete : cases) {
+    chooseStandardRun(settings());
+    incomplete.change(settings());
+    build();
+    call().setFocus();
+    pressRunButton();
+    ASSERT_FALSE(manager().isContestRunning()) << incomplete.name;
+    ASSERT_NE(focused(), nullptr) << incomplete.name;
+    EXPECT_EQ(focused()->objectName(), incomplete.input) << incomplete.name;
+  }
+}
+
+TEST_F(MainPageFocusTest, TabStaysInCallAndExchangeDuringARunAndReachesTheColumnBetweenRuns) {
+  call().setFocus();
+  QSet<QString> reached;
+  for (int press = 0; press < 40; ++press) {
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    reached.insert(focused()->objectName());
+  }
+  EXPECT_TRUE(reached.contains(QStringLiteral("stationCallsign")));
+  EXPECT_TRUE(reached.contains(QStringLiteral("runButton")));
+
+  pressRunButton();
+  ASSERT_TRUE(manager().isContestRunning());
+  call().setFocus();
+  for (int press = 0; press < 6; ++press) {
+    QTest::keyClick(focused(), press % 2 == 0 ? Qt::Key_Tab : Qt::Key_Backtab,
+                    press % 2 == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+    ASSERT_TRUE(focused() == &call() || focused() == &exchange())
+        << "Tab went to " << focused()->objectName().toStdString();
+  }
+}
+
+TEST_F(MainPageReplayTest, AReplayChosenFromTheReviewShowsTheReplayedRunInTheColumn) {
+  settings().contestId().set(QStringLiteral("IARU-HF"));
+  settings().trainingMode().set(TrainingMode::pileup);
+  settings().difficulty().set(TrainingDifficulty::advanced);
+  build();
+  pressRunButton();
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+  ASSERT_TRUE(overlay.isVisible());
+
+  // The next run is prepared otherwise in the column, then the replay is chosen.
+  page().mainSettings().contestCubit().changeContest(QStringLiteral("CQ-WPX"));
+  settings().trainingMode().set(TrainingMode::run);
+  settings().difficulty().set(TrainingDifficulty::beginner);
+  QTest::mouseClick(overlay.findChild<QPushButton*>(QStringLiteral("reviewReplay")),
+                    Qt::LeftButton);
+  EXPECT_FALSE(overlay.isVisible());
+  EXPECT_EQ(comboText(page(), QStringLiteral("contestName")), "IARU HF");
+  EXPECT_EQ(comboText(page(), QStringLiteral("trainingMode")), "Pile-up");
+  EXPECT_EQ(comboText(page(), QStringLiteral("difficulty")), "Advanced");
+}
+
+TEST_F(MainPageReplayTest, ReviewPastSessionsOpensTheHistoryAndItsChoiceShowsInTheColumn) {
+  pressRunButton();
+  pressRunButton();
+  station().settleUntil([&] { return page().reviewOverlay().review().has_value(); });
+  QTest::mouseClick(page().reviewOverlay().findChild<QPushButton*>(QStringLiteral("reviewClose")),
+                    Qt::LeftButton);
+  page().mainSettings().contestCubit().changeContest(QStringLiteral("JIDX-SSB"));
+
+  QTest::mouseClick(page().findChild<QPushButton*>(QStringLiteral("reviewPastSessions")),
+                    Qt::LeftButton);
+  auto* dialog = page().findChild<SessionHistoryDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->isVisible());
+  ASSERT_NE(dialog->entries(), nullptr);
+  ASSERT_EQ(dialog->entries()->count(), 1);
+  dialog->entries()->setCurrentRow(0);
+  QTest::keyClick(dialog->entries(), Qt::Key_Return);
+  station().settle();
+  EXPECT_EQ(comboText(page(), QStringLiteral("contestName")), "CQ WPX");
+  EXPECT_EQ(settings().pendingReplayRunId().get(), manager().runId());
+}
