@@ -1,6 +1,7 @@
 #include "ui/main_settings/main_settings.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QVBoxLayout>
 
 #include "ui/common/filtered_line_edit.h"
@@ -18,6 +19,26 @@ constexpr int kColumnWidth = 370;
 constexpr int kCardGap = 12;
 // Where a control keeps its own focus policy while the column is locked.
 constexpr char kUnlockedFocusPolicy[] = "unlockedFocusPolicy";
+
+// The focus policy `control` has while the column is not locked.
+Qt::FocusPolicy unlockedFocusPolicy(const QWidget& control) {
+  const QVariant kept = control.property(kUnlockedFocusPolicy);
+  return kept.isValid() ? static_cast<Qt::FocusPolicy>(kept.toInt()) : control.focusPolicy();
+}
+
+// The controls of `layout` that Tab reaches when the column is not locked,
+// top to bottom and left to right as they are laid out.
+void collectTabStops(const QLayout& layout, QList<QWidget*>& stops) {
+  for (int index = 0; index < layout.count(); ++index) {
+    QLayoutItem* item = layout.itemAt(index);
+    if (QWidget* control = item->widget()) {
+      if (unlockedFocusPolicy(*control) & Qt::TabFocus) stops.append(control);
+      if (control->layout() != nullptr) collectTabStops(*control->layout(), stops);
+    } else if (QLayout* inner = item->layout()) {
+      collectTabStops(*inner, stops);
+    }
+  }
+}
 
 }  // namespace
 
@@ -37,7 +58,7 @@ MainSettings::MainSettings(MainSettingsServices services, QWidget* parent)
   column->setObjectName(QStringLiteral("mainSettingsColumn"));
   contest_ = new ContestSettings(*contestCubit_);
   station_ = new StationSettings(services.settings, services.dxccManager, *contestCubit_,
-                                 [this] { applyFocusLock(); });
+                                 [this] { followRemadeInputs(); });
   options_ =
       new OptionsSetting(services.settings, services.scheduler, std::move(services.openHistory),
                          std::move(services.keyBindingsSaved));
@@ -52,6 +73,7 @@ MainSettings::MainSettings(MainSettingsServices services, QWidget* parent)
   layout->addStretch(1);
   setWidget(column);
 
+  orderTabsAsLaidOut();
   applyLock(cubit_->state());
   locked_ = cubit_->listen([this](bool locked) { applyLock(locked); });
 }
@@ -81,6 +103,21 @@ void MainSettings::applyLock(bool locked) {
   station_->setLocked(locked);
   options_->setLocked(locked);
   applyFocusLock();
+}
+
+void MainSettings::followRemadeInputs() {
+  // Made after the rest, the new inputs would come last in the Tab order.
+  orderTabsAsLaidOut();
+  applyFocusLock();
+}
+
+void MainSettings::orderTabsAsLaidOut() {
+  if (widget() == nullptr) return;
+  QList<QWidget*> reachable;
+  collectTabStops(*widget()->layout(), reachable);
+  for (qsizetype index = 1; index < reachable.size(); ++index) {
+    setTabOrder(reachable[index - 1], reachable[index]);
+  }
 }
 
 void MainSettings::applyFocusLock() {

@@ -55,6 +55,10 @@ class MainSettings : public QScrollArea {
   void applyLock(bool locked);
   // While locked, takes every control of the column out of the focus chain.
   void applyFocusLock();
+  // Tab follows the controls as they are laid out, also after the station
+  // card made its exchange inputs afresh.
+  void orderTabsAsLaidOut();
+  void followRemadeInputs();
   void focusInput(QWidget* input);
 
   std::unique_ptr<MainSettingsCubit> cubit_;

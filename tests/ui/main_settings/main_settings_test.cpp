@@ -246,3 +246,30 @@ TEST_F(MainSettingsColumnTest,
   station().settle();
   EXPECT_FALSE(saveDialog_.suggested.isEmpty()) << "the archive's place was asked for";
 }
+
+TEST_F(MainSettingsColumnTest,
+       TabGoesThroughTheControlsAsTheyAreLaidOutAlsoAfterTheInputsAreRemade) {
+  const auto tabStops = [this] {
+    combo(QStringLiteral("contestName")).setFocus();
+    QStringList names;
+    for (QWidget* focused = QApplication::focusWidget();
+         focused != nullptr && column().isAncestorOf(focused) && names.size() < 30;
+         focused = QApplication::focusWidget()) {
+      names.append(focused->objectName());
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return names;
+  };
+  const QStringList options = {"trainingMode",    "duration",           "difficulty",
+                               "phonicType",      "volumeSlider",       "customizeFunctionKeys",
+                               "practiceSeed",    "reviewPastSessions", "verboseLogging",
+                               "copyDiagnostics", "exportLogs"};
+  EXPECT_EQ(tabStops(),
+            QStringList({"contestName", "contestExchange", "stationCallsign"}) + options);
+
+  choose(combo(QStringLiteral("contestName")), QStringLiteral("CQ WW"));
+  station().settle();
+  EXPECT_EQ(tabStops(), QStringList({"contestName", "contestExchange", "stationCallsign",
+                                     "stationExchange-cqZone"}) +
+                            options);
+}
