@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kContentWidth = 440;
 
-// One entry: contest and mode over the figures, the score at the right end.
+// One entry: contest and mode over the figures, the score at the right end
+// with the verified score, when the run kept one, under it.
 QWidget* entryView(const TrainingRunReview& review) {
   const Theme& theme = appTheme();
   const TrainingRunMetadata& run = review.metadata();
@@ -30,13 +31,18 @@ QWidget* entryView(const TrainingRunReview& review) {
                               entry);
   subtitle->setObjectName(QStringLiteral("historySubtitle"));
   subtitle->setFont(theme.text.bodySmall);
-  QString scoreText = QStringLiteral("%1 pts").arg(review.score());
-  if (const std::optional<qint64> verified = review.verifiedScore()) {
-    scoreText += QStringLiteral(" · %1 verified").arg(*verified);
-  }
-  auto* score = new QLabel(scoreText, entry);
+  auto* score = new QLabel(QStringLiteral("%1 pts").arg(review.score()), entry);
   score->setObjectName(QStringLiteral("historyScore"));
   score->setFont(theme.text.labelLarge);
+  auto* scores = new QVBoxLayout;
+  scores->setSpacing(2);
+  scores->addWidget(score, 0, Qt::AlignRight);
+  if (const std::optional<qint64> verified = review.verifiedScore()) {
+    auto* verifiedScore = new QLabel(QStringLiteral("%1 verified").arg(*verified), entry);
+    verifiedScore->setObjectName(QStringLiteral("historyVerifiedScore"));
+    verifiedScore->setFont(theme.text.bodySmall);
+    scores->addWidget(verifiedScore, 0, Qt::AlignRight);
+  }
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
@@ -45,7 +51,7 @@ QWidget* entryView(const TrainingRunReview& review) {
   auto* layout = new QHBoxLayout(entry);
   layout->setContentsMargins(12, 8, 12, 8);
   layout->addLayout(texts, 1);
-  layout->addWidget(score, 0, Qt::AlignVCenter);
+  layout->addLayout(scores);
   return entry;
 }
 
@@ -84,6 +90,7 @@ SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& sche
     entries_->setObjectName(QStringLiteral("historyEntries"));
     entries_->setAccessibleName(QStringLiteral("Past sessions"));
     entries_->setFixedWidth(kContentWidth);
+    entries_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     entries_->setStyleSheet(
         QStringLiteral("QListWidget::item { border-bottom: 1px solid %1; }"
                        "QListWidget:focus { border: 2px solid %2; }")

@@ -24,8 +24,11 @@ class SessionHistoryDialogTest : public ReviewViewTest {
     QListWidget* entries = dialog_->entries();
     QWidget* view = entries->itemWidget(entries->item(row));
     QStringList texts;
-    for (const char* name : {"historyTitle", "historySubtitle", "historyScore"}) {
-      texts.append(view->findChild<QLabel*>(QString::fromLatin1(name))->text());
+    for (const char* name :
+         {"historyTitle", "historySubtitle", "historyScore", "historyVerifiedScore"}) {
+      if (auto* label = view->findChild<QLabel*>(QString::fromLatin1(name))) {
+        texts.append(label->text());
+      }
     }
     return texts;
   }
@@ -58,12 +61,15 @@ TEST_F(SessionHistoryDialogTest, ListsTheRunsNewestFirstWithTheirFigures) {
   ASSERT_EQ(dialog.entries()->count(), 2);
   EXPECT_EQ(entryTexts(0),
             (QStringList{"ARRL DX · search-and-pounce", "10 QSOs · 80.0% · 60.0/h · seed 77",
-                         "120 pts · 96 verified"}));
+                         "120 pts", "96 verified"}));
   EXPECT_EQ(entryTexts(1), (QStringList{"ARRL DX · search-and-pounce",
                                         "4 QSOs · 100.0% · 4.0/h · seed 77", "120 pts"}));
   EXPECT_EQ(dialog.entries()->item(0)->data(Qt::AccessibleTextRole).toString(),
             "ARRL DX, 80.0 percent accuracy");
   EXPECT_EQ(dialog.entries()->width(), 440);
+  EXPECT_LE(dialog.entries()->itemWidget(dialog.entries()->item(0))->sizeHint().width(),
+            dialog.entries()->viewport()->width())
+      << "an entry is shown whole, without scrolling sideways";
 }
 
 struct ChoiceCase {
