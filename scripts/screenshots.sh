@@ -43,14 +43,30 @@ await() {
   exit 1
 }
 
-# shoot NAME LOG_MESSAGE [PREPARE [ACT]]: starts Voxtrail in a fresh home (after
-# running PREPARE with that home as its argument), waits until some log line
-# carries LOG_MESSAGE, runs ACT with the home, waits until the screen has
-# stopped changing, and saves the screen. SCHEME (light or dark) chooses the
-# colours.
+# still_screen FILE: waits until two captures of the screen, 0.2 s apart, are
+# the same, and leaves that capture in FILE.
+still_screen() {
+  local previous="$work/previous.ppm"
+  import -window root "$previous"
+  for _ in $(seq 300); do
+    sleep 0.2
+    import -window root "$1"
+    cmp -s "$previous" "$1" && return
+    mv "$1" "$previous"
+  done
+  echo "the screen never stopped changing" >&2
+  exit 1
+}
+
+# shoot NAME LOG_MESSAGE [PREPARE [ACT [CROP]]]: starts Voxtrail in a fresh home
+# (after running PREPARE with that home as its argument), waits until some log
+# line carries LOG_MESSAGE, runs ACT with the home, waits until the screen has
+# stopped changing, and saves the screen, or only its CROP region (an
+# ImageMagick geometry such as 370x480+894+16). SCHEME (light or dark) chooses
+# the colours.
 shoot() {
-  local name=$1 message=$2 prepare=${3:-true} act=${4:-true}
-  local home="$work/$name"
+  local name=$1 message=$2 prepare=${3:-true} act=${4:-true} crop=${5:-}
+  local home="$work/$name" shot="$work/$name.ppm"
   mkdir -p "$home/tmp"
   "$prepare" "$home"
   HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
@@ -59,23 +75,12 @@ shoot() {
   program_pid=$!
   await "$home" "msg=\"$message\""
   "$act" "$home"
-  local previous="" shot
-  for i in $(seq 300); do
-    shot="$work/$name-$i.ppm"
-    import -window root "$shot"
-    if [ -n "$previous" ] && cmp -s "$previous" "$shot"; then
-      convert "$shot" -strip "$out/$name.png"
-      echo "wrote $out/$name.png"
-      kill "$program_pid"
-      wait "$program_pid" 2>/dev/null || true
-      program_pid=""
-      return
-    fi
-    previous=$shot
-    sleep 0.2
-  done
-  echo "no stable screen with \"$message\" for $name" >&2
-  exit 1
+  still_screen "$shot"
+  convert "$shot" ${crop:+-crop "$crop" +repage} -strip "$out/$name.png"
+  echo "wrote $out/$name.png"
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
 }
 
 # A file where the application-support folder belongs: settings cannot open.
@@ -116,11 +121,77 @@ work_two_contacts() {
   xdotool mousemove 1270 700
 }
 
+# changes_screen COMMAND...: once the screen is still, runs the command (keys
+# or a click) and waits until the screen shows its effect, so that the screen
+# before the program has handled the input is not taken for the result.
+changes_screen() {
+  local before="$work/before.ppm" after="$work/after.ppm"
+  still_screen "$before"
+  "$@"
+  for _ in $(seq 100); do
+    import -window root "$after"
+    cmp -s "$before" "$after" || return 0
+    sleep 0.1
+  done
+  echo "the screen never changed after: $*" >&2
+  exit 1
+}
+
+# walk_back_from_call COUNT: puts the cursor in the QSO Call input and moves
+# COUNT steps back through the Tab order, into the settings column above it.
+walk_back_from_call() {
+  xdotool mousemove 121 546 click 1
+  for _ in $(seq "$1"); do
+    xdotool key shift+Tab
+  done
+}
+
+# open_key_bindings HOME: the "Function keys" dialog, opened from the keyboard
+# with "Customize function keys".
+open_key_bindings() {
+  walk_back_from_call 6
+  changes_screen xdotool key space
+  xdotool mousemove 1270 700
+}
+
+# open_keyboard_reference HOME: the keyboard reference, from the round "i".
+open_keyboard_reference() {
+  xdotool mousemove 590 624
+  changes_screen xdotool click 1
+  xdotool mousemove 1270 700
+}
+
+# review_run HOME: two contacts, then STOP; the review shows the run.
+review_run() {
+  work_two_contacts "$1"
+  xdotool mousemove 756 661 click 1
+  await "$1" 'msg="Training stopped"'
+  xdotool mousemove 1270 700
+}
+
+# open_history HOME: after a reviewed run, Escape closes the review and
+# "Review past sessions" opens the list of past runs from the keyboard.
+open_history() {
+  review_run "$1"
+  changes_screen xdotool key Escape
+  walk_back_from_call 4
+  changes_screen xdotool key space
+  xdotool mousemove 1270 700
+}
+
+# The settings column at the top right of the main page.
+settings_column=370x480+894+16
+
 for SCHEME in light dark; do
   suffix=""
   [ "$SCHEME" = dark ] && suffix="-dark"
   shoot "main-page$suffix" "application ready" store_settings
   shoot "main-page-run$suffix" "application ready" store_settings work_two_contacts
+  shoot "settings-column$suffix" "application ready" store_settings true "$settings_column"
+  shoot "key-bindings$suffix" "application ready" store_settings open_key_bindings
+  shoot "keyboard-reference$suffix" "application ready" store_settings open_keyboard_reference
+  shoot "review$suffix" "application ready" store_settings review_run
+  shoot "history$suffix" "application ready" store_settings open_history
 done
 SCHEME=light
 shoot startup-failure "startup failed" block_support
