@@ -23,10 +23,11 @@ OutlinedTextField::OutlinedTextField(const QString& label, QWidget* parent)
       QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 10px 10px 6px;"
                      " background: %2; color: %3; }"
                      "QLineEdit:focus { border: 2px solid %4; padding: 9px 9px 5px; }"
-                     "QLineEdit:read-only { color: %5; }")
+                     "QLineEdit:read-only { color: %5; }"
+                     "QLineEdit:disabled { color: %5; border-color: %6; }")
           .arg(theme.colors.outline.name(), theme.colors.surface.name(),
                theme.colors.onSurface.name(), theme.colors.primary.name(),
-               theme.colors.onSurfaceVariant.name()));
+               theme.colors.onSurfaceVariant.name(), theme.colors.outlineVariant.name()));
 
   // The label sits on the border, over the field's top edge.
   label_->setFont(theme.text.bodySmall);

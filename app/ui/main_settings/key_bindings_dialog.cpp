@@ -1,13 +1,14 @@
 #include "ui/main_settings/key_bindings_dialog.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
 #include "run_data/operation_event.h"
+#include "ui/common/dialog_parts.h"
 #include "ui/common/toast.h"
 #include "ui/main_settings/settings_widgets.h"
 
@@ -21,7 +22,7 @@ constexpr int kFunctionKeyCount = 8;
 KeyBindingsDialog::KeyBindingsDialog(AppSettings settings, Scheduler& scheduler, QWidget* parent)
     : QDialog(parent), settings_(settings), scheduler_(scheduler) {
   setObjectName(QStringLiteral("keyBindingsDialog"));
-  setWindowTitle(QStringLiteral("Function keys"));
+  QLabel* heading = dialogHeading(*this, QStringLiteral("Function keys"));
 
   auto* content = new QWidget;
   content->setFixedWidth(kContentWidth);
@@ -43,12 +44,7 @@ KeyBindingsDialog::KeyBindingsDialog(AppSettings settings, Scheduler& scheduler,
     list->addWidget(field);
   }
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(content);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QScrollArea* scroll = dialogScrollArea(content, this);
   scroll->setMinimumWidth(kContentWidth + 24);
 
   QPushButton* cancel = textButton(QStringLiteral("Cancel"), this);
@@ -58,13 +54,10 @@ KeyBindingsDialog::KeyBindingsDialog(AppSettings settings, Scheduler& scheduler,
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
 
-  auto* actions = new QHBoxLayout;
-  actions->addStretch(1);
-  actions->addWidget(cancel);
-  actions->addWidget(saveButton);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
   layout->addWidget(scroll, 1);
-  layout->addLayout(actions);
+  layout->addLayout(dialogActions({}, {cancel, saveButton}));
 }
 
 void KeyBindingsDialog::save() {

@@ -2,11 +2,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/common/dialog_parts.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/common/outlined_text_field.h"
 #include "ui/main_settings/settings_widgets.h"
@@ -48,7 +49,7 @@ FilteredLineEdit* addSeedField(QVBoxLayout* layout, const QString& caption, cons
 PracticeSeedDialog::PracticeSeedDialog(AppSettings settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
   setObjectName(QStringLiteral("practiceSeedDialog"));
-  setWindowTitle(QStringLiteral("Practice seed"));
+  QLabel* heading = dialogHeading(*this, QStringLiteral("Practice seed"));
   setFixedWidth(kDialogWidth);
 
   auto* content = new QWidget;
@@ -76,12 +77,7 @@ PracticeSeedDialog::PracticeSeedDialog(AppSettings settings, QWidget* parent)
   lockQuestion_->setChecked(settings_.lockQuestionSeed().get());
   lockAudio_->setChecked(settings_.lockAudioSeed().get());
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(content);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QScrollArea* scroll = dialogScrollArea(content, this);
 
   QPushButton* copy = textButton(QStringLiteral("Copy question seed"), this);
   copy->setObjectName(QStringLiteral("copyQuestionSeed"));
@@ -93,14 +89,10 @@ PracticeSeedDialog::PracticeSeedDialog(AppSettings settings, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
 
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(copy);
-  actions->addStretch(1);
-  actions->addWidget(cancel);
-  actions->addWidget(saveButton);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
   layout->addWidget(scroll, 1);
-  layout->addLayout(actions);
+  layout->addLayout(dialogActions({copy}, {cancel, saveButton}));
 }
 
 void PracticeSeedDialog::copyQuestionSeed() {

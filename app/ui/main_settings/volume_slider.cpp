@@ -40,7 +40,7 @@ QAccessibleInterface* volumeSliderAccessible(const QString& /*className*/, QObje
 }  // namespace
 
 VolumeSlider::VolumeSlider(double volume, QWidget* parent)
-    : QWidget(parent), slider_(new QSlider(Qt::Horizontal, this)), dragLabel_(new QLabel(this)) {
+    : QWidget(parent), slider_(new QSlider(Qt::Horizontal, this)), valueLabel_(new QLabel(this)) {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(volumeSliderAccessible);
     return true;
@@ -52,24 +52,18 @@ VolumeSlider::VolumeSlider(double volume, QWidget* parent)
   slider_->setSingleStep(1);
   slider_->setPageStep(1);
   slider_->setAccessibleName(QStringLiteral("Incoming station audio volume"));
-  dragLabel_->setObjectName(QStringLiteral("volumeDragLabel"));
-  dragLabel_->setFont(appTheme().text.bodySmall);
-  // Keeps its room when hidden, so that the card does not jump while dragging.
-  QSizePolicy keepRoom = dragLabel_->sizePolicy();
-  keepRoom.setRetainSizeWhenHidden(true);
-  dragLabel_->setSizePolicy(keepRoom);
-  dragLabel_->hide();
+  valueLabel_->setObjectName(QStringLiteral("volumeLabel"));
+  valueLabel_->setFont(appTheme().text.bodySmall);
+  // Always shown: a bare slider would not say what it sets.
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  layout->addWidget(dragLabel_);
+  layout->addWidget(valueLabel_);
   layout->addWidget(slider_);
 
   setVolume(volume);
   connect(slider_, &QSlider::valueChanged, this, [this] { showValue(); });
-  connect(slider_, &QSlider::sliderPressed, dragLabel_, &QLabel::show);
-  connect(slider_, &QSlider::sliderReleased, dragLabel_, &QLabel::hide);
 }
 
 double VolumeSlider::volume() const {
@@ -96,7 +90,7 @@ void VolumeSlider::onVolumeChanged(std::function<void(double)> listener) {
 }
 
 void VolumeSlider::showValue() {
-  dragLabel_->setText(QStringLiteral("Incoming audio %1%").arg(percent()));
+  valueLabel_->setText(QStringLiteral("Incoming audio %1%").arg(percent()));
   slider_->setAccessibleDescription(accessibleValue());
   if (QAccessible::isActive()) {
     QAccessibleValueChangeEvent event(slider_, volume());

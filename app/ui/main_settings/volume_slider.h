@@ -5,9 +5,9 @@
 
 class QLabel;
 
-// The incoming stations' volume, 0.2 to 1.2 in steps of 0.1. While it is
-// dragged a label above it shows the value in percent; accessibility tools
-// read the value as "N percent".
+// The incoming stations' volume, 0.2 to 1.2 in steps of 0.1. A label above
+// it says what it sets and follows the value in percent, also while it is
+// dragged; accessibility tools read the value as "N percent".
 class VolumeSlider : public QWidget {
  public:
   explicit VolumeSlider(double volume, QWidget* parent = nullptr);
@@ -26,5 +26,5 @@ class VolumeSlider : public QWidget {
   void showValue();
 
   QSlider* slider_;
-  QLabel* dragLabel_;
+  QLabel* valueLabel_;
 };

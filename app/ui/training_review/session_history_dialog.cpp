@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/dialog_parts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/training_review/review_figures.h"
 #include "ui/training_review/session_replay.h"
@@ -70,14 +71,11 @@ SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& sche
       onReplayChosen_(std::move(onReplayChosen)),
       history_(settings_.sessionHistory()) {
   setObjectName(QStringLiteral("sessionHistoryDialog"));
-  setWindowTitle(QStringLiteral("Past sessions"));
   setModal(true);
   const Theme& theme = appTheme();
 
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("Past sessions"), this);
-  title->setFont(theme.text.headlineSmall);
-  layout->addWidget(title);
+  layout->addWidget(dialogHeading(*this, QStringLiteral("Past sessions")));
 
   if (history_.isEmpty()) {
     auto* empty = new QLabel(QStringLiteral("No completed sessions yet."), this);

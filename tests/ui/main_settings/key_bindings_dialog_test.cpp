@@ -1,5 +1,7 @@
 #include "ui/main_settings/key_bindings_dialog.h"
 
+#include <QScrollArea>
+
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "run_data/operation_event.h"
 #include "ui/main_settings/main_settings_fixture.h"
@@ -56,6 +58,11 @@ TEST_F(KeyBindingsDialogTest, WithNothingStoredEachActionShowsItsDefaultKey) {
   }
   EXPECT_EQ(labels, (QStringList{"CQ", "EXCH", "TU", "<my>", "<his>", "B4", "AGN", "NIL"}));
   EXPECT_EQ(shown, (QStringList{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"}));
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("dialogHeading"))->text(), "Function keys");
+  auto* list = dialog.findChild<QScrollArea*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(list->viewport()->height(), list->widget()->sizeHint().height())
+      << "all eight keys show without scrolling";
 }
 
 TEST_F(KeyBindingsDialogTest, ASwapIsRefusedHalfWayAndSavedOnceBothKeysChanged) {

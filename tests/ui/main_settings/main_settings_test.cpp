@@ -131,7 +131,7 @@ TEST_F(MainSettingsColumnTest, TheDropDownsAndTheSliderStoreTheOptions) {
   volume.setFocus();
   QTest::keyClick(&volume, Qt::Key_Right);
   EXPECT_DOUBLE_EQ(settings().audioVolume().get(), 1.1);
-  EXPECT_EQ(child<QLabel>(QStringLiteral("volumeDragLabel")).text(), "Incoming audio 110%");
+  EXPECT_EQ(child<QLabel>(QStringLiteral("volumeLabel")).text(), "Incoming audio 110%");
   EXPECT_EQ(volume.accessibleDescription(), "110 percent");
   QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(&volume);
   ASSERT_NE(announced, nullptr);
