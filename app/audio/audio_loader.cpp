@@ -4,6 +4,7 @@
 #include <array>
 
 #include "audio/payload_to_audio.h"
+#include "dxcc/dxcc_manager.h"
 #include "training/seeded_random.h"
 #include "training/session_random.h"
 
@@ -46,6 +47,10 @@ QString obtainAccentByDxccId(int dxccId) {
     }
   }
   return QStringLiteral("US");
+}
+
+QString callerVoiceSet(const QString& callsign, const DxccManager& dxccManager) {
+  return obtainAccentByDxccId(dxccManager.findCallsignDxccId(callsign));
 }
 
 QCoro::Task<std::optional<QByteArray>> AudioLoader::loadAudio(const QString& voiceSet,

@@ -9,6 +9,7 @@
 #include "contest_type/phonic_type.h"
 
 class AssetStore;
+class DxccManager;
 class SessionRandom;
 
 // What a station asks to hear.
@@ -37,6 +38,9 @@ class CallsignPayload : public AudioPayload {
 // The voice set of a caller's DXCC entity: "JP", "RU", "UK", "IN", or "US"
 // for every other entity and for none (-1).
 QString obtainAccentByDxccId(int dxccId);
+
+// The voice set `callsign` spells in: the one of his entity.
+QString callerVoiceSet(const QString& callsign, const DxccManager& dxccManager);
 
 // Turns payloads into PCM from the voice recordings. Nothing is cached: every
 // request reads its recordings again.

@@ -11,6 +11,7 @@
 
 #include "audio/caller_signal_chain.h"
 #include "audio/caller_voice.h"
+#include "audio/mix_pileup.h"
 #include "audio/noise_bed.h"
 #include "audio/pcm_samples.h"
 #include "audio/pcm_spectrum.h"
@@ -309,6 +310,32 @@ TEST(VoxtrailTool, ACallerAtTheTopVolumeIsUnclippedAndBandLimited) {
   const PcmSpectrum spectrum(pcm);
   EXPECT_GE(spectrum.decibelsUnderTheVoiceChannel(0, 250), 20);
   EXPECT_GE(spectrum.decibelsUnderTheVoiceChannel(3200, 12000), 20);
+}
+
+TEST(VoxtrailTool, APileupMixesEachCallerSpelledInHisOwnVoiceSetAndSpokenInHisOwnVoice) {
+  QTemporaryDir folder;
+  const auto run = [&](const QStringList& arguments) {
+    const ProgramResult result = runTool(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  };
+  // A caller as a run voices him: spelled in `voiceSet`, in his voice of the audio seed 3.
+  const auto voiced = [&](const QString& voiceSet, const QString& call) {
+    const QString out = folder.filePath(voiceSet + call + ".wav");
+    run({"speak", "--voice", voiceSet, "--out", out, call});
+    return CallerVoice::of(3, call).speak(pcmOfWav(out));
+  };
+  const QString mixed = folder.filePath("pileup.wav");
+  run({"pileup", "--difficulty", "standard", "--audio-seed", "3", "--out", mixed, "JA1XYZ",
+       "UA9ABC", "K1ABC"});
+  const int stagger = TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples();
+  EXPECT_EQ(pcmOfWav(mixed), mixPileup(voiced("JP", "JA1XYZ"),
+                                       {voiced("RU", "UA9ABC"), voiced("US", "K1ABC")}, stagger));
+
+  const QString allUs = folder.filePath("pileup-us.wav");
+  run({"pileup", "--voice", "US", "--difficulty", "standard", "--audio-seed", "3", "--out", allUs,
+       "JA1XYZ", "UA9ABC", "K1ABC"});
+  EXPECT_EQ(pcmOfWav(allUs), mixPileup(voiced("US", "JA1XYZ"),
+                                       {voiced("US", "UA9ABC"), voiced("US", "K1ABC")}, stagger));
 }
 
 TEST(VoxtrailTool, CallerAudioProcessesARecordingAsTheRunPlaysACaller) {

@@ -15,6 +15,7 @@
 #include "common/asset_store.h"
 #include "common/await_task.h"
 #include "common/error_text.h"
+#include "dxcc/built_in_dxcc.h"
 #include "settings/app_settings.h"
 #include "tool_choices.h"
 #include "tool_options.h"
@@ -163,19 +164,25 @@ int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
   return kExitOk;
 }
 
+// The callers mixed as a run's pile-up: each spelled in the voice set of his
+// own entity (or all in --voice) and spoken in his own voice of the audio seed.
 int pileup(const QStringList& arguments, QTextStream&, QTextStream&) {
-  const ToolOptions options =
-      parseToolOptions(arguments, {"--voice", "--difficulty", "--out"}, {"--out"}, true);
+  const ToolOptions options = parseToolOptions(
+      arguments, {"--voice", "--difficulty", "--audio-seed", "--out"}, {"--out"}, true);
   if (options.positional.isEmpty()) throw UsageError{QStringLiteral("no callsign given")};
-  const QString voiceSet = voiceSetOf(options);
+  const std::optional<QString> commonVoiceSet =
+      options.value("--voice") ? std::optional(voiceSetOf(options)) : std::nullopt;
   const TrainingDifficulty difficulty =
       optionalDifficulty(options).value_or(TrainingDifficulty::standard);
+  const qint64 audioSeed = numberOption(options, "--audio-seed").value_or(0);
 
   DirectoryAssetStore assets = shippedAssets();
   AudioLoader loader(assets);
   QList<QByteArray> callers;
   for (const QString& call : options.positional) {
-    callers.append(spokenTexts(loader, voiceSet, {call}, PhonicType::standard));
+    const QString voiceSet = commonVoiceSet.value_or(callerVoiceSet(call, builtInDxcc()));
+    const QByteArray spelled = spokenTexts(loader, voiceSet, {call}, PhonicType::standard);
+    callers.append(CallerVoice::of(audioSeed, call).speak(spelled));
   }
   const QByteArray first = callers.takeFirst();
   writeWav(*options.value("--out"), mixPileup(first, callers, difficulty.pileupStaggerSamples()));
@@ -215,7 +222,7 @@ std::vector<Command> audioCommands() {
        "[--voice SET] [--phonic standard|location|mixed] [--seed N] [--difficulty ID] "
        "[--audio-seed N] [--volume V] --out FILE TEXT...",
        speak},
-      {"pileup", "[--voice SET] [--difficulty ID] --out FILE CALL...", pileup},
+      {"pileup", "[--voice SET] [--difficulty ID] [--audio-seed N] --out FILE CALL...", pileup},
       {"caller-audio",
        "--difficulty ID [--volume V] [--audio-seed N] [--caller CALL] --out FILE IN.wav",
        callerAudio},

@@ -104,19 +104,15 @@ void ContestStateChangeHandler::setupRetryTimer(const SingleCallRunStatePtr& sta
 QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunStatePtr state,
                                                                 SingleCallRunEventPtr event) {
   AudioPlayer& player = services_.audioPlayer;
-  const auto dxccOf = [this](const QString& call) {
-    return services_.dxccManager.findCallsignDxccId(call);
-  };
-
   if (const auto waiting = as<WaitingSubmitCall>(state)) {
     co_await playAudioByPlayType(waiting->playType, waiting->call);
   } else if (const auto repeat = as<HeRepeatCorrectCallAnswer>(state)) {
-    const QString accent = obtainAccentByDxccId(dxccOf(repeat->call));
+    const QString accent = callerVoiceSet(repeat->call, services_.dxccManager);
     const QByteArray clip = co_await clips_.spelled(accent, repeat->call);
     const QByteArray voiced = co_await inVoiceOf(repeat->call, clip);
     player.addAudioData(voiced);
   } else if (const auto ask = as<HeAskForExchange>(state)) {
-    const QString accent = obtainAccentByDxccId(dxccOf(ask->call));
+    const QString accent = callerVoiceSet(ask->call, services_.dxccManager);
     QList<QByteArray> parts;
     if (ask->isRetry) {
       const QByteArray myCall = co_await clips_.spelled(accent, stationCallsign());
@@ -165,7 +161,7 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
 
 QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayType playType, QString caller,
                                                              QueuedAudio queued) {
-  const QString accent = obtainAccentByDxccId(services_.dxccManager.findCallsignDxccId(caller));
+  const QString accent = callerVoiceSet(caller, services_.dxccManager);
   QCoro::Task<QByteArray> rendering =
       std::visit([&](const auto& play) { return clipOf(play, accent); }, playType);
   QByteArray clip = co_await std::move(rendering);
@@ -216,8 +212,10 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayCallExchange play,
   co_return joinedClips({call, report, exchange});
 }
 
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayPileup play, QString accent) {
-  co_return co_await pileupClip(play.pileupCallsigns, accent);
+// Each caller of a pile-up spells in the voice set of his own entity, not in
+// the first caller's.
+QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayPileup play, QString /*accent*/) {
+  co_return co_await pileupClip(play.pileupCallsigns);
 }
 
 QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlaySearchAndPounce play,
@@ -228,11 +226,11 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlaySearchAndPounce pl
   co_return joinedClips({cq, callsign});
 }
 
-QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsigns,
-                                                              QString accent) {
+QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsigns) {
   QList<QByteArray> clips;
   for (const QString& callsign : callsigns) {
-    const QByteArray clip = co_await clips_.spelled(accent, callsign);
+    const QString voiceSet = callerVoiceSet(callsign, services_.dxccManager);
+    const QByteArray clip = co_await clips_.spelled(voiceSet, callsign);
     const QByteArray voiced = co_await inVoiceOf(callsign, clip);
     clips.append(voiced);
   }

@@ -64,7 +64,7 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   QCoro::Task<QByteArray> clipOf(PlayCallExchange play, QString accent);
   QCoro::Task<QByteArray> clipOf(PlayPileup play, QString accent);
   QCoro::Task<QByteArray> clipOf(PlaySearchAndPounce play, QString accent);
-  QCoro::Task<QByteArray> pileupClip(QStringList callsigns, QString accent);
+  QCoro::Task<QByteArray> pileupClip(QStringList callsigns);
   QCoro::Task<> handleReportMyExchange(std::shared_ptr<const ReportMyExchange> state);
   QCoro::Task<> logQsoAndAdvance(QString call, QString exchange, QString loggedCall,
                                  QString loggedExchange);

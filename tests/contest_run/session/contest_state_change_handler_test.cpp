@@ -79,17 +79,18 @@ TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
   const ContestAnswer pileup{
       QStringLiteral("K1ABC"),
       QStringLiteral("123"),
-      {QStringLiteral("K1ABC"), QStringLiteral("W2XYZ"), QStringLiteral("G4ABC")},
+      {QStringLiteral("K1ABC"), QStringLiteral("JA1XYZ"), QStringLiteral("UA9ABC")},
       TrainingMode::pileup};
   replay({pileup});
   start();
   const QByteArray alone = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
   ASSERT_TRUE(state<WaitingSubmitCall>());
   ASSERT_EQ(clips(false).size(), 1U);
-  // The whole pile-up calls first, each caller in a voice of his own.
+  // The whole pile-up calls first, each caller spelled in his own country's
+  // recordings and in a voice of his own.
   const QByteArray companions[] = {
-      saidBy(QStringLiteral("W2XYZ"), spelled(kUs, QStringLiteral("W2XYZ"))),
-      saidBy(QStringLiteral("G4ABC"), spelled(kUs, QStringLiteral("G4ABC")))};
+      saidBy(QStringLiteral("JA1XYZ"), spelled(QStringLiteral("JP"), QStringLiteral("JA1XYZ"))),
+      saidBy(QStringLiteral("UA9ABC"), spelled(QStringLiteral("RU"), QStringLiteral("UA9ABC")))};
   EXPECT_EQ(clips(false).front().clip.pcm,
             mixPileup(alone, {companions[0], companions[1]},
                       TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples()));
