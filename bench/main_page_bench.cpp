@@ -58,7 +58,8 @@ class RealTimeStation {
         services_.runServices(settings, input_, Scheduler::real()));
     page_ = std::make_unique<MainPage>(MainPageServices{settings, *manager_, input_,
                                                         services_.dxccManager(),
-                                                        services_.database(), Scheduler::real()});
+                                                        services_.database(), Scheduler::real(),
+                                                        /*openSoundDevice=*/nullptr});
     page_->resize(1280, 720);
     page_->show();
     page_->activateWindow();

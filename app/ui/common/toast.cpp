@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/theme/app_theme.h"
@@ -34,10 +35,11 @@ KindStyle styleOf(ToastKind kind, const ColorScheme& colors) {
 // A message over the window that removes itself when its time is up.
 class TransientMessage : public QFrame {
  public:
-  TransientMessage(QWidget* window, Milliseconds displayTime, Scheduler& scheduler)
+  // Without a display time, it stays until it is closed.
+  TransientMessage(QWidget* window, std::optional<Milliseconds> displayTime, Scheduler& scheduler)
       : QFrame(window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    expiry_ = scheduler.singleShot(displayTime, [this] { close(); });
+    if (displayTime) expiry_ = scheduler.singleShot(*displayTime, [this] { close(); });
   }
 
  private:
@@ -125,7 +127,9 @@ QString wrappable(const QString& text) {
 
 QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& scheduler) {
   QWidget* window = anchor->window();
-  auto* toast = new TransientMessage(window, message.displayTime, scheduler);
+  auto* toast = new TransientMessage(
+      window, message.untilDismissed ? std::nullopt : std::optional(message.displayTime),
+      scheduler);
   toast->setObjectName(QStringLiteral("toast"));
   const Theme& theme = appTheme();
   const KindStyle style = styleOf(message.kind, theme.colors);
@@ -142,6 +146,7 @@ QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& sche
   auto* title = new QLabel(message.title, toast);
   title->setObjectName(QStringLiteral("toastTitle"));
   title->setFont(theme.text.titleSmall);
+  title->setWordWrap(true);
   layout->addWidget(title);
   if (!message.description.isEmpty()) {
     auto* description = new QLabel(wrappable(message.description), toast);
@@ -150,6 +155,14 @@ QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& sche
     description->setFont(theme.text.bodyMedium);
     description->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(description);
+  }
+  if (message.untilDismissed) {
+    auto* dismiss = new QPushButton(QStringLiteral("Dismiss"), toast);
+    dismiss->setObjectName(QStringLiteral("toastDismiss"));
+    dismiss->setFlat(true);
+    dismiss->setCursor(Qt::PointingHandCursor);
+    QObject::connect(dismiss, &QPushButton::clicked, toast, &QWidget::close);
+    layout->addWidget(dismiss, 0, Qt::AlignRight);
   }
   toast->show();
   MessageHost::of(window).addToast(toast);

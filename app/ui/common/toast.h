@@ -12,11 +12,13 @@ struct ToastMessage {
   QString title;
   QString description;
   Milliseconds displayTime{2000};
+  // Stays, whatever its display time, until the operator dismisses it.
+  bool untilDismissed = false;
 };
 
 // Shows `message` in the top-right corner of `anchor`'s window, below any
-// toast still showing, and removes it after its display time. Returns the
-// toast, which deletes itself.
+// toast still showing, and removes it after its display time, or when its
+// "Dismiss" button is pressed. Returns the toast, which deletes itself.
 QWidget* showToast(QWidget* anchor, const ToastMessage& message,
                    Scheduler& scheduler = Scheduler::real());
 

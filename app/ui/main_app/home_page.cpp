@@ -5,6 +5,7 @@
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/station_services.h"
+#include "ui/main_app/audio_boot.h"
 #include "ui/main_page/main_page.h"
 
 HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> prefs,
@@ -17,7 +18,7 @@ HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> pre
   setObjectName(QStringLiteral("homePage"));
   setAutoFillBackground(true);
   mainPage_ = new MainPage({AppSettings(*prefs_), *manager_, *input_, services.dxccManager(),
-                            services.database(), scheduler},
+                            services.database(), scheduler, reopenAudio},
                            this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

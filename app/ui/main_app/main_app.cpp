@@ -8,6 +8,7 @@
 #include "contest_run/session/interrupted_run.h"
 #include "logging/boot_trace.h"
 #include "ui/common/save_file_dialog.h"
+#include "ui/common/sound_device_text.h"
 #include "ui/common/toast.h"
 #include "ui/main_app/app_services.h"
 #include "ui/main_app/home_page.h"
@@ -18,6 +19,11 @@
 QList<ToastMessage> startupWarningToasts(const AppReady& ready) {
   constexpr Milliseconds kDisplayTime(10'000);
   QList<ToastMessage> toasts;
+  // A trainer without sound is useless: this one stays until it is dismissed.
+  if (ready.soundDeviceFailure) {
+    toasts.append({ToastKind::error, kNoSoundDevice, *ready.soundDeviceFailure, kDisplayTime,
+                   /*untilDismissed=*/true});
+  }
   if (ready.settingsWarning) {
     toasts.append(
         {ToastKind::warning, QStringLiteral("Settings"), *ready.settingsWarning, kDisplayTime});

@@ -18,11 +18,13 @@ MainAppCubit::MainAppCubit(StartupSteps steps, BootTrace& trace)
 
 QCoro::Task<> MainAppCubit::load() {
   QStringList warnings;
+  std::optional<QString> soundDeviceFailure;
   try {
-    SettingsStore::Opened settings = co_await loadSteps(warnings);
+    SettingsStore::Opened settings = co_await loadSteps(warnings, soundDeviceFailure);
     std::optional<QString> warning;
     if (!warnings.isEmpty()) warning = warnings.join(u'\n');
-    emit(AppReady{std::move(settings.store), std::move(warning), std::move(settings.warning)});
+    emit(AppReady{std::move(settings.store), std::move(warning), std::move(settings.warning),
+                  std::move(soundDeviceFailure)});
     log().info(QStringLiteral("application ready"), kTag);
   } catch (...) {
     const QString message = errorText(std::current_exception());
@@ -31,7 +33,8 @@ QCoro::Task<> MainAppCubit::load() {
   }
 }
 
-QCoro::Task<SettingsStore::Opened> MainAppCubit::loadSteps(QStringList& warnings) {
+QCoro::Task<SettingsStore::Opened> MainAppCubit::loadSteps(
+    QStringList& warnings, std::optional<QString>& soundDeviceFailure) {
   // Audio comes up alongside the other steps and is awaited last.
   QCoro::Task<> audio = trace_.step(QStringLiteral("soloud_init"), steps_.initAudio);
 
@@ -54,6 +57,10 @@ QCoro::Task<SettingsStore::Opened> MainAppCubit::loadSteps(QStringList& warnings
   if (!dxccLoaded) warnings.append(kDxccWarning);
 
   co_await trace_.step(QStringLiteral("callsign_loaded"), steps_.loadCallsigns);
-  co_await std::move(audio);
+  try {
+    co_await std::move(audio);
+  } catch (...) {
+    soundDeviceFailure = errorText(std::current_exception());
+  }
   co_return opened;
 }

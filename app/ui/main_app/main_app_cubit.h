@@ -14,7 +14,8 @@ class BootTrace;
 // The work of each start-up step; the real ones come from the application's
 // services, tests give their own.
 struct StartupSteps {
-  // Never fails: a device that cannot be opened only costs the sound.
+  // A device that cannot be opened fails only its step: the application goes
+  // on without sound.
   std::function<QCoro::Task<>()> initAudio;
   std::function<QCoro::Task<SettingsStore::Opened>()> openSettings;
   std::function<QCoro::Task<>()> startWorkerPool;
@@ -37,7 +38,8 @@ class MainAppCubit : public StateHolder<AppState> {
   QCoro::Task<> load();
 
  private:
-  QCoro::Task<SettingsStore::Opened> loadSteps(QStringList& warnings);
+  QCoro::Task<SettingsStore::Opened> loadSteps(QStringList& warnings,
+                                               std::optional<QString>& soundDeviceFailure);
 
   StartupSteps steps_;
   BootTrace& trace_;

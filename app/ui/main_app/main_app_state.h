@@ -14,11 +14,13 @@ struct AppLoading {
 
 // Start-up finished: the opened settings, and what the operator should be
 // told about the history database and the callsign lookups (lines separated
-// by "\n") and about the settings file, if anything.
+// by "\n"), about the settings file and about the sound device (why it could
+// not be opened), if anything.
 struct AppReady {
   std::shared_ptr<SettingsStore> prefs;
   std::optional<QString> startupWarning;
   std::optional<QString> settingsWarning;
+  std::optional<QString> soundDeviceFailure;
   friend bool operator==(const AppReady&, const AppReady&) = default;
 };
 

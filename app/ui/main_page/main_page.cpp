@@ -40,7 +40,7 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   operationArea_ = new QsoOperationArea(
       services.settings, services.input, services.manager, [this] { cubit_->showKeyTips(); }, this);
   speedArea_ = new QsoSpeedArea(services.settings, services.manager, services.dxccManager,
-                                services.scheduler, this);
+                                services.scheduler, services.openSoundDevice, this);
   timeAndScoreArea_ = new TimeAndScoreArea(services.manager, this);
   mainSettings_->setFixedWidth(kSideColumnWidth);
   speedArea_->setFixedWidth(kSpeedAreaWidth);
@@ -118,6 +118,8 @@ void MainPage::focusRefusedInput(const RunRefusal& refusal) {
       return;
     case RunRefusal::Input::stationExchange:
       mainSettings_->focusStationExchange(refusal.fieldId);
+      return;
+    case RunRefusal::Input::soundDevice:
       return;
   }
 }

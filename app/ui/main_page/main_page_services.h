@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 #include "settings/app_settings.h"
 
 class AppDatabase;
@@ -17,4 +21,6 @@ struct MainPageServices {
   DxccManager& dxccManager;
   AppDatabase& database;
   Scheduler& scheduler;
+  // Opens the sound device if it is closed; why it cannot be opened.
+  std::function<std::optional<QString>()> openSoundDevice;
 };

@@ -16,19 +16,19 @@ TEST_F(RunButtonTest, IncompleteSettingsAreToldAndNoRunStarts) {
   } cases[] = {
       {"no callsign",
        [](AppSettings s) { s.stationCallsign().set(QString()); },
-       {"Please set station callsign", Input::stationCallsign, ""}},
+       {"Please set station callsign", Input::stationCallsign, "", ""}},
       {"no duration",
        [](AppSettings s) { s.contestDuration().set(0); },
-       {"Duration must be set and greater than 0", Input::duration, ""}},
+       {"Duration must be set and greater than 0", Input::duration, "", ""}},
       {"no power for ARRL DX",
        [](AppSettings s) { s.contestId().set(QStringLiteral("ARRL-DX")); },
-       {"Please set Power", Input::stationExchange, "power"}},
+       {"Please set Power", Input::stationExchange, "power", ""}},
       {"zone out of range for CQ WW",
        [](AppSettings s) {
          s.contestId().set(QStringLiteral("CQ-WW-SSB"));
          s.setStationExchangeValue("CQ-WW-SSB", "cqZone", "41");
        },
-       {"CQ Zone must be between 1 and 40", Input::stationExchange, "cqZone"}},
+       {"CQ Zone must be between 1 and 40", Input::stationExchange, "cqZone", ""}},
   };
   std::optional<RunRefusal> told;
   runButton().setRefusalHandler([&](const RunRefusal& refusal) { told = refusal; });
@@ -44,6 +44,21 @@ TEST_F(RunButtonTest, IncompleteSettingsAreToldAndNoRunStarts) {
     advance(Milliseconds(5000));
     EXPECT_TRUE(toastTitles().isEmpty()) << "an error toast stays five seconds";
   }
+}
+
+TEST_F(RunButtonTest, WithoutASoundDeviceRunIsRefusedUntilTheDeviceOpens) {
+  failSoundDevice(QStringLiteral("no audio device could be opened: no driver"));
+  pressRunButton();
+  EXPECT_FALSE(manager().isContestRunning());
+  EXPECT_TRUE(toastTitles().contains("No sound device: callers cannot be heard"));
+
+  failSoundDevice(std::nullopt);
+  pressRunButton();
+  EXPECT_TRUE(manager().isContestRunning()) << "a device plugged in later is found by RUN";
+
+  failSoundDevice(QStringLiteral("lost"));
+  pressRunButton();
+  EXPECT_FALSE(manager().isContestRunning()) << "STOP needs no device";
 }
 
 TEST_F(RunButtonTest, StartsAndStopsAndTheLabelFollowsTheAnnouncements) {

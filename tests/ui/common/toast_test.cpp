@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include "common/virtual_scheduler.h"
 
@@ -56,6 +57,23 @@ TEST_F(ToastTest, ToastsStackInTheTopRightCornerAndLeaveOnTime) {
   ASSERT_FALSE(first.isNull());
   advance(Milliseconds(8000));
   EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ToastTest, AToastUntilDismissedOutlivesItsDisplayTimeAndGoesWithItsButton) {
+  QPointer<QWidget> toast = showToast(&window_,
+                                      {ToastKind::error, "No sound device", "no driver",
+                                       Milliseconds(2000), /*untilDismissed=*/true},
+                                      scheduler_);
+  advance(Milliseconds(3'600'000));
+  ASSERT_FALSE(toast.isNull()) << "it waits for the operator";
+  auto* dismiss = toast->findChild<QPushButton*>(QStringLiteral("toastDismiss"));
+  ASSERT_NE(dismiss, nullptr);
+  dismiss->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(toast.isNull());
+
+  QPointer<QWidget> timed = showToast(&window_, {ToastKind::success, "Copied", ""}, scheduler_);
+  EXPECT_EQ(timed->findChild<QPushButton*>(QStringLiteral("toastDismiss")), nullptr);
 }
 
 TEST_F(ToastTest, ALongFileNameWrapsInsideTheToast) {

@@ -54,4 +54,18 @@ TEST(AudioBoot, TheEnvironmentDecidesWhetherTheDeviceIsOpened) {
   }
 }
 
+TEST(AudioBoot, ADeviceThatCannotBeOpenedFailsTheStartAndIsTriedAgainByReopen) {
+  const ScopedEnvironment environment(ScopedEnvironment::Changes{
+      {"VOXTRAIL_DISABLE_AUDIO", "0"}, {"SDL_AUDIODRIVER", "no-such-driver"}});
+  const LogCapture capture;
+  EXPECT_THROW(awaitTask(initAudio()), std::runtime_error);
+  const std::optional<QString> reason = reopenAudio();
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_EQ(capture.linesWithMessage("SoLoud init failed, audio disabled").size(), 2);
+
+  const ScopedEnvironment disabled(ScopedEnvironment::Changes{{"VOXTRAIL_DISABLE_AUDIO", "1"}});
+  EXPECT_EQ(reopenAudio(), std::nullopt) << "audio turned off on purpose is no failure";
+}
+
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(MainAppCubitTest, WarningsOfDatabaseAndDxccShareOneTextAndSettingsHaveThe
   EXPECT_EQ(capture_.linesContaining("dxcc_loaded failed").size(), 1);
 }
 
+TEST_F(MainAppCubitTest, ASoundDeviceThatCannotBeOpenedFailsItsStepAndTheProgramGoesOn) {
+  failing_ = "audio";
+  const AppState state = load();
+  ASSERT_TRUE(std::holds_alternative<AppReady>(state));
+  EXPECT_EQ(std::get<AppReady>(state).soundDeviceFailure, "audio broke");
+  EXPECT_EQ(capture_.linesWithMessage("BOOT 01 soloud_init failed").size(), 1);
+  EXPECT_TRUE(capture_.linesWithMessage("BOOT 01 soloud_init ok").isEmpty());
+  EXPECT_EQ(capture_.linesWithMessage("application ready").size(), 1);
+
+  failing_.clear();
+  EXPECT_EQ(std::get<AppReady>(load()).soundDeviceFailure, std::nullopt);
+}
+
 TEST_F(MainAppCubitTest, AFailingStepEndsOnTheFailureScreen) {
   for (const char* step : {"settings", "pool", "callsigns"}) {
     SCOPED_TRACE(step);

@@ -24,7 +24,8 @@ TEST(MainApp, AFailedBootOpensOnTheFailureScreen) {
 
 TEST(MainApp, SettingsAndHistoryWarningsEachHaveTheirOwnToastTitle) {
   AppReady ready{nullptr, QStringLiteral("History is unavailable: database is locked"),
-                 QStringLiteral("The settings file could not be read and was kept as x.")};
+                 QStringLiteral("The settings file could not be read and was kept as x."),
+                 std::nullopt};
   const QList<ToastMessage> toasts = startupWarningToasts(ready);
   ASSERT_EQ(toasts.size(), 2);
   EXPECT_EQ(toasts[0].title, "Settings");
@@ -39,6 +40,18 @@ TEST(MainApp, SettingsAndHistoryWarningsEachHaveTheirOwnToastTitle) {
   ready.settingsWarning.reset();
   ASSERT_EQ(startupWarningToasts(ready).size(), 1);
   EXPECT_EQ(startupWarningToasts(ready).first().title, "History database");
+}
+
+TEST(MainApp, ASoundDeviceThatCannotBeOpenedIsToldFirstUntilDismissed) {
+  AppReady ready{nullptr, QStringLiteral("History is unavailable: database is locked"),
+                 std::nullopt, QStringLiteral("no audio device could be opened: no driver")};
+  const QList<ToastMessage> toasts = startupWarningToasts(ready);
+  ASSERT_EQ(toasts.size(), 2);
+  EXPECT_EQ(toasts[0].title, "No sound device: callers cannot be heard");
+  EXPECT_EQ(toasts[0].description, *ready.soundDeviceFailure);
+  EXPECT_EQ(toasts[0].kind, ToastKind::error);
+  EXPECT_TRUE(toasts[0].untilDismissed);
+  EXPECT_FALSE(toasts[1].untilDismissed);
 }
 
 TEST(RunApp, RefusesAMissingWindow) {

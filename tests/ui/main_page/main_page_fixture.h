@@ -26,9 +26,9 @@ class MainPageTest : public RunFixture {
   // Builds the page again, as with the settings stored now.
   void build() {
     page_.reset();
-    page_ = std::make_unique<MainPage>(
-        MainPageServices{settings(), manager(), input(), station().dxccManager(),
-                         station().database(), station().scheduler()});
+    page_ = std::make_unique<MainPage>(MainPageServices{
+        settings(), manager(), input(), station().dxccManager(), station().database(),
+        station().scheduler(), [this] { return soundDeviceFailure_; }});
     page_->resize(1280, 720);
     page_->show();
     page_->activateWindow();
@@ -37,6 +37,8 @@ class MainPageTest : public RunFixture {
   }
 
   MainPage& page() { return *page_; }
+  // Why the sound device cannot be opened when RUN asks; none by default.
+  void failSoundDevice(std::optional<QString> reason) { soundDeviceFailure_ = std::move(reason); }
   QsoInputArea& inputArea() { return page_->operationArea().inputArea(); }
   FilteredLineEdit& call() { return inputArea().callField(); }
   FilteredLineEdit& rst() { return inputArea().rstField(); }
@@ -88,5 +90,6 @@ class MainPageTest : public RunFixture {
   }
 
  private:
+  std::optional<QString> soundDeviceFailure_;
   std::unique_ptr<MainPage> page_;
 };

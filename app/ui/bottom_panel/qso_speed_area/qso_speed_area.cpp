@@ -9,10 +9,12 @@
 #include "ui/theme/app_theme.h"
 
 QsoSpeedArea::QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
-                           Scheduler& scheduler, QWidget* parent)
+                           Scheduler& scheduler,
+                           std::function<std::optional<QString>()> openSoundDevice, QWidget* parent)
     : QWidget(parent),
       cubit_(std::make_unique<QsoRecordSpeedCubit>(manager)),
-      runButton_(new RunButton(settings, manager, dxccManager, scheduler, this)) {
+      runButton_(new RunButton(settings, manager, dxccManager, scheduler,
+                               std::move(openSoundDevice), this)) {
   setObjectName(QStringLiteral("qsoSpeedArea"));
   const Theme& theme = appTheme();
   auto* rateBox = new RoundedBox(theme.colors.surfaceContainerHighest, 4, this);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/subscription.h"
 #include "settings/app_settings.h"
@@ -17,7 +20,8 @@ class Scheduler;
 class QsoSpeedArea : public QWidget {
  public:
   QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
-               Scheduler& scheduler, QWidget* parent = nullptr);
+               Scheduler& scheduler, std::function<std::optional<QString>()> openSoundDevice,
+               QWidget* parent = nullptr);
   ~QsoSpeedArea() override;
 
   QString rateText() const;

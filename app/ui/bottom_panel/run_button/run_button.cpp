@@ -12,9 +12,11 @@ constexpr Milliseconds kProblemDisplayTime(5000);
 }  // namespace
 
 RunButton::RunButton(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
-                     Scheduler& scheduler, QWidget* parent)
+                     Scheduler& scheduler, std::function<std::optional<QString>()> openSoundDevice,
+                     QWidget* parent)
     : QPushButton(parent),
-      cubit_(std::make_unique<RunButtonCubit>(settings, manager, dxccManager)),
+      cubit_(std::make_unique<RunButtonCubit>(settings, manager, dxccManager,
+                                              std::move(openSoundDevice))),
       scheduler_(scheduler) {
   setObjectName(QStringLiteral("runButton"));
   setFixedHeight(74);
@@ -24,7 +26,7 @@ RunButton::RunButton(AppSettings settings, ContestManager& manager, DxccManager&
   running_ = cubit_->listen([this](bool running) { showRunning(running); });
   connect(this, &QPushButton::clicked, this, [this] {
     if (const std::optional<RunRefusal> refusal = cubit_->toggleContestRunning()) {
-      showToast(this, {ToastKind::error, refusal->message, QString(), kProblemDisplayTime},
+      showToast(this, {ToastKind::error, refusal->message, refusal->detail, kProblemDisplayTime},
                 scheduler_);
       if (refusalHandler_) refusalHandler_(*refusal);
     }

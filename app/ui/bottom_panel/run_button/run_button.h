@@ -20,7 +20,8 @@ struct RunRefusal;
 class RunButton : public QPushButton {
  public:
   RunButton(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
-            Scheduler& scheduler, QWidget* parent = nullptr);
+            Scheduler& scheduler, std::function<std::optional<QString>()> openSoundDevice,
+            QWidget* parent = nullptr);
   ~RunButton() override;
 
   // Called after a refused press has been told, with what was missing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "common/state_holder.h"
@@ -13,12 +14,14 @@ class DxccManager;
 // Why RUN/STOP did nothing: the message shown, and the setting the operator
 // has to fill in, so that its input can take the focus.
 struct RunRefusal {
-  enum class Input { stationCallsign, duration, stationExchange };
+  enum class Input { stationCallsign, duration, stationExchange, soundDevice };
 
   QString message;
   Input input;
   // The exchange field concerned, for Input::stationExchange.
   QString fieldId;
+  // What more there is to say, such as why the sound device cannot be opened.
+  QString detail;
 
   friend bool operator==(const RunRefusal&, const RunRefusal&) = default;
 };
@@ -27,10 +30,15 @@ struct RunRefusal {
 // press of RUN/STOP.
 class RunButtonCubit : public StateHolder<bool> {
  public:
-  RunButtonCubit(AppSettings settings, ContestManager& manager, DxccManager& dxccManager);
+  // Opens the sound device if it is closed; why it cannot be opened.
+  using OpenSoundDevice = std::function<std::optional<QString>()>;
+
+  RunButtonCubit(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
+                 OpenSoundDevice openSoundDevice);
 
   // Starts a run, or stops the one in progress, when the settings allow a
-  // run; otherwise returns why not and changes nothing.
+  // run and, to start, a sound device is open or opens now; otherwise
+  // returns why not and changes nothing.
   std::optional<RunRefusal> toggleContestRunning();
 
   // Absent when the stored settings allow a run; otherwise the first problem.
@@ -40,5 +48,6 @@ class RunButtonCubit : public StateHolder<bool> {
   AppSettings settings_;
   ContestManager& manager_;
   DxccManager& dxccManager_;
+  OpenSoundDevice openSoundDevice_;
   Subscription running_;
 };
