@@ -1,8 +1,42 @@
 #include "ui/common/button_styles.h"
 
+#include <QPushButton>
+
+#include "ui/theme/app_theme.h"
+
+namespace {
+
+QString buttonStyle(bool outlined) {
+  const ColorScheme& colors = appTheme().colors;
+  QColor hover = colors.primary;
+  hover.setAlpha(20);
+  return QStringLiteral(
+             "QPushButton { color: %1; background: transparent; border: %2; border-radius: 16px;"
+             " padding: 8px 12px; text-align: %3; }"
+             "QPushButton:hover { background: %4; }"
+             "QPushButton:focus { border: 2px solid %1; padding: %5; }"
+             "QPushButton:disabled { color: %6; }")
+      .arg(colors.primary.name(),
+           outlined ? QStringLiteral("1px solid ") + colors.outline.name() : QStringLiteral("none"),
+           outlined ? QStringLiteral("center") : QStringLiteral("left"),
+           hover.name(QColor::HexArgb),
+           outlined ? QStringLiteral("7px 11px") : QStringLiteral("6px 10px"),
+           colors.onSurfaceVariant.name());
+}
+
+QPushButton* styledButton(const QString& text, bool outlined, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setStyleSheet(buttonStyle(outlined));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+}  // namespace
+
 QString filledButtonStyle(const QColor& background, const QColor& foreground, int radius) {
   // Hover and press lay the text colour over the fill at 8 % and 12 %; the
-  // keyboard focus rings the button in its text colour.
+  // keyboard focus rings the button in a deep shade of its fill, which stands
+  // out from the fill and from the page around it.
   const auto overlay = [&](double amount) {
     const auto mix = [amount](int under, int over) {
       return static_cast<int>(under + (over - under) * amount);
@@ -17,8 +51,16 @@ QString filledButtonStyle(const QColor& background, const QColor& foreground, in
              " padding: 4px 8px; }"
              "QPushButton:hover { background: %4; }"
              "QPushButton:pressed { background: %5; }"
-             "QPushButton:focus { border: 2px solid %2; }")
+             "QPushButton:focus { border: 3px solid %6; }")
       .arg(background.name(), foreground.name())
       .arg(radius)
-      .arg(overlay(0.08), overlay(0.12));
+      .arg(overlay(0.08), overlay(0.12), background.darker(180).name());
+}
+
+QPushButton* textButton(const QString& text, QWidget* parent) {
+  return styledButton(text, false, parent);
+}
+
+QPushButton* outlinedButton(const QString& text, QWidget* parent) {
+  return styledButton(text, true, parent);
 }

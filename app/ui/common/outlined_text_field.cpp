@@ -1,8 +1,6 @@
 #include "ui/common/outlined_text_field.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
+#include "ui/common/border_caption.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/monospace_font.h"
@@ -10,12 +8,11 @@
 namespace {
 
 constexpr int kFieldFontSize = 20;
-constexpr int kLabelOverlap = 8;
 
 }  // namespace
 
 OutlinedTextField::OutlinedTextField(const QString& label, QWidget* parent)
-    : QWidget(parent), label_(new QLabel(label, this)), edit_(new FilteredLineEdit(this)) {
+    : QWidget(parent), edit_(new FilteredLineEdit(this)) {
   const Theme& theme = appTheme();
   edit_->setFont(monospaceFont(kFieldFontSize));
   edit_->setAccessibleName(label);
@@ -29,19 +26,5 @@ OutlinedTextField::OutlinedTextField(const QString& label, QWidget* parent)
                theme.colors.onSurface.name(), theme.colors.primary.name(),
                theme.colors.onSurfaceVariant.name(), theme.colors.outlineVariant.name()));
 
-  // The label sits on the border, over the field's top edge.
-  label_->setFont(theme.text.bodySmall);
-  label_->setAutoFillBackground(true);
-  label_->setContentsMargins(4, 0, 4, 0);
-  QPalette palette = label_->palette();
-  palette.setColor(QPalette::Window, theme.colors.surface);
-  palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-  label_->setPalette(palette);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, kLabelOverlap, 0, 0);
-  layout->addWidget(edit_);
-  label_->raise();
-  label_->move(10, 0);
-  label_->adjustSize();
+  placeWithBorderCaption(*this, edit_, label);
 }

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class FilteredLineEdit;
-class QLabel;
 
 // A text field with an outlined border and its label on the border's top
 // edge, in the monospace font.
@@ -14,6 +13,5 @@ class OutlinedTextField : public QWidget {
   FilteredLineEdit& edit() const { return *edit_; }
 
  private:
-  QLabel* label_;
   FilteredLineEdit* edit_;
 };

@@ -2,9 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/fire_and_forget.h"
+#include "ui/common/button_styles.h"
 #include "ui/diagnostics_actions.h"
 #include "ui/main_settings/settings_widgets.h"
 

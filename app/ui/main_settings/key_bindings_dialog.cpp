@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "run_data/operation_event.h"
+#include "ui/common/button_styles.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/common/toast.h"
 #include "ui/main_settings/settings_widgets.h"

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/state_holder.h"
+#include "ui/common/button_styles.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/common/outlined_text_field.h"
 #include "ui/common/toast.h"

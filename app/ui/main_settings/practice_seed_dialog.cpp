@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/common/button_styles.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/common/outlined_text_field.h"

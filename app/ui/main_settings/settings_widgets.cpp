@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include "ui/common/border_caption.h"
 #include "ui/theme/app_theme.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr int kTrackWidth = 40;
 constexpr int kTrackHeight = 22;
 constexpr int kSwitchGap = 12;
-constexpr int kCaptionOverlap = 8;
 
 QString comboBoxStyle() {
   const ColorScheme& colors = appTheme().colors;
@@ -24,24 +24,6 @@ QString comboBoxStyle() {
              "QComboBox:disabled { color: %5; border-color: %6; }")
       .arg(colors.outline.name(), colors.surface.name(), colors.onSurface.name(),
            colors.primary.name(), colors.onSurfaceVariant.name(), colors.outlineVariant.name());
-}
-
-QString buttonStyle(bool outlined) {
-  const ColorScheme& colors = appTheme().colors;
-  QColor hover = colors.primary;
-  hover.setAlpha(20);
-  return QStringLiteral(
-             "QPushButton { color: %1; background: transparent; border: %2; border-radius: 16px;"
-             " padding: 8px 12px; text-align: %3; }"
-             "QPushButton:hover { background: %4; }"
-             "QPushButton:focus { border: 2px solid %1; padding: %5; }"
-             "QPushButton:disabled { color: %6; }")
-      .arg(colors.primary.name(),
-           outlined ? QStringLiteral("1px solid ") + colors.outline.name() : QStringLiteral("none"),
-           outlined ? QStringLiteral("center") : QStringLiteral("left"),
-           hover.name(QColor::HexArgb),
-           outlined ? QStringLiteral("7px 11px") : QStringLiteral("6px 10px"),
-           colors.onSurfaceVariant.name());
 }
 
 // A drop-down whose style sheet hides the platform's arrow draws its own.
@@ -66,27 +48,11 @@ class ArrowComboBox : public QComboBox {
 
 CaptionedComboBox::CaptionedComboBox(const QString& caption, QWidget* parent)
     : QWidget(parent), comboBox_(new ArrowComboBox(this)) {
-  const Theme& theme = appTheme();
   comboBox_->setAccessibleName(caption);
   comboBox_->setStyleSheet(comboBoxStyle());
   comboBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, kCaptionOverlap, 0, 0);
-  layout->addWidget(comboBox_);
-
-  // The caption sits on the border, over the drop-down's top edge, as on the
-  // outlined text fields.
-  auto* label = new QLabel(caption, this);
-  label->setFont(theme.text.bodySmall);
-  label->setAutoFillBackground(true);
-  label->setContentsMargins(4, 0, 4, 0);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, theme.colors.surface);
-  palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-  label->setPalette(palette);
-  label->raise();
-  label->move(10, 0);
-  label->adjustSize();
+  // The caption sits on the border, as on the outlined text fields.
+  placeWithBorderCaption(*this, comboBox_, caption);
 }
 
 SettingSwitch::SettingSwitch(const QString& title, const QString& subtitle, QWidget* parent)
@@ -152,18 +118,4 @@ QLabel* fieldHint(const QString& text, QWidget* parent) {
   palette.setColor(QPalette::WindowText, appTheme().colors.onSurfaceVariant);
   hint->setPalette(palette);
   return hint;
-}
-
-QPushButton* textButton(const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setStyleSheet(buttonStyle(false));
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
-
-QPushButton* outlinedButton(const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setStyleSheet(buttonStyle(true));
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
 }

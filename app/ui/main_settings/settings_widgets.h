@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -38,7 +37,3 @@ class SettingSwitch : public QCheckBox {
 
 // The line of small text under a field.
 QLabel* fieldHint(const QString& text, QWidget* parent);
-
-// A button drawn as its text alone, aligned left, or with an outline.
-QPushButton* textButton(const QString& text, QWidget* parent);
-QPushButton* outlinedButton(const QString& text, QWidget* parent);

@@ -112,30 +112,11 @@ QWidget* figureBlocks(const TrainingRunReview& review, QWidget* parent) {
   return blocks;
 }
 
-// Buttons show the keyboard focus with a ring in the primary colour.
-QString focusRing() {
-  return QStringLiteral("QPushButton:focus { border: 2px solid %1; }")
-      .arg(appTheme().colors.primary.name());
-}
-
-QString textButtonStyle() {
-  const ColorScheme& colors = appTheme().colors;
-  QColor hover = colors.primary;
-  hover.setAlpha(20);
-  return QStringLiteral(
-             "QPushButton { background: transparent; color: %1; border: 2px solid transparent;"
-             " border-radius: 16px; padding: 6px 12px; }"
-             "QPushButton:hover { background: %2; }")
-             .arg(colors.primary.name(), hover.name(QColor::HexArgb)) +
-         focusRing();
-}
-
-QString filledStyle() {
+// "Close", filled in the primary colours, a little wider than the plain style.
+QString closeButtonStyle() {
   const ColorScheme& colors = appTheme().colors;
   return filledButtonStyle(colors.primary, colors.onPrimary, 16) +
-         QStringLiteral("QPushButton { border: 2px solid transparent; padding: 6px 16px; }") +
-         QStringLiteral("QPushButton:focus { border: 2px solid %1; }")
-             .arg(colors.primaryContainer.name());
+         QStringLiteral("QPushButton { padding: 6px 16px; }");
 }
 
 }  // namespace
@@ -172,17 +153,14 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   seed_->setObjectName(QStringLiteral("reviewSeed"));
   seed_->setFont(theme.text.bodySmall);
 
-  replay_ = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
-                            QStringLiteral("Replay this session"), panel);
+  replay_ = textButton(QStringLiteral("Replay this session"), panel);
+  replay_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   replay_->setObjectName(QStringLiteral("reviewReplay"));
-  replay_->setStyleSheet(textButtonStyle());
   close_ = new QPushButton(QStringLiteral("Close"), panel);
   close_->setObjectName(QStringLiteral("reviewClose"));
-  close_->setStyleSheet(filledStyle());
-  for (QPushButton* button : {replay_, close_}) {
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setCursor(Qt::PointingHandCursor);
-  }
+  close_->setStyleSheet(closeButtonStyle());
+  close_->setCursor(Qt::PointingHandCursor);
+  for (QPushButton* button : {replay_, close_}) button->setFocusPolicy(Qt::StrongFocus);
   connect(replay_, &QPushButton::clicked, this, [this] { replay(); });
   connect(close_, &QPushButton::clicked, this, [this] { dismiss(); });
 
