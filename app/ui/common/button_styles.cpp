@@ -36,7 +36,8 @@ QPushButton* styledButton(const QString& text, bool outlined, QWidget* parent) {
 QString filledButtonStyle(const QColor& background, const QColor& foreground, int radius) {
   // Hover and press lay the text colour over the fill at 8 % and 12 %; the
   // keyboard focus rings the button in a deep shade of its fill, which stands
-  // out from the fill and from the page around it.
+  // out from the fill and from the page around it. The ring's room is kept in
+  // the fill's colour, so that the focus never moves the text.
   const auto overlay = [&](double amount) {
     const auto mix = [amount](int under, int over) {
       return static_cast<int>(under + (over - under) * amount);
@@ -47,11 +48,11 @@ QString filledButtonStyle(const QColor& background, const QColor& foreground, in
         .name();
   };
   return QStringLiteral(
-             "QPushButton { background: %1; color: %2; border: none; border-radius: %3px;"
-             " padding: 4px 8px; }"
-             "QPushButton:hover { background: %4; }"
-             "QPushButton:pressed { background: %5; }"
-             "QPushButton:focus { border: 3px solid %6; }")
+             "QPushButton { background: %1; color: %2; border: 3px solid %1; border-radius: %3px;"
+             " padding: 1px 5px; }"
+             "QPushButton:hover { background: %4; border-color: %4; }"
+             "QPushButton:pressed { background: %5; border-color: %5; }"
+             "QPushButton:focus { border-color: %6; }")
       .arg(background.name(), foreground.name())
       .arg(radius)
       .arg(overlay(0.08), overlay(0.12), background.darker(180).name());
