@@ -59,7 +59,8 @@ class RealTimeStation {
     page_ = std::make_unique<MainPage>(MainPageServices{settings, *manager_, input_,
                                                         services_.dxccManager(),
                                                         services_.database(), Scheduler::real(),
-                                                        /*openSoundDevice=*/nullptr});
+                                                        /*openSoundDevice=*/nullptr,
+                                                        /*soundOutput=*/nullptr});
     page_->resize(1280, 720);
     page_->show();
     page_->activateWindow();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <QString>
+#include <atomic>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,12 @@ struct Device {
   std::unique_ptr<VoiceMixer> mixer;
   ScheduledTimer collector;
   std::unordered_map<VoiceId, std::function<void()>> endHandlers;
+  // The engines whose beds play again when a device is opened.
+  ListenerList<bool> opened;
 };
+
+// Buffers the audio thread has mixed; a relaxed count that never blocks it.
+std::atomic<std::uint64_t> mixedBuffers{0};
 
 Device& device() {
   // Never destroyed: it may hold timers of the event loop, which is gone at exit.
@@ -41,6 +47,7 @@ Device& device() {
 
 void SDLCALL fillAudio(void* userdata, Uint8* stream, int length) {
   static_cast<VoiceMixer*>(userdata)->mix(reinterpret_cast<qint16*>(stream), length / 2);
+  mixedBuffers.fetch_add(1, std::memory_order_relaxed);
 }
 
 void reportEnded(const std::vector<VoiceId>& ids) {
@@ -127,12 +134,18 @@ class SdlAudioSegment : public AudioSegment {
 
 }  // namespace
 
+SdlAudioEngine::SdlAudioEngine()
+    : reopened_(device().opened.add([this](const bool&) {
+        bedVoice_.reset();
+        if (!bedPcm_.isEmpty()) playBed();
+      })) {}
+
 SdlAudioEngine::~SdlAudioEngine() {
   VoiceMixer* mixer = openMixer();
   if (mixer && bedVoice_) mixer->stop(*bedVoice_);
 }
 
-void SdlAudioEngine::init() {
+void SdlAudioEngine::init(const QString& deviceName) {
   Device& d = device();
   if (d.id != 0) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -149,7 +162,9 @@ void SdlAudioEngine::init() {
   wanted.userdata = mixer.get();
   SDL_AudioSpec obtained{};
   // No allowed changes: SDL converts to whatever the hardware wants.
-  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  const QByteArray name = deviceName.toUtf8();
+  const SDL_AudioDeviceID id =
+      SDL_OpenAudioDevice(name.isEmpty() ? nullptr : name.constData(), 0, &wanted, &obtained, 0);
   if (id == 0) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -158,7 +173,9 @@ void SdlAudioEngine::init() {
   d.id = id;
   d.bufferFrames = obtained.samples;
   d.mixer = std::move(mixer);
+  mixedBuffers.store(0, std::memory_order_relaxed);
   SDL_PauseAudioDevice(id, 0);
+  ListenerList<bool>::deliver(d.opened.snapshot(), true);
 }
 
 void SdlAudioEngine::deinit() {
@@ -168,15 +185,45 @@ void SdlAudioEngine::deinit() {
   SDL_CloseAudioDevice(d.id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   d.id = 0;
-  std::vector<VoiceId> ended = d.mixer->releaseAll();
+  std::vector<std::function<void()>> endHandlers;
+  for (VoiceId id : d.mixer->releaseAll()) {
+    auto found = d.endHandlers.find(id);
+    if (found == d.endHandlers.end()) continue;
+    endHandlers.push_back(std::move(found->second));
+    d.endHandlers.erase(found);
+  }
   d.mixer.reset();
   d.collector.cancel();
-  // The voices' ends are reported like any other, from the event loop.
-  postToEventLoop([ended = std::move(ended)] { reportEnded(ended); });
+  // The voices' ends are reported like any other, from the event loop. Their
+  // handlers leave the table now: a reopened device numbers its voices afresh.
+  postToEventLoop([endHandlers = std::move(endHandlers)] {
+    for (const auto& handler : endHandlers) handler();
+  });
 }
 
 bool SdlAudioEngine::deviceOpen() {
   return device().id != 0;
+}
+
+bool SdlAudioEngine::deviceRemoved() {
+  const Device& d = device();
+  return d.id != 0 && SDL_GetAudioDeviceStatus(d.id) == SDL_AUDIO_STOPPED;
+}
+
+std::uint64_t SdlAudioEngine::bufferRequests() {
+  return deviceOpen() ? mixedBuffers.load(std::memory_order_relaxed) : 0;
+}
+
+QStringList SdlAudioEngine::playbackDeviceNames() {
+  QStringList names;
+  // Counted, so that this keeps an open device's subsystem up.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return names;
+  const int count = SDL_GetNumAudioDevices(0);
+  for (int index = 0; index < count; ++index) {
+    if (const char* name = SDL_GetAudioDeviceName(index, 0)) names.append(QString::fromUtf8(name));
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return names;
 }
 
 std::size_t SdlAudioEngine::liveVoiceCount() {
@@ -202,17 +249,25 @@ std::unique_ptr<AudioSegment> SdlAudioEngine::createSegment(const QByteArray& pc
 
 QCoro::Task<bool> SdlAudioEngine::startNoiseBed(QByteArray pcm, double volume) {
   co_await stopNoiseBed();
-  VoiceMixer* mixer = openMixer();
-  if (!mixer || pcm.isEmpty()) co_return false;
+  if (!openMixer() || pcm.isEmpty()) co_return false;
   // The mixer plays straight from memory, so there is no load to wait for and
   // nothing can supersede this start before it plays.
-  bedVoice_ = mixer->play(pcm, static_cast<float>(volume), true);
-  if (!bedVoice_) co_return false;
-  watchVoice(*bedVoice_, nullptr);
-  co_return true;
+  bedPcm_ = std::move(pcm);
+  bedVolume_ = static_cast<float>(volume);
+  playBed();
+  if (!bedVoice_) bedPcm_.clear();
+  co_return bedVoice_.has_value();
+}
+
+void SdlAudioEngine::playBed() {
+  VoiceMixer* mixer = openMixer();
+  if (!mixer) return;
+  bedVoice_ = mixer->play(bedPcm_, bedVolume_, true);
+  if (bedVoice_) watchVoice(*bedVoice_, nullptr);
 }
 
 QCoro::Task<> SdlAudioEngine::stopNoiseBed() {
+  bedPcm_.clear();
   const std::optional<VoiceId> voice = std::exchange(bedVoice_, std::nullopt);
   VoiceMixer* mixer = openMixer();
   if (mixer && voice) mixer->stop(*voice);
@@ -223,5 +278,6 @@ void SdlAudioEngine::fadeNoiseBedVolume(std::chrono::milliseconds duration, doub
   VoiceMixer* mixer = openMixer();
   if (!mixer || !bedVoice_) return;
   const qint64 samples = duration.count() * VoiceMixer::kSampleRate / 1000;
-  mixer->fade(*bedVoice_, static_cast<float>(volume), samples);
+  bedVolume_ = static_cast<float>(volume);
+  mixer->fade(*bedVoice_, bedVolume_, samples);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -7,22 +8,33 @@
 
 #include "audio/audio_engine.h"
 #include "audio/voice_mixer.h"
+#include "common/subscription.h"
 
 // The engine over the process's one SDL audio device, which `init` opens at
 // 24,000 Hz mono 16-bit (SDL converts when the hardware differs) and `deinit`
 // closes. Any number of engine objects may share the device; without it they
-// report not initialised and start nothing.
+// report not initialised and start nothing. An engine's noise bed outlives the
+// device: when the device is opened again, the bed plays on at its level.
 class SdlAudioEngine : public AudioEngine {
  public:
-  SdlAudioEngine() = default;
+  SdlAudioEngine();
   ~SdlAudioEngine() override;
 
-  // Opens the default output device and starts mixing; throws std::runtime_error
-  // with SDL's reason when no device can be opened. Does nothing when open.
-  static void init();
+  // Opens the playback device of that name, or the system's default when the
+  // name is empty, and starts mixing; throws std::runtime_error with SDL's
+  // reason when it cannot be opened. Does nothing when a device is open.
+  static void init(const QString& deviceName = QString());
   // Closes the device; voices still playing end and report it.
   static void deinit();
   static bool deviceOpen();
+  // Whether the system took the open device away (unplugged, or its sound
+  // server went away): it is still open but plays nothing.
+  static bool deviceRemoved();
+  // How many buffers the open device has asked the mixer for.
+  static std::uint64_t bufferRequests();
+  // The names of the system's playback devices now; none when the driver
+  // cannot be started.
+  static QStringList playbackDeviceNames();
   // How many voices the device is playing (segments and beds).
   static std::size_t liveVoiceCount();
   // How many voices the device has begun to play (their first sample mixed).
@@ -38,5 +50,12 @@ class SdlAudioEngine : public AudioEngine {
   void fadeNoiseBedVolume(std::chrono::milliseconds duration, double volume) override;
 
  private:
+  void playBed();
+
   std::optional<VoiceMixer::VoiceId> bedVoice_;
+  // The bed to play again on a reopened device, and the level it was last
+  // given; empty when no bed is on.
+  QByteArray bedPcm_;
+  float bedVolume_ = 0.0f;
+  Subscription reopened_;
 };

@@ -32,6 +32,7 @@ const SettingSpec<double> kAudioVolume{
       return std::clamp(volume, AppSettings::kMinAudioVolume, AppSettings::kMaxAudioVolume);
     }};
 const SettingSpec<QString> kStationCallsign{QStringLiteral("setting_station_callsign"), QString()};
+const SettingSpec<QString> kAudioDevice{QStringLiteral("setting_audio_device"), QString()};
 const SettingSpec<std::optional<qint64>> kQuestionSeed{QStringLiteral("setting_question_seed"),
                                                        std::nullopt};
 const SettingSpec<std::optional<qint64>> kAudioSeed{QStringLiteral("setting_audio_seed"),
@@ -116,6 +117,10 @@ Setting<double> AppSettings::audioVolume() const {
 
 Setting<QString> AppSettings::stationCallsign() const {
   return {store_, kStationCallsign};
+}
+
+Setting<QString> AppSettings::audioDevice() const {
+  return {store_, kAudioDevice};
 }
 
 Setting<StationExchangeConfig> AppSettings::stationExchange(const QString& contestId) const {

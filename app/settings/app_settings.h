@@ -81,6 +81,9 @@ class AppSettings {
   Setting<double> audioVolume() const;
   // As typed; empty when none is stored.
   Setting<QString> stationCallsign() const;
+  // The name of the playback device chosen; empty (the system default) when
+  // none is stored.
+  Setting<QString> audioDevice() const;
 
   // The operator's exchange values for a contest; the empty configuration when
   // none are stored or the stored text cannot be read.

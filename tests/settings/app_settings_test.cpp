@@ -45,6 +45,7 @@ TEST_F(AppSettingsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(settings_.phonicType().get(), PhonicType::standard);
   EXPECT_EQ(settings_.audioVolume().get(), 1.0);
   EXPECT_EQ(settings_.stationCallsign().get(), "");
+  EXPECT_EQ(settings_.audioDevice().get(), "") << "the system default";
   EXPECT_EQ(settings_.questionSeed().get(), std::nullopt);
   EXPECT_EQ(settings_.audioSeed().get(), std::nullopt);
   EXPECT_EQ(settings_.pendingQuestionSeed().get(), std::nullopt);
@@ -72,6 +73,7 @@ TEST_F(AppSettingsTest, WritesUnderTheStoredKeys) {
   settings_.phonicType().set(PhonicType::mixed);
   settings_.audioVolume().set(0.5);
   settings_.stationCallsign().set(" dl1abc ");
+  settings_.audioDevice().set("USB Audio CODEC Analog Stereo");
   settings_.keyBinding(u"my-call").set("F8");
   settings_.questionSeed().set(42);
   settings_.audioSeed().set(7);
@@ -91,6 +93,7 @@ TEST_F(AppSettingsTest, WritesUnderTheStoredKeys) {
   EXPECT_EQ(store.getInt("setting_phonic_type"), 2);
   EXPECT_EQ(store.getDouble("setting_audio_volume"), 0.5);
   EXPECT_EQ(store.getString("setting_station_callsign"), " dl1abc ");
+  EXPECT_EQ(store.getString("setting_audio_device"), "USB Audio CODEC Analog Stereo");
   EXPECT_EQ(store.getString("setting_key_binding_my-call"), "F8");
   EXPECT_EQ(store.getInt("setting_question_seed"), 42);
   EXPECT_EQ(store.getInt("setting_audio_seed"), 7);

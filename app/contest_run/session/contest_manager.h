@@ -30,6 +30,8 @@ class ContestManager {
  public:
   static inline const QString kStopped = QStringLiteral("stopped");
   static inline const QString kDurationElapsed = QStringLiteral("duration_elapsed");
+  // The sound device went away during the run and no other could be opened.
+  static inline const QString kSoundDeviceLost = QStringLiteral("sound_device_lost");
   // The end reason of a run that a crash or a kill cut short.
   static inline const QString kInterrupted = QStringLiteral("interrupted");
 

@@ -1,43 +1,34 @@
 #include "ui/main_app/audio_boot.h"
 
-#include <exception>
 #include <stdexcept>
 
 #include "audio/sdl_audio_engine.h"
-#include "common/error_text.h"
+#include "audio/sdl_sound_device.h"
+#include "audio/sound_output.h"
 #include "logging/app_logger.h"
 
 namespace {
 
 const QString kTag = QStringLiteral("audio.soloud");
 
+bool audioDisabledByEnvironment() {
+  return disablesAudio(qEnvironmentVariable("VOXTRAIL_DISABLE_AUDIO"));
+}
+
 }  // namespace
+
+SoundOutput& soundOutput() {
+  // Never destroyed, like the device it drives: its watch is a timer of the
+  // event loop, which is gone at exit.
+  static SdlSoundDevice* device = new SdlSoundDevice();
+  static SoundOutput* output = new SoundOutput(*device, Scheduler::real());
+  return *output;
+}
 
 bool disablesAudio(const QString& value) {
   return value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0 ||
          value.compare(u"yes", Qt::CaseInsensitive) == 0;
 }
-
-namespace {
-
-bool audioDisabledByEnvironment() {
-  return disablesAudio(qEnvironmentVariable("VOXTRAIL_DISABLE_AUDIO"));
-}
-
-// Opens the device; SDL's reason when it cannot.
-std::optional<QString> openDevice() {
-  try {
-    SdlAudioEngine::init();
-    log().info(QStringLiteral("SoLoud initialized"), kTag);
-    return std::nullopt;
-  } catch (const std::exception& error) {
-    const QString reason = errorText(error);
-    log().error(QStringLiteral("SoLoud init failed, audio disabled"), kTag, reason);
-    return reason;
-  }
-}
-
-}  // namespace
 
 QCoro::Task<> initAudio() {
   if (audioDisabledByEnvironment()) {
@@ -45,13 +36,13 @@ QCoro::Task<> initAudio() {
                {{QStringLiteral("env"), QStringLiteral("VOXTRAIL_DISABLE_AUDIO")}});
     co_return;
   }
-  if (const std::optional<QString> reason = openDevice())
+  if (const std::optional<QString> reason = soundOutput().open())
     throw std::runtime_error(reason->toStdString());
 }
 
 std::optional<QString> reopenAudio() {
-  if (audioDisabledByEnvironment() || SdlAudioEngine::deviceOpen()) return std::nullopt;
-  return openDevice();
+  if (audioDisabledByEnvironment()) return std::nullopt;
+  return soundOutput().open();
 }
 
 QCoro::Task<> deinitAudio() {

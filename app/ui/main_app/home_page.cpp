@@ -18,7 +18,7 @@ HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> pre
   setObjectName(QStringLiteral("homePage"));
   setAutoFillBackground(true);
   mainPage_ = new MainPage({AppSettings(*prefs_), *manager_, *input_, services.dxccManager(),
-                            services.database(), scheduler, reopenAudio},
+                            services.database(), scheduler, reopenAudio, &soundOutput()},
                            this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -3,13 +3,17 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "audio/sound_output.h"
 #include "contest_run/session/contest_manager.h"
+#include "contest_run/session/run_sound_guard.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
 #include "ui/bottom_panel/run_button/run_button.h"
 #include "ui/bottom_panel/run_button/run_button_cubit.h"
 #include "ui/bottom_panel/time_and_score/time_and_score_area.h"
 #include "ui/common/save_file_dialog.h"
+#include "ui/common/sound_device_text.h"
+#include "ui/common/toast.h"
 #include "ui/main_page/key_tips.h"
 #include "ui/main_page/main_page_cubit.h"
 #include "ui/main_settings/main_settings.h"
@@ -23,6 +27,24 @@ constexpr int kSideColumnWidth = 370;
 constexpr int kSpeedAreaWidth = 240;
 constexpr int kBottomRegionHeight = 200;
 constexpr int kRegionSpacing = 18;
+constexpr Milliseconds kSoundNoticeTime{10'000};
+
+ToastMessage noticeOf(const SoundOutputEvent& event) {
+  switch (event.kind) {
+    case SoundOutputEvent::Kind::fellBack:
+      return {ToastKind::warning, QStringLiteral("Output device not found"),
+              QStringLiteral("\"%1\" is not available: sound plays on the system default.")
+                  .arg(event.text),
+              kSoundNoticeTime};
+    case SoundOutputEvent::Kind::reopened:
+      return {ToastKind::warning, QStringLiteral("Sound device lost"),
+              QStringLiteral("Sound now plays on %1.").arg(event.text), kSoundNoticeTime};
+    case SoundOutputEvent::Kind::lost:
+      break;
+  }
+  return {ToastKind::error, kNoSoundDevice, event.text, kSoundNoticeTime,
+          /*untilDismissed=*/true};
+}
 
 }  // namespace
 
@@ -34,8 +56,9 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   setObjectName(QStringLiteral("mainPage"));
   recordTable_ = new QsoRecordTable(services.database, services.manager, this);
   mainSettings_ = new MainSettings(
-      {services.settings, services.manager, services.dxccManager, services.scheduler, *saveDialog_,
-       [this] { openSessionHistory(); }, [this] { operationArea_->reloadFunctionKeys(); }},
+      {services.settings, services.manager, services.dxccManager, services.scheduler,
+       services.soundOutput, *saveDialog_, [this] { openSessionHistory(); },
+       [this] { operationArea_->reloadFunctionKeys(); }},
       this);
   operationArea_ = new QsoOperationArea(
       services.settings, services.input, services.manager, [this] { cubit_->showKeyTips(); }, this);
@@ -77,6 +100,12 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
       services.settings, services.manager, services.scheduler,
       [this] { mainSettings_->followStoredSettings(); }, this);
   reviewOverlay_->setGeometry(rect());
+
+  if (services.soundOutput) {
+    soundGuard_ = std::make_unique<RunSoundGuard>(services.manager, *services.soundOutput);
+    soundEvents_ = services.soundOutput->subscribe(
+        [this](const SoundOutputEvent& event) { showToast(this, noticeOf(event)); });
+  }
 }
 
 MainPage::~MainPage() = default;
@@ -137,4 +166,15 @@ void MainPage::showEvent(QShowEvent* event) {
   if (shownBefore_) return;
   shownBefore_ = true;
   if (services_.settings.stationCallsign().get().isEmpty()) mainSettings_->focusStationCallsign();
+  chooseStoredSoundDevice();
+}
+
+// The device comes up before the settings are read, on the system default;
+// once the page shows, it plays on the operator's choice.
+void MainPage::chooseStoredSoundDevice() {
+  if (!services_.soundOutput) return;
+  const QString stored = services_.settings.audioDevice().get();
+  if (const std::optional<QString> failure = services_.soundOutput->choose(stored)) {
+    showToast(this, noticeOf({SoundOutputEvent::Kind::lost, *failure}));
+  }
 }

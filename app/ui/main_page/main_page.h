@@ -13,6 +13,7 @@ class MainSettings;
 class QsoOperationArea;
 class QsoRecordTable;
 class QsoSpeedArea;
+class RunSoundGuard;
 class SaveFileDialog;
 class TimeAndScoreArea;
 class TrainingReviewOverlay;
@@ -22,7 +23,8 @@ struct RunRefusal;
 // next run on top; the input fields and function keys, the rate with
 // RUN/STOP, and the time and score at the bottom. The keyboard reference and
 // the review of the run that just ended are drawn over it all while they are
-// open.
+// open. It tells the operator when the sound output falls back to another
+// device or loses its device.
 class MainPage : public QWidget {
  public:
   explicit MainPage(MainPageServices services, QWidget* parent = nullptr);
@@ -45,6 +47,7 @@ class MainPage : public QWidget {
   void showKeyTips(bool visible);
   void openSessionHistory();
   void focusRefusedInput(const RunRefusal& refusal);
+  void chooseStoredSoundDevice();
 
   MainPageServices services_;
   std::unique_ptr<MainPageCubit> cubit_;
@@ -57,5 +60,7 @@ class MainPage : public QWidget {
   TrainingReviewOverlay* reviewOverlay_;
   QPointer<KeyTips> keyTips_;
   Subscription keyTipsShown_;
+  std::unique_ptr<RunSoundGuard> soundGuard_;
+  Subscription soundEvents_;
   bool shownBefore_ = false;
 };

@@ -11,6 +11,7 @@ class ContestInputHandler;
 class ContestManager;
 class DxccManager;
 class Scheduler;
+class SoundOutput;
 
 // The services the main page and its panels work with; the home page creates
 // the run's and holds them for the application's life.
@@ -23,4 +24,7 @@ struct MainPageServices {
   Scheduler& scheduler;
   // Opens the sound device if it is closed; why it cannot be opened.
   std::function<std::optional<QString>()> openSoundDevice;
+  // The output device the operator chooses and the page watches during a
+  // run; none offers no choice and watches nothing.
+  SoundOutput* soundOutput;
 };

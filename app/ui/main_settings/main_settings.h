@@ -16,6 +16,7 @@ class MainSettingsCubit;
 class OptionsSetting;
 class SaveFileDialog;
 class Scheduler;
+class SoundOutput;
 class StationSettings;
 
 struct MainSettingsServices {
@@ -23,6 +24,7 @@ struct MainSettingsServices {
   ContestManager& manager;
   DxccManager& dxccManager;
   Scheduler& scheduler;
+  SoundOutput* soundOutput;           // the output device to choose; none offers no choice
   SaveFileDialog& saveDialog;         // where "Export logs" asks for the archive's path
   std::function<void()> openHistory;  // "Review past sessions"
   // After the key bindings dialog stored new bindings.

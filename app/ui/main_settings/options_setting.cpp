@@ -14,6 +14,7 @@
 #include "ui/common/outlined_text_field.h"
 #include "ui/common/toast.h"
 #include "ui/main_settings/key_bindings_dialog.h"
+#include "ui/main_settings/output_device_choice.h"
 #include "ui/main_settings/practice_seed_dialog.h"
 #include "ui/main_settings/settings_widgets.h"
 #include "ui/main_settings/volume_slider.h"
@@ -112,7 +113,7 @@ class OptionsCubit : public StateHolder<Options> {
   AppSettings settings_;
 };
 
-OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler,
+OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, SoundOutput* soundOutput,
                                std::function<void()> openHistory,
                                std::function<void()> keyBindingsSaved, QWidget* parent)
     : QWidget(parent),
@@ -167,6 +168,10 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler,
   layout->addWidget(difficulty_);
   layout->addWidget(phonic_);
   layout->addWidget(volume_);
+  if (soundOutput) {
+    outputDevice_ = new OutputDeviceChoice(settings_, *soundOutput, this);
+    layout->addWidget(outputDevice_);
+  }
   for (QPushButton* button : {functionKeys_, practiceSeed_, history_}) {
     layout->addWidget(button, 0, Qt::AlignLeft);
   }
@@ -208,6 +213,7 @@ void OptionsSetting::setLocked(bool locked) {
            mode_, durationField_, difficulty_, phonic_, volume_, functionKeys_, practiceSeed_}) {
     control->setEnabled(!locked);
   }
+  if (outputDevice_) outputDevice_->setEnabled(!locked);
 }
 
 void OptionsSetting::followStoredSettings() {

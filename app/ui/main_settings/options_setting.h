@@ -10,17 +10,21 @@
 class CaptionedComboBox;
 class FilteredLineEdit;
 class OptionsCubit;
+class OutputDeviceChoice;
 class QPushButton;
 class Scheduler;
+class SoundOutput;
 class VolumeSlider;
 
-// The training mode, duration, difficulty, phonetic alphabet and volume of
-// the next run, and the doors to the function keys, the practice seeds and
-// the past sessions.
+// The training mode, duration, difficulty, phonetic alphabet, volume and
+// output device of the next run, and the doors to the function keys, the
+// practice seeds and the past sessions. Without a sound output there is no
+// device to choose.
 class OptionsSetting : public QWidget {
  public:
-  OptionsSetting(AppSettings settings, Scheduler& scheduler, std::function<void()> openHistory,
-                 std::function<void()> keyBindingsSaved, QWidget* parent = nullptr);
+  OptionsSetting(AppSettings settings, Scheduler& scheduler, SoundOutput* soundOutput,
+                 std::function<void()> openHistory, std::function<void()> keyBindingsSaved,
+                 QWidget* parent = nullptr);
   ~OptionsSetting() override;
 
   // Everything but "Review past sessions" is disabled while locked.
@@ -47,6 +51,7 @@ class OptionsSetting : public QWidget {
   CaptionedComboBox* difficulty_;
   CaptionedComboBox* phonic_;
   VolumeSlider* volume_;
+  OutputDeviceChoice* outputDevice_ = nullptr;
   QPushButton* functionKeys_;
   QPushButton* practiceSeed_;
   QPushButton* history_;

@@ -27,13 +27,13 @@ QString comboBoxStyle() {
 }
 
 // A drop-down whose style sheet hides the platform's arrow draws its own.
-class ArrowComboBox : public QComboBox {
+class ArrowComboBox : public WheelWithFocus<QComboBox> {
  public:
-  using QComboBox::QComboBox;
+  using WheelWithFocus::WheelWithFocus;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QComboBox::paintEvent(event);
+    WheelWithFocus::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

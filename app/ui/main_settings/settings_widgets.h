@@ -4,9 +4,33 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QString>
+#include <QWheelEvent>
 #include <QWidget>
+#include <utility>
 
 // The small pieces the settings column and its dialogs are made of.
+
+// A control of the scrolling column that the mouse wheel changes only once it
+// has the focus: a wheel turned to scroll the column past it scrolls on, and
+// never takes the focus or changes a value on the way.
+template <typename Control>
+class WheelWithFocus : public Control {
+ public:
+  template <typename... Arguments>
+  explicit WheelWithFocus(Arguments&&... arguments)
+      : Control(std::forward<Arguments>(arguments)...) {
+    this->setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (this->hasFocus()) {
+      Control::wheelEvent(event);
+    } else {
+      event->ignore();
+    }
+  }
+};
 
 // A drop-down filling its width, its caption above it; announced to
 // accessibility tools by the caption.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/main_settings/settings_widgets.h"
 #include "ui/theme/app_theme.h"
 
 namespace {
@@ -40,7 +41,9 @@ QAccessibleInterface* volumeSliderAccessible(const QString& /*className*/, QObje
 }  // namespace
 
 VolumeSlider::VolumeSlider(double volume, QWidget* parent)
-    : QWidget(parent), slider_(new QSlider(Qt::Horizontal, this)), valueLabel_(new QLabel(this)) {
+    : QWidget(parent),
+      slider_(new WheelWithFocus<QSlider>(Qt::Horizontal, this)),
+      valueLabel_(new QLabel(this)) {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(volumeSliderAccessible);
     return true;

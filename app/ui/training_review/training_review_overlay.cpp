@@ -39,6 +39,11 @@ QString reasonLine(const QString& endReason) {
   if (endReason == QStringLiteral("callsign_pool_exhausted")) {
     return QStringLiteral("Training completed. All available stations have been used.");
   }
+  if (endReason == ContestManager::kSoundDeviceLost) {
+    return QStringLiteral(
+        "Training stopped. The sound device was lost and no other could be "
+        "opened.");
+  }
   return QString();
 }
 

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <memory>
 
+#include "audio/sound_output.h"
 #include "contest_run/support/run_fixture.h"
+#include "support/fake_sound_device.h"
 #include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
@@ -28,7 +30,7 @@ class MainPageTest : public RunFixture {
     page_.reset();
     page_ = std::make_unique<MainPage>(MainPageServices{
         settings(), manager(), input(), station().dxccManager(), station().database(),
-        station().scheduler(), [this] { return soundDeviceFailure_; }});
+        station().scheduler(), [this] { return soundDeviceFailure_; }, &soundOutput_});
     page_->resize(1280, 720);
     page_->show();
     page_->activateWindow();
@@ -37,6 +39,9 @@ class MainPageTest : public RunFixture {
   }
 
   MainPage& page() { return *page_; }
+  FakeSoundDevice soundDevice_;
+  SoundOutput soundOutput_{soundDevice_, station().scheduler()};
+
   // Why the sound device cannot be opened when RUN asks; none by default.
   void failSoundDevice(std::optional<QString> reason) { soundDeviceFailure_ = std::move(reason); }
   QsoInputArea& inputArea() { return page_->operationArea().inputArea(); }

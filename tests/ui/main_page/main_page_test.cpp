@@ -123,3 +123,42 @@ TEST_F(MainPageReplayTest, ReviewPastSessionsOpensTheHistoryAndItsChoiceShowsInT
   EXPECT_EQ(comboText(page(), QStringLiteral("contestName")), "CQ WPX");
   EXPECT_EQ(settings().pendingReplayRunId().get(), manager().runId());
 }
+
+TEST_F(MainPageTest, ARunWhoseDeviceIsLostIsHeardOnAnotherOrStopsWithItsReviewSaved) {
+  soundDevice_.present = {QStringLiteral("Speakers"), QStringLiteral("USB Headset")};
+  settings().audioDevice().set(QStringLiteral("USB Headset"));
+  build();
+  ASSERT_EQ(soundOutput_.open(), std::nullopt);
+  pressRunButton();
+  ASSERT_TRUE(manager().isContestRunning());
+  station().settle();
+
+  // Unplugged: the default takes over within a second and the run goes on.
+  soundDevice_.remove(/*unplug=*/true);
+  advance(Milliseconds(1000));
+  EXPECT_TRUE(manager().isContestRunning());
+  EXPECT_EQ(soundOutput_.playingDevice(), SoundOutput::kSystemDefault);
+  EXPECT_TRUE(toastTitles().contains("Sound device lost"));
+
+  // Then the last device goes too: the run ends and says why.
+  soundDevice_.present.clear();
+  soundDevice_.remove(/*unplug=*/false);
+  advance(Milliseconds(1000));
+  station().settleUntil([&] { return page().reviewOverlay().review().has_value(); });
+  EXPECT_FALSE(manager().isContestRunning());
+  EXPECT_TRUE(toastTitles().contains("No sound device: callers cannot be heard"));
+  ASSERT_EQ(settings().sessionHistory().size(), 1);
+  EXPECT_EQ(settings().sessionHistory().first().endReason(), "sound_device_lost");
+  EXPECT_EQ(page().reviewOverlay().findChild<QLabel*>(QStringLiteral("reviewReason"))->text(),
+            "Training stopped. The sound device was lost and no other could be opened.");
+}
+
+TEST_F(MainPageTest, AStoredDeviceThatIsGoneFallsBackToTheDefaultWhenThePageShows) {
+  soundDevice_.present = {QStringLiteral("Speakers")};
+  ASSERT_EQ(soundOutput_.open(), std::nullopt);
+  settings().audioDevice().set(QStringLiteral("USB Headset"));
+  build();
+  EXPECT_EQ(soundDevice_.opens, (QStringList{"", "USB Headset", ""}));
+  EXPECT_TRUE(toastTitles().contains("Output device not found"));
+  EXPECT_EQ(settings().audioDevice().get(), "USB Headset") << "kept for when it returns";
+}

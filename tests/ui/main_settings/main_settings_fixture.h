@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "audio/sound_output.h"
 #include "contest_run/support/run_fixture.h"
+#include "support/fake_sound_device.h"
 #include "support/fixed_save_dialog.h"
 #include "ui/common/filtered_line_edit.h"
 #include "ui/main_settings/main_settings.h"
@@ -29,7 +31,7 @@ class MainSettingsTest : public RunFixture {
     outside_->setObjectName(QStringLiteral("outside"));
     column_ = new MainSettings(
         MainSettingsServices{settings(), manager(), station().dxccManager(), station().scheduler(),
-                             saveDialog_, [this] { ++historyOpened_; },
+                             &soundOutput_, saveDialog_, [this] { ++historyOpened_; },
                              [this] { ++keyBindingsSaved_; }},
         window_.get());
     auto* layout = new QVBoxLayout(window_.get());
@@ -85,6 +87,8 @@ class MainSettingsTest : public RunFixture {
   }
 
   FixedSaveDialog saveDialog_{std::nullopt};
+  FakeSoundDevice soundDevice_;
+  SoundOutput soundOutput_{soundDevice_, station().scheduler()};
   int historyOpened_ = 0;
   int keyBindingsSaved_ = 0;
 

@@ -141,6 +141,61 @@ TEST_F(MainSettingsColumnTest, TheDropDownsAndTheSliderStoreTheOptions) {
   EXPECT_DOUBLE_EQ(settings().audioVolume().get(), 0.2);
 }
 
+TEST_F(MainSettingsColumnTest, TheOutputDeviceListsTheSystemsDevicesAndPlaysOnTheOneChosen) {
+  soundDevice_.present = {QStringLiteral("Speakers"), QStringLiteral("USB Headset")};
+  ASSERT_EQ(soundOutput_.open(), std::nullopt);
+  QComboBox& device = combo(QStringLiteral("outputDevice"));
+  EXPECT_EQ(device.accessibleName(), "Output device");
+  const auto entries = [&device] {
+    QStringList texts;
+    for (int index = 0; index < device.count(); ++index) texts.append(device.itemText(index));
+    return texts;
+  };
+  device.setFocus();
+  EXPECT_EQ(entries(), (QStringList{"System default", "Speakers", "USB Headset"}))
+      << "listed afresh when the drop-down takes the focus";
+  EXPECT_EQ(device.currentText(), "System default");
+
+  choose(device, QStringLiteral("USB Headset"));
+  EXPECT_EQ(settings().audioDevice().get(), "USB Headset");
+  EXPECT_EQ(soundDevice_.openName(), "USB Headset") << "reopened on the chosen device";
+
+  // The headset is unplugged before the next start: the choice is kept.
+  soundDevice_.present = {QStringLiteral("Speakers")};
+  build();
+  QComboBox& rebuilt = combo(QStringLiteral("outputDevice"));
+  EXPECT_EQ(rebuilt.currentText(), "USB Headset (not connected)");
+  choose(rebuilt, QStringLiteral("System default"));
+  EXPECT_EQ(settings().audioDevice().get(), "");
+  EXPECT_EQ(soundOutput_.playingDevice(), SoundOutput::kSystemDefault);
+}
+
+TEST_F(MainSettingsColumnTest, AWheelTurnedToScrollTheColumnChangesNothingItPassesOver) {
+  soundDevice_.present = {QStringLiteral("Speakers"), QStringLiteral("USB Headset")};
+  build();
+  const auto turnWheelOver = [](QWidget& control) {
+    const QPointF centre = QRectF(control.rect()).center();
+    QWheelEvent wheel(centre, control.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&control, &wheel);
+  };
+  QComboBox& device = combo(QStringLiteral("outputDevice"));
+  QSlider& volume = child<QSlider>(QStringLiteral("volumeSlider"));
+  outside().setFocus();
+  turnWheelOver(device);
+  turnWheelOver(volume);
+  turnWheelOver(combo(QStringLiteral("difficulty")));
+  EXPECT_EQ(device.currentText(), "System default");
+  EXPECT_EQ(settings().audioDevice().get(), "");
+  EXPECT_DOUBLE_EQ(settings().audioVolume().get(), 1.0);
+  EXPECT_EQ(settings().difficulty().get(), TrainingDifficulty::standard);
+  EXPECT_TRUE(outside().hasFocus());
+
+  volume.setFocus();
+  turnWheelOver(volume);
+  EXPECT_NE(settings().audioVolume().get(), 1.0) << "a focused control takes the wheel";
+}
+
 TEST_F(MainSettingsColumnTest, SavingEmptySeedsRemovesTheSeedsAndThePendingSeeds) {
   settings().questionSeed().set(7);
   settings().audioSeed().set(9);
@@ -178,9 +233,9 @@ TEST_F(MainSettingsColumnTest, DuringARunTheColumnIsLockedButForTheHistoryAndDia
   ASSERT_TRUE(manager().isContestRunning());
   station().settle();
 
-  for (const char* name :
-       {"contestName", "stationCallsign", "contestExchange", "trainingMode", "duration",
-        "difficulty", "phonicType", "volumeSlider", "customizeFunctionKeys", "practiceSeed"}) {
+  for (const char* name : {"contestName", "stationCallsign", "contestExchange", "trainingMode",
+                           "duration", "difficulty", "phonicType", "volumeSlider", "outputDevice",
+                           "customizeFunctionKeys", "practiceSeed"}) {
     EXPECT_FALSE(child(QString::fromLatin1(name)).isEnabled()) << name;
   }
   for (const char* name :
@@ -260,10 +315,18 @@ TEST_F(MainSettingsColumnTest,
     }
     return names;
   };
-  const QStringList options = {"trainingMode",    "duration",           "difficulty",
-                               "phonicType",      "volumeSlider",       "customizeFunctionKeys",
-                               "practiceSeed",    "reviewPastSessions", "verboseLogging",
-                               "copyDiagnostics", "exportLogs"};
+  const QStringList options = {"trainingMode",
+                               "duration",
+                               "difficulty",
+                               "phonicType",
+                               "volumeSlider",
+                               "outputDevice",
+                               "customizeFunctionKeys",
+                               "practiceSeed",
+                               "reviewPastSessions",
+                               "verboseLogging",
+                               "copyDiagnostics",
+                               "exportLogs"};
   EXPECT_EQ(tabStops(),
             QStringList({"contestName", "contestExchange", "stationCallsign"}) + options);
 

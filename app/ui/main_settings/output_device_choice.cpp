@@ -1,0 +1,57 @@
+#include "ui/main_settings/output_device_choice.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "audio/sound_output.h"
+#include "ui/common/sound_device_text.h"
+#include "ui/common/toast.h"
+#include "ui/main_settings/settings_widgets.h"
+
+OutputDeviceChoice::OutputDeviceChoice(AppSettings settings, SoundOutput& output, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      output_(output),
+      field_(new CaptionedComboBox(QStringLiteral("Output device"), this)) {
+  QComboBox& box = field_->comboBox();
+  box.setObjectName(QStringLiteral("outputDevice"));
+  // Device names can be long; the field keeps the column's width.
+  box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box.setMinimumContentsLength(10);
+  box.installEventFilter(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(field_);
+  refresh();
+  connect(&box, &QComboBox::activated, this, [this](int index) { choose(index); });
+}
+
+void OutputDeviceChoice::refresh() {
+  QComboBox& box = field_->comboBox();
+  const QSignalBlocker blocker(&box);
+  const QString stored = settings_.audioDevice().get();
+  const QStringList present = output_.deviceNames();
+  box.clear();
+  box.addItem(SoundOutput::kSystemDefault, QString());
+  for (const QString& name : present) box.addItem(name, name);
+  if (!stored.isEmpty() && !present.contains(stored)) {
+    box.addItem(stored + QStringLiteral(" (not connected)"), stored);
+  }
+  box.setCurrentIndex(box.findData(stored));
+}
+
+bool OutputDeviceChoice::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &field_->comboBox() && event->type() == QEvent::FocusIn) refresh();
+  return QWidget::eventFilter(watched, event);
+}
+
+void OutputDeviceChoice::choose(int index) {
+  const QString name = field_->comboBox().itemData(index).toString();
+  if (name == settings_.audioDevice().get()) return;
+  settings_.audioDevice().set(name);
+  if (const std::optional<QString> failure = output_.choose(name)) {
+    showToast(this, {ToastKind::error, kNoSoundDevice, *failure, Milliseconds(10'000),
+                     /*untilDismissed=*/true});
+  }
+}

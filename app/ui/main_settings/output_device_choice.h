@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include "settings/app_settings.h"
+
+class CaptionedComboBox;
+class SoundOutput;
+
+// The "Output device" drop-down: "System default" and the system's playback
+// devices, listed afresh each time the drop-down takes the focus. A stored
+// device that is not connected stays listed as such, so that the choice holds
+// when it returns. Choosing a device stores it and plays on it from then on.
+class OutputDeviceChoice : public QWidget {
+ public:
+  OutputDeviceChoice(AppSettings settings, SoundOutput& output, QWidget* parent = nullptr);
+
+  // Lists the devices present now and selects the stored one.
+  void refresh();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void choose(int index);
+
+  AppSettings settings_;
+  SoundOutput& output_;
+  CaptionedComboBox* field_;
+};
