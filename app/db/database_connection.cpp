@@ -15,7 +15,11 @@
 
 namespace {
 
-const QStringList kJournalSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm")};
+// Beside the database file: its write-ahead journal and that journal's index.
+const QString kJournalSuffix = QStringLiteral("-wal");
+const QString kJournalIndexSuffix = QStringLiteral("-shm");
+// The database file itself, then the files beside it.
+const QStringList kFileSuffixes = {QString(), kJournalSuffix, kJournalIndexSuffix};
 
 // The file opened but its content is not sound.
 class DamagedDatabase : public std::runtime_error {
@@ -36,35 +40,56 @@ void checkIntegrity(SQLite::Database& database) {
   }
 }
 
+void setCheckpointOnClose(SQLite::Database& database, bool checkpoint) {
+  database.check(sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE,
+                                   checkpoint ? 0 : 1, nullptr));
+}
+
 std::unique_ptr<SQLite::Database> openChecked(const QString& path,
                                               std::chrono::milliseconds busyTimeout) {
+  // A journal left by a crash may hold the latest contacts. Until the file has
+  // passed its check, closing the connection leaves such a journal and the
+  // file as they were found: the last connection to close otherwise copies
+  // the journal into the file and deletes it, and a damaged file would lose
+  // those contacts before it is moved aside. Without a journal found, closing
+  // writes nothing and removes the empty one this connection made.
+  const bool journalFound = QFile::exists(path + kJournalSuffix);
   // Without SQLite's locks around every call: only the database worker's
   // thread uses the connection.
   auto database = std::make_unique<SQLite::Database>(
       path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
       static_cast<int>(busyTimeout.count()));
+  setCheckpointOnClose(*database, !journalFound);
+  // Checked before anything below can write to the file.
+  checkIntegrity(*database);
+  setCheckpointOnClose(*database, true);
   // Write-ahead logging, synced at checkpoints rather than at every commit:
   // a crash of the program loses nothing, a power cut at most the latest
   // contacts, and logging a contact stays far below its 2 ms budget.
   database->exec("PRAGMA journal_mode = WAL");
   database->exec("PRAGMA synchronous = NORMAL");
-  checkIntegrity(*database);
   migrateSchema(*database);
   return database;
 }
 
-// Moves the damaged file and its journal files aside; nothing is deleted.
+// Moves the damaged file and its journal files aside together, under one
+// name, so that the kept file opens with its journal and the new database
+// starts without it. Nothing is deleted: when one of them cannot be moved,
+// those already moved are put back.
 QString keepAside(const QString& path, const QString& reason) {
   const QString keptAs = keptAsidePath(path, QDateTime::currentDateTimeUtc());
-  QFile file(path);
-  if (!file.rename(keptAs)) {
-    throw std::runtime_error(QStringLiteral("the history database %1 is damaged (%2) and cannot "
-                                            "be moved aside: %3")
-                                 .arg(path, reason, file.errorString())
-                                 .toStdString());
-  }
-  for (const QString& suffix : kJournalSuffixes) {
-    if (QFile::exists(path + suffix)) QFile::rename(path + suffix, keptAs + suffix);
+  QStringList moved;
+  for (const QString& suffix : kFileSuffixes) {
+    if (!suffix.isEmpty() && !QFile::exists(path + suffix)) continue;
+    QFile file(path + suffix);
+    if (!file.rename(keptAs + suffix)) {
+      for (const QString& back : moved) QFile::rename(keptAs + back, path + back);
+      throw std::runtime_error(QStringLiteral("the history database %1 is damaged (%2) and "
+                                              "cannot be moved aside: %3")
+                                   .arg(path, reason, file.errorString())
+                                   .toStdString());
+    }
+    moved.append(suffix);
   }
   return keptAs;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -11,8 +12,10 @@
 
 #include "common/await_task.h"
 #include "db/app_database.h"
+#include "db/crashed_database.h"
 #include "db/database_opening.h"
 #include "db/sqlite_file.h"
+#include "support/file_bytes.h"
 #include "support/log_capture.h"
 #include "support/unwritable_path.h"
 
@@ -33,16 +36,8 @@ QsoTableCompanion qso(const QString& callsign) {
   return {1, QStringLiteral("run-1"), "DL1ABC", callsign, callsign, "5", "5"};
 }
 
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
+// The database file, then its write-ahead journal and that journal's index.
+const QStringList kFileSuffixes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
 // Holds the write lock of a database from another connection until released.
 class WriteLock {
@@ -77,8 +72,20 @@ class DatabaseFaultsTest : public ::testing::Test {
     return SqliteFile(path()).column(QStringLiteral("SELECT callsign FROM qso_table ORDER BY id"));
   }
 
+  // The database files kept aside, without their journal files.
   QStringList keptFiles() const {
-    return QDir(folder_.path()).entryList({kFileName + QStringLiteral(".corrupt-*")}, QDir::Files);
+    QStringList kept =
+        QDir(folder_.path()).entryList({kFileName + QStringLiteral(".corrupt-*")}, QDir::Files);
+    kept.removeIf([](const QString& name) {
+      return name.endsWith(QStringLiteral("-wal")) || name.endsWith(QStringLiteral("-shm"));
+    });
+    return kept;
+  }
+
+  QStringList folderFiles() const {
+    QStringList files = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
   }
 
   QTemporaryDir folder_;
@@ -119,6 +126,26 @@ TEST_F(DatabaseFaultsTest, EachFaultIsToldToTheOperatorAndLosesNothingStored) {
          return nothing();
        },
        Outcome::keptAside, ""},
+      {"damaged inside, journalled without write-ahead logging",
+       [](DatabaseFaultsTest&, const QString& path) {
+         {
+           SqliteFile file(path);
+           file.exec("PRAGMA journal_mode = DELETE");
+           file.exec("CREATE TABLE notes (text TEXT)");
+           file.exec(
+               "WITH RECURSIVE line(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM line "
+               "WHERE number < 2000) INSERT INTO notes SELECT 'note ' || number FROM line");
+         }
+         overwriteBytes(path, 2 * 4096, QByteArray(4096, 'x'));
+         return nothing();
+       },
+       Outcome::keptAside, ""},
+      {"crashed with its latest commits in the journal, header overwritten",
+       [](DatabaseFaultsTest&, const QString& path) {
+         writeCrashedDatabase(path, 50);
+         return nothing();
+       },
+       Outcome::keptAside, "not a database"},
       {"read-only file",
        [](DatabaseFaultsTest& test, const QString& path) -> std::shared_ptr<void> {
          test.storeContacts(3);
@@ -167,7 +194,11 @@ TEST_F(DatabaseFaultsTest, EachFaultIsToldToTheOperatorAndLosesNothingStored) {
     for (int index = 0; index < fault.contactsStored; ++index) {
       before.append(QStringLiteral("K%1ABC").arg(index));
     }
-    const QByteArray bytesBefore = bytesOf(path());
+    // The database file and each of its journal files that is there, by suffix.
+    QMap<QString, QByteArray> filesBefore;
+    for (const QString& suffix : kFileSuffixes) {
+      if (QFile::exists(path() + suffix)) filesBefore.insert(suffix, bytesOf(path() + suffix));
+    }
 
     std::optional<QString> warning;
     {
@@ -191,7 +222,16 @@ TEST_F(DatabaseFaultsTest, EachFaultIsToldToTheOperatorAndLosesNothingStored) {
         EXPECT_EQ(warning, QStringLiteral("The history database could not be read and was kept as "
                                           "%1; a new history was started.")
                                .arg(kept));
-        EXPECT_EQ(bytesOf(folder_.filePath(kept)), bytesBefore) << "kept byte for byte";
+        // Kept together under one name, so that the kept file opens with its
+        // journal; the new database starts without one.
+        QStringList expectedFiles = {kFileName};
+        for (const QString& suffix : filesBefore.keys()) expectedFiles.append(kept + suffix);
+        expectedFiles.sort();
+        EXPECT_EQ(folderFiles(), expectedFiles);
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+          EXPECT_EQ(bytesOf(folder_.filePath(kept + suffix)), filesBefore.value(suffix))
+              << "kept byte for byte: " << (kept + suffix).toStdString();
+        }
         EXPECT_EQ(storedCallsigns(), QStringList{"W1AW"});
         EXPECT_EQ(newLines.filter("damaged database kept aside").size(), 1);
         EXPECT_THAT(newLines.filter("damaged database kept aside").value(0).toStdString(),

@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "db/crashed_database.h"
 #include "db/sqlite_file.h"
+#include "support/file_bytes.h"
 #include "support/unwritable_path.h"
 #include "tools/run_program.h"
 
@@ -43,6 +46,27 @@ TEST(SimulateDatabase, AFileThatIsNotADatabaseIsKeptAsideAndTheRunGoesOnAFreshOn
   QFile keptFile(folder.filePath(kept.first()));
   ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
   EXPECT_EQ(keptFile.readAll(), garbage);
+  EXPECT_GT(contactsIn(database), 0);
+}
+
+TEST(SimulateDatabase, ACrashedDamagedDatabaseIsKeptAsideWithItsJournal) {
+  QTemporaryDir folder;
+  const QString database = folder.filePath("run.db");
+  writeCrashedDatabase(database, 50);
+  const QByteArray fileBefore = bytesOf(database);
+  const QByteArray journalBefore = bytesOf(database + "-wal");
+
+  const ProgramResult result = simulateOn(database);
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_THAT(result.err.toStdString(), HasSubstr("damaged database kept aside"));
+  QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+  const QStringList kept = files.filter(QRegularExpression("^run\\.db\\.corrupt-[0-9-]+$"));
+  ASSERT_EQ(kept.size(), 1) << files.join(", ").toStdString();
+  const QString keptAs = kept.first();
+  files.sort();
+  EXPECT_EQ(files, (QStringList{"run.db", keptAs, keptAs + "-shm", keptAs + "-wal"}));
+  EXPECT_EQ(bytesOf(folder.filePath(keptAs)), fileBefore);
+  EXPECT_EQ(bytesOf(folder.filePath(keptAs + "-wal")), journalBefore);
   EXPECT_GT(contactsIn(database), 0);
 }
 
