@@ -85,6 +85,7 @@ TEST(SdlSoundDevice, AfterALostDeviceIsReopenedTheNoiseBedPlaysOnTheNewOne) {
     QFile capture(capturePath);
     if (!capture.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = capture.readAll();
+    if (bytes.size() < 2) return false;
     std::vector<qint16> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
     return std::count(samples.begin(), samples.end(), kBed) > 2400;

@@ -31,8 +31,18 @@ TEST_F(RealDisplayTest, WithoutASoundDeviceTheOperatorIsToldAtOnceAndRunRefuses)
   start(program, {{"VOXTRAIL_DISABLE_AUDIO", "0"}, {"SDL_AUDIODRIVER", "no-such-driver"}});
   const std::optional<XWindowState> window = awaitRevealedWindow(program);
   ASSERT_TRUE(window);
-  QTest::qWait(1000);
-  const QString told = recognizeText(display_.grab(window->geometry).copy(kToastArea)).simplified();
+  // Told with the home page, which a sanitized build on a busy machine may
+  // take some seconds to reach after the window shows.
+  ASSERT_TRUE(pollWhileRunning(
+      program, [&] { return home_.readLog().contains(R"(msg="application ready")"); }, 30'000));
+  QString told;
+  pollWhileRunning(
+      program,
+      [&] {
+        told = recognizeText(display_.grab(window->geometry).copy(kToastArea)).simplified();
+        return told.contains(kNoSoundDevice);
+      },
+      5000);
   EXPECT_TRUE(told.contains(kNoSoundDevice)) << told.toStdString();
   const QString log = home_.readLog();
   EXPECT_TRUE(log.contains(R"(msg="BOOT 05 soloud_init failed")")) << log.toStdString();
