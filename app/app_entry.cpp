@@ -2,6 +2,7 @@
 
 #include "app_entry_point.h"
 #include "main.h"
+#include "ui/crash/error_handling.h"
 
 extern "C" __attribute__((visibility("default"))) int voxtrail_app_main(QWidget* window, int argc,
                                                                         const char* const* argv) {
@@ -10,4 +11,9 @@ extern "C" __attribute__((visibility("default"))) int voxtrail_app_main(QWidget*
     arguments.append(QString::fromUtf8(argv[i]));
   }
   return runApp(window, arguments);
+}
+
+extern "C" __attribute__((visibility("default"))) void voxtrail_app_escaped_error(QObject* receiver,
+                                                                                  QEvent* event) {
+  captureEscapedEventError(receiver, event);
 }

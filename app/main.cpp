@@ -16,8 +16,10 @@
 #include "logging/app_logger.h"
 #include "logging/console_log_output.h"
 #include "logging/logging_bootstrap.h"
+#include "ui/crash/error_handling.h"
 #include "ui/main_app/audio_boot.h"
 #include "ui/main_app/main_app.h"
+#include "ui/main_app/quit_signals.h"
 #include "ui/main_app/window_shell.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/desktop_appearance.h"
@@ -61,6 +63,9 @@ QCoro::Task<> startApplication(QPointer<QWidget> window) {
   co_await setUpAppearance();
   if (!window) co_return;
   new WindowShell(window, deinitAudio, Scheduler::real());
+  new QuitSignals(window);
+  co_await initErrorHandling(window);
+  if (!window) co_return;
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new MainApp(window, bootFailure));

@@ -37,11 +37,30 @@ void holdBackUntilTheDisplayOpens(QtMsgType type, const QMessageLogContext& cont
   messagesWhileOpeningTheDisplay().append(qFormatLogMessage(type, context, message));
 }
 
+// Hands an exception that escapes an event handler to the logic, which
+// reports it, instead of letting it end the program.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  VoxtrailEscapedErrorHandler onEscapedError = nullptr;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      if (onEscapedError == nullptr) throw;
+      onEscapedError(receiver, event);
+      return false;
+    }
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const QtMessageHandler previousHandler = qInstallMessageHandler(holdBackUntilTheDisplayOpens);
-  QApplication application(argc, argv);
+  GuardedApplication application(argc, argv);
   qInstallMessageHandler(previousHandler);
   for (const QString& message : messagesWhileOpeningTheDisplay()) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -64,6 +83,9 @@ int main(int argc, char** argv) {
                         QString::fromLatin1(kVoxtrailAppEntryPointName)));
     return 1;
   }
+
+  application.onEscapedError = reinterpret_cast<VoxtrailEscapedErrorHandler>(
+      module.resolve(kVoxtrailEscapedErrorHandlerName));
 
   QWidget window;
   window.setWindowTitle(QStringLiteral("Voxtrail"));

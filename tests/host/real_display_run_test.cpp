@@ -3,6 +3,7 @@
 // the keyboard and logged with Enter, then the run is stopped.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -190,4 +191,34 @@ TEST_F(RealDisplayRunTest, ContactsTypedAndLoggedWithEnterAreStoredShownAndScore
   EXPECT_EQ(rows[1].callsign, callers[1].callsign);
   EXPECT_EQ(rows[1].exchange, wrongExchange);
   EXPECT_EQ(rows[1].exchangeCorrect, callers[1].exchange);
+}
+
+// Logout, shutdown or Ctrl+C: the system's request to quit runs the exit flow,
+// which stops the run with its review saved and flushes the log.
+TEST_F(RealDisplayRunTest, SigtermDuringARunStopsItWithItsReviewSavedAndExitsCleanly) {
+  ASSERT_NO_FATAL_FAILURE(storeSettings());
+  QProcess program;
+  start(program);
+  const std::optional<XWindowState> window = awaitRevealedWindow(program);
+  ASSERT_TRUE(window);
+  ASSERT_NO_FATAL_FAILURE(awaitLogged(program, "application ready"));
+  ASSERT_NO_FATAL_FAILURE(click(window->geometry, QPoint(756, 661)));
+  ASSERT_NO_FATAL_FAILURE(awaitLogged(program, R"(msg="Training started")"));
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(30'000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  const QString log = home_.readLog();
+  EXPECT_TRUE(log.contains(R"(msg="quit signal received" signal="SIGTERM")")) << log.toStdString();
+  EXPECT_TRUE(log.contains(R"(msg="exit requested")"));
+  EXPECT_TRUE(log.contains(R"(msg="Training stopped")"));
+  EXPECT_FALSE(log.contains("run stop failed"));
+
+  QFile settings(home_.support() + "/settings.json");
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  const QJsonObject stored = QJsonDocument::fromJson(settings.readAll()).object();
+  const QJsonArray history = stored.value("setting_session_history").toArray();
+  ASSERT_EQ(history.size(), 1) << "the run's review is in the history";
+  EXPECT_EQ(QJsonDocument::fromJson(history[0].toString().toUtf8())["endReason"], "stopped");
 }

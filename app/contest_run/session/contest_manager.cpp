@@ -230,7 +230,15 @@ QCoro::Task<> ContestManager::writeEventBatch(QList<EventLogTableCompanion> batc
 }
 
 void ContestManager::stopContest(const QString& reason) {
-  if (!isContestRunning_) return;
+  if (std::optional<QCoro::Task<>> saving = stopRun(reason)) fireAndForget(std::move(*saving));
+}
+
+QCoro::Task<> ContestManager::stopContestAndSaveReview(QString reason) {
+  if (std::optional<QCoro::Task<>> saving = stopRun(reason)) co_await std::move(*saving);
+}
+
+std::optional<QCoro::Task<>> ContestManager::stopRun(const QString& reason) {
+  if (!isContestRunning_) return std::nullopt;
   log().info(QStringLiteral("Training stopped"), kContestTag,
              {{QStringLiteral("runId"), runId_},
               {QStringLiteral("elapsedMs"), elapsedMs()},
@@ -244,11 +252,10 @@ void ContestManager::stopContest(const QString& reason) {
   isContestRunning_ = false;
   runningChannel_.publish(false);
 
-  if (metadata_ && contestType_) {
-    writeEventsInBatches();
-    fireAndForget(saveReview(*metadata_, contestType_, reason));
-    events_.clear();
-  }
+  if (!metadata_ || !contestType_) return std::nullopt;
+  writeEventsInBatches();
+  events_.clear();
+  return saveReview(*metadata_, contestType_, reason);
 }
 
 QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,

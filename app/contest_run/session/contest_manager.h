@@ -44,6 +44,8 @@ class ContestManager {
   QCoro::Task<> startContest();
   // Ends the run in progress, if any; the first call wins.
   void stopContest(const QString& reason = kStopped);
+  // Ends the run in progress, if any, and completes once its review is saved.
+  QCoro::Task<> stopContestAndSaveReview(QString reason = kStopped);
   // The run's elapsed seconds at its last six unique QSOs, oldest first.
   QCoro::Task<QList<qint64>> recentCurrentRunQsoTimes();
 
@@ -69,6 +71,8 @@ class ContestManager {
   QCoro::Task<std::unique_ptr<ReplayAnswerSource>> loadReplaySource(
       std::optional<QString> replayRunId);
   bool callsignPoolIsEmpty() const;
+  // Ends the run in progress; the saving of its review, when there is one.
+  std::optional<QCoro::Task<>> stopRun(const QString& reason);
   void recordAnswer(const ContestAnswer& answer);
   QCoro::Task<> saveReview(TrainingRunMetadata metadata,
                            std::shared_ptr<const ContestType> contestType, QString reason);

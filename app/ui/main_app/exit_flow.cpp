@@ -29,11 +29,23 @@ QCoro::Task<> runBounded(const QString& name, const ExitCleanupStep& step, Milli
 
 }  // namespace
 
-QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFailure onFailure,
-                                    Scheduler& scheduler) {
+QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep stopRun, ExitCleanupStep deinitAudio,
+                                    ExitCleanupFailure onFailure, Scheduler& scheduler) {
+  const QString runStep = QStringLiteral("run stop");
   const QString audioStep = QStringLiteral("audio deinit");
   const QString flushStep = QStringLiteral("log flush");
   const ExitCleanupStep flush = flushLogsStep;
+  if (stopRun) co_await runBounded(runStep, stopRun, Milliseconds(1000), onFailure, scheduler);
   co_await runBounded(audioStep, deinitAudio, Milliseconds(2000), onFailure, scheduler);
   co_await runBounded(flushStep, flush, Milliseconds(1500), onFailure, scheduler);
+}
+
+QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFailure onFailure,
+                                    Scheduler& scheduler) {
+  return runBoundedExitCleanup(nullptr, std::move(deinitAudio), std::move(onFailure), scheduler);
+}
+
+ExitCleanupStep& runStopOnExit() {
+  static ExitCleanupStep step;
+  return step;
 }

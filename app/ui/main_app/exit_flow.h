@@ -12,7 +12,16 @@ using ExitCleanupStep = std::function<QCoro::Task<>()>;
 using ExitCleanupFailure = std::function<void(const QString& name, const QString& error)>;
 
 // The clean-up before the process ends, each step bounded so that a hanging
-// one cannot hold the exit: "audio deinit" (2 s), then "log flush" (1.5 s).
-// A step that fails or overruns is reported and the next one still runs.
+// one cannot hold the exit: "run stop" (1 s, when there is a run to stop),
+// "audio deinit" (2 s), then "log flush" (1.5 s). A step that fails or
+// overruns is reported and the next one still runs.
+QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep stopRun, ExitCleanupStep deinitAudio,
+                                    ExitCleanupFailure onFailure,
+                                    Scheduler& scheduler = Scheduler::real());
+// The clean-up with no run to stop.
 QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFailure onFailure,
                                     Scheduler& scheduler = Scheduler::real());
+
+// How the exit stops the run in progress and saves its review: set by the
+// home page for its life, empty without one.
+ExitCleanupStep& runStopOnExit();

@@ -5,8 +5,21 @@
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/station_services.h"
+#include "settings/settings_store.h"
 #include "ui/main_app/audio_boot.h"
+#include "ui/main_app/exit_flow.h"
 #include "ui/main_page/main_page.h"
+
+namespace {
+
+// The run in progress ends with its review saved, and the settings, the
+// history with them, reach the file before the process ends.
+QCoro::Task<> stopRunForExit(ContestManager& manager, SettingsStore& prefs) {
+  co_await manager.stopContestAndSaveReview();
+  co_await prefs.flush();
+}
+
+}  // namespace
 
 HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> prefs,
                    Scheduler& scheduler, QWidget* parent)
@@ -23,9 +36,13 @@ HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> pre
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(mainPage_);
+  runStopOnExit() = [manager = manager_.get(), prefs = prefs_.get()] {
+    return stopRunForExit(*manager, *prefs);
+  };
 }
 
 // The page's panels let go of the run services before these go.
 HomePage::~HomePage() {
+  runStopOnExit() = nullptr;
   delete mainPage_;
 }

@@ -10,6 +10,8 @@
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/sound_device_text.h"
 #include "ui/common/toast.h"
+#include "ui/crash/error_handling.h"
+#include "ui/crash/test_crash.h"
 #include "ui/main_app/app_services.h"
 #include "ui/main_app/home_page.h"
 #include "ui/main_app/loading_surface.h"
@@ -67,6 +69,8 @@ void MainApp::show(const AppState& state) {
         [home, toasts = startupWarningToasts(*ready)] {
           if (!home) return;
           for (const ToastMessage& toast : toasts) showToast(home, toast);
+          showUnseenCrashRecord();
+          crashIfTestAsks();
         },
         Qt::QueuedConnection);
   } else if (const auto* failed = std::get_if<AppFailed>(&state)) {

@@ -107,7 +107,7 @@ QCoro::Task<> WindowShell::handleExitRequest() {
   if (qgetenv("VOXTRAIL_TEST_EXIT_HANG") == "1") co_await Never{};
   log().info(QStringLiteral("exit requested"), kExitTag);
   co_await runBoundedExitCleanup(
-      deinitAudio_,
+      runStopOnExit(), deinitAudio_,
       [](const QString& name, const QString& error) {
         log().warn(name + QStringLiteral(" failed"), kExitTag, error);
       },

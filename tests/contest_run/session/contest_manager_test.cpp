@@ -159,6 +159,21 @@ TEST_F(ContestManagerTest, StartPublishesTypeThenRunIdThenRunningAndStopPublishe
   EXPECT_EQ(settings().sessionHistory().size(), 1);
 }
 
+TEST_F(ContestManagerTest, StoppingForTheExitCompletesOnceTheReviewIsSaved) {
+  start();
+  std::optional<qsizetype> savedWhenDone;
+  fireAndForget([](ContestManager& manager, AppSettings settings,
+                   std::optional<qsizetype>& saved) -> QCoro::Task<> {
+    co_await manager.stopContestAndSaveReview();
+    saved = settings.sessionHistory().size();
+  }(manager(), settings(), savedWhenDone));
+  EXPECT_FALSE(manager().isContestRunning());
+  station().settleUntil([&] { return savedWhenDone.has_value(); });
+  EXPECT_EQ(savedWhenDone, 1) << "the review is saved when the stop completes";
+  EXPECT_EQ(settings().sessionHistory().first().endReason(), "stopped");
+  awaitTask(manager().stopContestAndSaveReview());  // no run: completes at once
+}
+
 TEST_F(ContestManagerTest, AOneMinuteRunEndsWithItsSixtiethSecond) {
   settings().contestDuration().set(1);
   start();

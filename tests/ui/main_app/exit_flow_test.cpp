@@ -99,3 +99,20 @@ TEST(CompletesWithin, WorkThatEndsFirstWinsAndItsErrorPropagates) {
   EXPECT_THROW(awaitTask(completesWithin(failing(), Milliseconds(50), scheduler)),
                std::logic_error);
 }
+
+TEST_F(ExitFlowTest, TheRunIsStoppedFirstAndAHangingStopIsAbandonedAfterOneSecond) {
+  bool runStopped = false;
+  bool audioFinished = false;
+  QCoro::Task<> cleanup = runBoundedExitCleanup(
+      [&] { return sleepThenMark(scheduler_, Milliseconds(60'000), runStopped); },
+      [&] { return sleepThenMark(scheduler_, Milliseconds(10), audioFinished); }, recorder(),
+      scheduler_);
+  scheduler_.advance(Milliseconds(1000));
+  EXPECT_FALSE(audioFinished) << "audio waits for the run stop";
+  scheduler_.advance(Milliseconds(10));
+  awaitTask(std::move(cleanup));
+  EXPECT_TRUE(audioFinished);
+  ASSERT_EQ(reports_.size(), 1);
+  EXPECT_EQ(reports_[0].name, "run stop");
+  EXPECT_EQ(reportedAt_[0], Milliseconds(1000));
+}

@@ -1,0 +1,230 @@
+#include "logging/crash_record.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGILL, SIGBUS, SIGFPE};
+constexpr int kMaxFrames = 64;
+constexpr const char* kRecordSuffix = ".record";
+constexpr const char* kSeenSuffix = ".seen";
+
+// Everything the handler needs, prepared before any crash: it may not
+// allocate, lock or call anything that might.
+struct Recorder {
+  std::array<char, 4096> folder{};
+  std::array<char, 64> version{};
+  std::array<char, 512> fatalType{};
+  std::array<char, 2048> fatalText{};
+  volatile std::sig_atomic_t fatalRecorded = 0;
+  std::array<char, 64 * 1024> alternateStack{};
+};
+
+Recorder& recorder() {
+  // Never destroyed: a crash may come while static objects are destroyed.
+  static Recorder* instance = new Recorder();
+  return *instance;
+}
+
+void copyInto(char* target, std::size_t size, const QByteArray& text) {
+  const std::size_t length = std::min<std::size_t>(size - 1, text.size());
+  std::memcpy(target, text.constData(), length);
+  target[length] = '\0';
+}
+
+// Async-signal-safe writing.
+void writeText(int fd, const char* text) {
+  std::size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t written = ::write(fd, text, left);
+    if (written <= 0) return;
+    text += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+// `value` in decimal into `buffer`, which must hold 21 characters.
+const char* decimal(unsigned long long value, char* buffer) {
+  char* end = buffer + 20;
+  *end = '\0';
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return end;
+}
+
+const char* signalName(int signal) {
+  switch (signal) {
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGABRT:
+      return "SIGABRT";
+    case SIGILL:
+      return "SIGILL";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGFPE:
+      return "SIGFPE";
+    default:
+      return "signal";
+  }
+}
+
+const char* signalMeaning(int signal) {
+  switch (signal) {
+    case SIGSEGV:
+      return "segmentation fault";
+    case SIGABRT:
+      return "aborted";
+    case SIGILL:
+      return "illegal instruction";
+    case SIGBUS:
+      return "bus error";
+    case SIGFPE:
+      return "floating-point exception";
+    default:
+      return "fatal signal";
+  }
+}
+
+// Writes one record; the type and text name the signal unless an error that
+// ends the process was recorded first.
+void writeRecord(const char* type, const char* text) {
+  Recorder& r = recorder();
+  if (r.folder[0] == '\0') return;
+  char seconds[21];
+  char pid[21];
+  const char* now = decimal(static_cast<unsigned long long>(std::time(nullptr)), seconds);
+  char path[4096 + 64];
+  path[0] = '\0';
+  std::strncat(path, r.folder.data(), sizeof(path) - 1);
+  std::strncat(path, "/crash-", sizeof(path) - std::strlen(path) - 1);
+  std::strncat(path, now, sizeof(path) - std::strlen(path) - 1);
+  std::strncat(path, "-", sizeof(path) - std::strlen(path) - 1);
+  std::strncat(path, decimal(static_cast<unsigned long long>(::getpid()), pid),
+               sizeof(path) - std::strlen(path) - 1);
+  std::strncat(path, kRecordSuffix, sizeof(path) - std::strlen(path) - 1);
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  writeText(fd, "type=");
+  writeText(fd, type);
+  writeText(fd, "\ntext=");
+  writeText(fd, text);
+  writeText(fd, "\ntime=");
+  writeText(fd, now);
+  writeText(fd, "\nversion=");
+  writeText(fd, r.version.data());
+  writeText(fd, "\nstack:\n");
+  void* frames[kMaxFrames];
+  const int count = ::backtrace(frames, kMaxFrames);
+  ::backtrace_symbols_fd(frames, count, fd);
+  ::close(fd);
+}
+
+void onFatalSignal(int signal) {
+  Recorder& r = recorder();
+  if (signal == SIGABRT && r.fatalRecorded != 0) {
+    // The error that called abort has its record already.
+  } else {
+    char text[128];
+    text[0] = '\0';
+    std::strncat(text, "Voxtrail was ended by ", sizeof(text) - 1);
+    std::strncat(text, signalName(signal), sizeof(text) - std::strlen(text) - 1);
+    std::strncat(text, " (", sizeof(text) - std::strlen(text) - 1);
+    std::strncat(text, signalMeaning(signal), sizeof(text) - std::strlen(text) - 1);
+    std::strncat(text, ")", sizeof(text) - std::strlen(text) - 1);
+    writeRecord(signalName(signal), text);
+  }
+  // The handler was reset: the signal now does what it would have done.
+  std::raise(signal);
+}
+
+// "#N " and the frame as backtrace_symbols_fd wrote it.
+QString numberedFrames(const QStringList& lines) {
+  QStringList frames;
+  for (const QString& line : lines) {
+    if (line.trimmed().isEmpty()) continue;
+    frames.append(QStringLiteral("#%1 %2").arg(frames.size()).arg(line.trimmed()));
+  }
+  return frames.join(u'\n');
+}
+
+}  // namespace
+
+void installCrashRecorder(const QString& folder, const QString& version) {
+  Recorder& r = recorder();
+  copyInto(r.folder.data(), r.folder.size(), QFile::encodeName(folder));
+  copyInto(r.version.data(), r.version.size(), version.toUtf8());
+  // The first backtrace loads the unwinder, which allocates: not in a handler.
+  void* frames[1];
+  ::backtrace(frames, 1);
+  // A stack overflow leaves no stack to run the handler on.
+  stack_t alternate{};
+  alternate.ss_sp = r.alternateStack.data();
+  alternate.ss_size = r.alternateStack.size();
+  ::sigaltstack(&alternate, nullptr);
+  struct sigaction action {};
+  action.sa_handler = onFatalSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+  for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
+}
+
+void recordFatalError(const QString& type, const QString& text) {
+  Recorder& r = recorder();
+  copyInto(r.fatalType.data(), r.fatalType.size(), type.toUtf8());
+  copyInto(r.fatalText.data(), r.fatalText.size(), text.toUtf8());
+  writeRecord(r.fatalType.data(), r.fatalText.data());
+  r.fatalRecorded = 1;
+}
+
+std::optional<CrashReport> takeUnseenCrashRecord(const QString& folder) {
+  const QDir dir(folder);
+  const QStringList names =
+      dir.entryList({QStringLiteral("crash-*.record")}, QDir::Files, QDir::Name);
+  std::optional<CrashReport> newest;
+  qint64 newestTime = -1;
+  for (const QString& name : names) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString content = QString::fromUtf8(file.readAll());
+    file.close();
+    QFile::rename(file.fileName(), file.fileName() + QString::fromLatin1(kSeenSuffix));
+
+    CrashReport report;
+    const qsizetype stackStart = content.indexOf(QStringLiteral("\nstack:\n"));
+    const QString head = stackStart < 0 ? content : content.left(stackStart);
+    qint64 time = 0;
+    for (const QString& line : head.split(u'\n')) {
+      const qsizetype equals = line.indexOf(u'=');
+      if (equals < 0) continue;
+      const QString key = line.left(equals);
+      const QString value = line.mid(equals + 1);
+      if (key == u"type") report.errorType = value;
+      if (key == u"text") report.errorText = value;
+      if (key == u"time") time = value.toLongLong();
+      if (key == u"version") report.applicationParameters.insert(QStringLiteral("version"), value);
+    }
+    if (report.errorType.isEmpty()) continue;
+    if (stackStart >= 0) {
+      const QString frames = numberedFrames(content.mid(stackStart + 8).split(u'\n'));
+      if (!frames.isEmpty()) report.stackTrace = frames;
+    }
+    report.caughtAt = QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+    if (time >= newestTime) {
+      newestTime = time;
+      newest = std::move(report);
+    }
+  }
+  return newest;
+}
