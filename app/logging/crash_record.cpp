@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGILL, SIGBUS, SIGFPE};
 constexpr int kMaxFrames = 64;
 constexpr const char* kRecordSuffix = ".record";
 constexpr const char* kSeenSuffix = ".seen";
@@ -63,38 +62,23 @@ const char* decimal(unsigned long long value, char* buffer) {
   return end;
 }
 
-const char* signalName(int signal) {
-  switch (signal) {
-    case SIGSEGV:
-      return "SIGSEGV";
-    case SIGABRT:
-      return "SIGABRT";
-    case SIGILL:
-      return "SIGILL";
-    case SIGBUS:
-      return "SIGBUS";
-    case SIGFPE:
-      return "SIGFPE";
-    default:
-      return "signal";
-  }
-}
+struct FatalSignal {
+  int number;
+  const char* name;
+  const char* meaning;
+};
 
-const char* signalMeaning(int signal) {
-  switch (signal) {
-    case SIGSEGV:
-      return "segmentation fault";
-    case SIGABRT:
-      return "aborted";
-    case SIGILL:
-      return "illegal instruction";
-    case SIGBUS:
-      return "bus error";
-    case SIGFPE:
-      return "floating-point exception";
-    default:
-      return "fatal signal";
+constexpr FatalSignal kFatalSignals[] = {{SIGSEGV, "SIGSEGV", "segmentation fault"},
+                                         {SIGABRT, "SIGABRT", "aborted"},
+                                         {SIGILL, "SIGILL", "illegal instruction"},
+                                         {SIGBUS, "SIGBUS", "bus error"},
+                                         {SIGFPE, "SIGFPE", "floating-point exception"}};
+
+FatalSignal describe(int signal) {
+  for (const FatalSignal& known : kFatalSignals) {
+    if (known.number == signal) return known;
   }
+  return {signal, "signal", "fatal signal"};
 }
 
 // Writes one record; the type and text name the signal unless an error that
@@ -136,14 +120,15 @@ void onFatalSignal(int signal) {
   if (signal == SIGABRT && r.fatalRecorded != 0) {
     // The error that called abort has its record already.
   } else {
+    const FatalSignal fatal = describe(signal);
     char text[128];
     text[0] = '\0';
     std::strncat(text, "Voxtrail was ended by ", sizeof(text) - 1);
-    std::strncat(text, signalName(signal), sizeof(text) - std::strlen(text) - 1);
+    std::strncat(text, fatal.name, sizeof(text) - std::strlen(text) - 1);
     std::strncat(text, " (", sizeof(text) - std::strlen(text) - 1);
-    std::strncat(text, signalMeaning(signal), sizeof(text) - std::strlen(text) - 1);
+    std::strncat(text, fatal.meaning, sizeof(text) - std::strlen(text) - 1);
     std::strncat(text, ")", sizeof(text) - std::strlen(text) - 1);
-    writeRecord(signalName(signal), text);
+    writeRecord(fatal.name, text);
   }
   // The handler was reset: the signal now does what it would have done.
   std::raise(signal);
@@ -177,7 +162,7 @@ void installCrashRecorder(const QString& folder, const QString& version) {
   action.sa_handler = onFatalSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
-  for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
+  for (const FatalSignal& fatal : kFatalSignals) sigaction(fatal.number, &action, nullptr);
 }
 
 void recordFatalError(const QString& type, const QString& text) {
