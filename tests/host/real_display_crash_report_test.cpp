@@ -1,5 +1,6 @@
-// A crash reported from the crash page of the real program on a real display
-// to an issue tracker of the test's own on the loopback address.
+// A crash that killed the real program, reported at its next start from the
+// crash page on a real display to an issue tracker of the test's own on the
+// loopback address.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -40,8 +41,13 @@ TEST_F(RealDisplayCrashReportTest, SendReportFilesOneIssueWithEverySectionAndNoS
       {201, R"({"number": 7, "html_url": "https://github.com/Pilewright/voxtrail/issues/7"})"});
   ASSERT_NO_FATAL_FAILURE(configureReporter(tracker.url()));
 
+  QProcess crashed;
+  start(crashed, {{"VOXTRAIL_TEST_CRASH", "segv"}});
+  ASSERT_TRUE(crashed.waitForFinished(60'000));
+  ASSERT_EQ(crashed.exitStatus(), QProcess::CrashExit);
+
   QProcess program;
-  start(program, {{"VOXTRAIL_TEST_CRASH", "exception"}});
+  start(program);
   ASSERT_TRUE(awaitRevealedWindow(program));
   ASSERT_TRUE(
       waitUntil([&] { return home_.readLog().contains(R"(msg="Unhandled error")"); }, 30'000))
@@ -58,14 +64,15 @@ TEST_F(RealDisplayCrashReportTest, SendReportFilesOneIssueWithEverySectionAndNoS
   EXPECT_EQ(created.method, "POST");
   EXPECT_EQ(created.path, "/repos/Pilewright/voxtrail/issues");
   const QJsonObject issue = QJsonDocument::fromJson(created.body).object();
-  EXPECT_TRUE(issue["title"].toString().startsWith("[crash] std::runtime_error · "));
+  EXPECT_TRUE(issue["title"].toString().startsWith("[crash] SIGSEGV · "))
+      << issue["title"].toString().toStdString();
   const QString body = issue["body"].toString();
   for (const char* section :
-       {"**Platform:** `linux`", "## Environment", "## Device", "## Application", "## Error",
-        "## Qt error details", "## Stack trace", "## Log tail"}) {
+       {"**Platform:** `linux`", "**Error type:** `SIGSEGV`", "## Environment", "## Device",
+        "## Application", "## Error", "## Stack trace\n```text\n#0 ", "## Log tail"}) {
     EXPECT_TRUE(body.contains(QString::fromUtf8(section))) << section;
   }
-  EXPECT_TRUE(body.contains("test crash requested by VOXTRAIL_TEST_CRASH"));
+  EXPECT_TRUE(body.contains("Voxtrail was ended by SIGSEGV (segmentation fault)"));
   EXPECT_FALSE(body.contains(home_.path())) << "no home path";
   EXPECT_FALSE(body.contains(ProgramHome::kMarker)) << "no home path";
   EXPECT_FALSE(body.contains(kToken));
