@@ -25,7 +25,8 @@ struct Recorder {
   std::array<char, 512> fatalType{};
   std::array<char, 2048> fatalText{};
   volatile std::sig_atomic_t fatalRecorded = 0;
-  std::array<char, 64 * 1024> alternateStack{};
+  // Aligned as a stack must be, and as the address sanitizer checks.
+  alignas(64) std::array<char, 64 * 1024> alternateStack{};
 };
 
 Recorder& recorder() {

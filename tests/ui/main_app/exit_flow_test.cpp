@@ -115,4 +115,7 @@ TEST_F(ExitFlowTest, TheRunIsStoppedFirstAndAHangingStopIsAbandonedAfterOneSecon
   ASSERT_EQ(reports_.size(), 1);
   EXPECT_EQ(reports_[0].name, "run stop");
   EXPECT_EQ(reportedAt_[0], Milliseconds(1000));
+
+  scheduler_.advance(Milliseconds(60'000));
+  EXPECT_TRUE(runStopped) << "abandoned, not cancelled";
 }
