@@ -28,6 +28,11 @@ bool isLoneDigit(const QString& part) {
   return part.size() == 1 && part[0].isDigit();
 }
 
+std::optional<QChar> firstDigit(const QString& text) {
+  const auto digit = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+  return digit != text.cend() ? std::optional<QChar>(*digit) : std::nullopt;
+}
+
 }  // namespace
 
 PortableCallsign splitPortableCallsign(const QString& callsign) {
@@ -63,4 +68,9 @@ PortableCallsign splitPortableCallsign(const QString& callsign) {
     result.designator = designators[shortest];
   }
   return result;
+}
+
+std::optional<QChar> callAreaOf(const PortableCallsign& portable) {
+  if (portable.callArea) return portable.callArea;
+  return firstDigit(portable.designator.value_or(portable.home));
 }

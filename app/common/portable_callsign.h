@@ -23,3 +23,9 @@ struct PortableCallsign {
 // long; of the parts left the shorter is the designator, the first one when
 // both are as long. A single letter is a designator only before the home call.
 PortableCallsign splitPortableCallsign(const QString& callsign);
+
+// The call area the callsign is operated from: the digit after the call
+// (KI6Y/7 gives 7), else the first digit of the designator (W6/DL1ABC gives
+// 6; none for F/ON4UN), else the first digit of the home call. Absent when
+// that part has no digit.
+std::optional<QChar> callAreaOf(const PortableCallsign& portable);
