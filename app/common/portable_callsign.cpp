@@ -24,12 +24,17 @@ bool isMaritimeOrAeronautical(const QString& part) {
   return part == u"MM" || part == u"AM";
 }
 
+// Call areas are numbered 0 to 9 in ASCII only.
+bool isCallAreaDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
 bool isLoneDigit(const QString& part) {
-  return part.size() == 1 && part[0].isDigit();
+  return part.size() == 1 && isCallAreaDigit(part[0]);
 }
 
 std::optional<QChar> firstDigit(const QString& text) {
-  const auto digit = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+  const auto digit = std::find_if(text.cbegin(), text.cend(), isCallAreaDigit);
   return digit != text.cend() ? std::optional<QChar>(*digit) : std::nullopt;
 }
 

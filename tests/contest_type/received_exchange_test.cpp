@@ -54,6 +54,8 @@ TEST(ReceivedExchange, GivesTheExchangeOfTheCallersPlaceWithTheSpecifiedDraws) {
       {"cq zone", receivedCqZone, QStringLiteral("WA1AW/0"), 0, {QStringLiteral("4")}},
       {"cq zone", receivedCqZone, QStringLiteral("K6ABC/1"), 0, {QStringLiteral("5")}},
       {"cq zone", receivedCqZone, QStringLiteral("DL1ABC/W6"), 0, {QStringLiteral("3")}},
+      // A digit of another script is no call area: the part names no country.
+      {"cq zone", receivedCqZone, QStringLiteral("K6ABC/\u0663"), 40, numbers(1, 40)},
       {"cq zone", receivedCqZone, QStringLiteral("KG4ABC"), 0, {QStringLiteral("5")}},
       {"cq zone", receivedCqZone, QStringLiteral("KG4AB"), 0, {QStringLiteral("8")}},
       {"cq zone", receivedCqZone, QStringLiteral("F/ON4UN"), 0, {QStringLiteral("14")}},
