@@ -9,19 +9,33 @@ bool isAllDigits(const QString& part) {
   return std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); });
 }
 
-// Single letters (/P, /M, /A, ...), numbers of more than one digit and the
-// usual operating notes.
+bool isSingleLetter(const QString& part) {
+  return part.size() == 1 && part[0].isLetter();
+}
+
+// Numbers of more than one digit, the usual operating notes and the marks of
+// a licence class granted but not yet on the call (/AG, /AE).
 bool namesNoPlace(const QString& part) {
-  if (part.size() == 1) return part[0].isLetter();
-  return isAllDigits(part) || part == u"QRP" || part == u"QRPP" || part == u"LH" || part == u"LGT";
+  return (part.size() > 1 && isAllDigits(part)) || part == u"QRP" || part == u"QRPP" ||
+         part == u"LH" || part == u"LGT" || part == u"AG" || part == u"AE";
 }
 
 bool isMaritimeOrAeronautical(const QString& part) {
   return part == u"MM" || part == u"AM";
 }
 
+// Call areas are numbered 0 to 9 in ASCII only.
+bool isCallAreaDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
 bool isLoneDigit(const QString& part) {
-  return part.size() == 1 && part[0].isDigit();
+  return part.size() == 1 && isCallAreaDigit(part[0]);
+}
+
+std::optional<QChar> firstDigit(const QString& text) {
+  const auto digit = std::find_if(text.cbegin(), text.cend(), isCallAreaDigit);
+  return digit != text.cend() ? std::optional<QChar>(*digit) : std::nullopt;
 }
 
 }  // namespace
@@ -38,19 +52,30 @@ PortableCallsign splitPortableCallsign(const QString& callsign) {
       places.append(part);
     }
   }
-  if (places.isEmpty()) return result;
-  qsizetype longest = 0;
-  for (qsizetype i = 1; i < places.size(); ++i) {
-    if (places[i].size() >= places[longest].size()) longest = i;
-  }
-  result.home = places[longest];
-  places.removeAt(longest);
-  if (!places.isEmpty()) {
-    qsizetype shortest = 0;
-    for (qsizetype i = 1; i < places.size(); ++i) {
-      if (places[i].size() < places[shortest].size()) shortest = i;
+  qsizetype home = -1;
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    if (!isSingleLetter(places[i]) && (home < 0 || places[i].size() >= places[home].size())) {
+      home = i;
     }
-    result.designator = places[shortest];
+  }
+  if (home < 0) return result;
+  result.home = places[home];
+  // A single letter after the call (/P, /M, /A, ...) says how, not where.
+  QStringList designators = places.first(home);
+  for (const QString& part : places.sliced(home + 1)) {
+    if (!isSingleLetter(part)) designators.append(part);
+  }
+  if (!designators.isEmpty()) {
+    qsizetype shortest = 0;
+    for (qsizetype i = 1; i < designators.size(); ++i) {
+      if (designators[i].size() < designators[shortest].size()) shortest = i;
+    }
+    result.designator = designators[shortest];
   }
   return result;
+}
+
+std::optional<QChar> callAreaOf(const PortableCallsign& portable) {
+  if (portable.callArea) return portable.callArea;
+  return firstDigit(portable.designator.value_or(portable.home));
 }

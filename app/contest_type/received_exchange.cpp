@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/normalize_callsign.h"
 #include "common/portable_callsign.h"
 #include "contest_type/iaru_societies.h"
 #include "contest_type/station_exchange.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kUnitedStates = 291;
 constexpr int kCanada = 1;
+constexpr int kOgasawara = 192;
+constexpr int kMinamiTorishima = 177;
 
 const QStringList& usStates() {
   static const QStringList states = {
@@ -66,11 +69,13 @@ const QHash<QChar, QStringList>& usStatesByCallArea() {
   return table;
 }
 
+// The provinces of the VE and VA call areas as licensed today: Prince Edward
+// Island has VY2 and Nunavut VY0, so neither is in area 1 or 8 any more.
 const QHash<QChar, QStringList>& canadianProvincesByCallArea() {
   static const QHash<QChar, QStringList> table = {
-      {u'1', split("NS NB PE")}, {u'2', split("QC")},    {u'3', split("ON")},
-      {u'4', split("MB")},       {u'5', split("SK")},    {u'6', split("AB")},
-      {u'7', split("BC")},       {u'8', split("NT NU")}, {u'9', split("NB")},
+      {u'1', split("NS")}, {u'2', split("QC")}, {u'3', split("ON")},
+      {u'4', split("MB")}, {u'5', split("SK")}, {u'6', split("AB")},
+      {u'7', split("BC")}, {u'8', split("NT")}, {u'9', split("NB")},
   };
   return table;
 }
@@ -128,6 +133,16 @@ std::optional<QChar> firstDigit(const QString& callsign) {
   return std::nullopt;
 }
 
+PortableCallsign portableOf(const QString& callerCallsign) {
+  return splitPortableCallsign(normalizeCallsign(callerCallsign));
+}
+
+// The call area the caller is in: a digit after the call or a designator
+// moves him out of his home call's area.
+std::optional<QChar> callerCallArea(const QString& callerCallsign) {
+  return callAreaOf(portableOf(callerCallsign));
+}
+
 // The zone of a US call area, else the table's zone, else a draw of 1 to `drawMax`.
 QString receivedZone(SessionRandom& random, const QString& callerCallsign,
                      const DxccManager& dxccManager, const std::array<int, 10>& usZones,
@@ -135,7 +150,7 @@ QString receivedZone(SessionRandom& random, const QString& callerCallsign,
                      int drawMax) {
   const QString callsign = callerCallsign.toUpper();
   if (dxccManager.findCallsignDxccId(callsign) == kUnitedStates) {
-    if (const std::optional<QChar> digit = firstDigit(callsign)) {
+    if (const std::optional<QChar> digit = callerCallArea(callsign)) {
       return QString::number(usZones[digit->unicode() - u'0']);
     }
   }
@@ -157,28 +172,41 @@ const QList<T>& listOrAll(const QHash<QChar, QList<T>>& byCallArea,
   return all;
 }
 
+// A digit after the call names the province's area; otherwise the prefix of
+// the call, or of the designator it is operated under, may fix the province.
 QString canadaProvince(SessionRandom& random, const QString& callerCallsign) {
-  const QString callsign = callerCallsign.toUpper();
-  for (const auto& [prefix, province] : kCanadianPrefixProvinces) {
-    if (callsign.startsWith(QStringView(prefix))) {
-      return QString::fromUtf16(province);
+  const PortableCallsign portable = portableOf(callerCallsign);
+  if (!portable.callArea) {
+    const QString& place = portable.designator ? *portable.designator : portable.home;
+    for (const auto& [prefix, province] : kCanadianPrefixProvinces) {
+      if (place.startsWith(QStringView(prefix))) {
+        return QString::fromUtf16(province);
+      }
     }
   }
   const QStringList& provinces =
-      listOrAll(canadianProvincesByCallArea(), firstDigit(callsign), canadianProvinces());
+      listOrAll(canadianProvincesByCallArea(), callAreaOf(portable), canadianProvinces());
   return provinces[pick(random, provinces.size())];
 }
 
 // Japan's call area: every 7K to 7N call (digits 1 to 4) is licensed in the
 // Kanto area 1; the other prefixes (JA to JS, 7J, 8J to 8N) carry the area as
-// the digit after their letters. A call-area digit after the call moves it.
-std::optional<QChar> japaneseCallArea(const QString& callsign) {
-  const PortableCallsign portable = splitPortableCallsign(callsign);
+// the digit after their letters. A call-area digit after the call, or a
+// designator, moves it.
+std::optional<QChar> japaneseCallArea(const PortableCallsign& portable) {
   if (portable.callArea) return portable.callArea;
-  const QString& home = portable.home;
-  if (home.size() >= 3 && home[0] == u'7' && home[1] >= u'K' && home[1] <= u'N') return u'1';
-  const qsizetype lettersFrom = !home.isEmpty() && home[0].isDigit() ? 1 : 0;
-  return firstDigit(home.mid(lettersFrom));
+  const QString& place = portable.designator ? *portable.designator : portable.home;
+  if (place.size() >= 3 && place[0] == u'7' && place[1] >= u'K' && place[1] <= u'N') return u'1';
+  const qsizetype lettersFrom = !place.isEmpty() && place[0].isDigit() ? 1 : 0;
+  return firstDigit(place.mid(lettersFrom));
+}
+
+// The one prefecture number of a JD1 island entity; absent for any other.
+// Okinotorishima (49) has no entity of its own to tell its callers apart.
+std::optional<int> islandPrefecture(int dxccId) {
+  if (dxccId == kOgasawara) return 48;
+  if (dxccId == kMinamiTorishima) return 50;
+  return std::nullopt;
 }
 
 // About one caller in twenty is his society's HQ station, fixed by the
@@ -223,7 +251,7 @@ QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
   const int entity = dxccManager.findCallsignDxccId(callerCallsign);
   if (entity == kUnitedStates) {
     const QStringList& states =
-        listOrAll(usStatesByCallArea(), firstDigit(callerCallsign.toUpper()), usStates());
+        listOrAll(usStatesByCallArea(), callerCallArea(callerCallsign), usStates());
     return states[pick(random, states.size())];
   }
   if (entity == kCanada) {
@@ -234,20 +262,23 @@ QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
 
 QString receivedJidx(SessionRandom& random, const QString& callerCallsign,
                      const DxccManager& dxccManager) {
-  if (!isJapanDxcc(dxccManager.findCallsignDxccId(callerCallsign))) {
+  const int entity = dxccManager.findCallsignDxccId(callerCallsign);
+  if (!isJapanDxcc(entity)) {
     return receivedCqZone(random, callerCallsign, dxccManager);
   }
-  const QList<int> prefectures = jidxPrefecturesFor(callerCallsign);
+  const std::optional<int> island = islandPrefecture(entity);
+  const QList<int> prefectures = island ? QList<int>{*island} : jidxPrefecturesFor(callerCallsign);
   return QString::number(prefectures[pick(random, prefectures.size())]);
 }
 
 QList<int> jidxPrefecturesFor(const QString& callsign) {
-  const QString upper = callsign.toUpper();
-  if (upper.startsWith(u"JD1")) {
+  const PortableCallsign portable = portableOf(callsign);
+  const QString& place = portable.designator ? *portable.designator : portable.home;
+  if (!portable.callArea && place.startsWith(u"JD1")) {
     return {48, 49, 50};
   }
   static const QList<int> all = range(1, 50);
-  return listOrAll(prefecturesByCallArea(), japaneseCallArea(upper), all);
+  return listOrAll(prefecturesByCallArea(), japaneseCallArea(portable), all);
 }
 
 const QStringList& arrlStateProvinceCodes() {

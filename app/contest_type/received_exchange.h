@@ -16,6 +16,9 @@ class SessionRandom;
 using ReceivedExchangeGenerator = QString (*)(SessionRandom& random, const QString& callerCallsign,
                                               const DxccManager& dxccManager);
 
+// The call area below is the one the caller is in: a digit after the call
+// (KI6Y/7) or a designator (W6/DL1ABC) moves him out of his home call's.
+
 // CQ zone: by US call area, else from the table, else one draw of 1 to 40.
 QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
                        const DxccManager& dxccManager);
@@ -27,12 +30,14 @@ QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
 // without a draw) or a power (elsewhere); one draw unless the prefix decides.
 QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
                        const DxccManager& dxccManager);
-// A prefecture of the call area (one draw) in Japan; elsewhere the CQ zone.
+// A prefecture of the call area in Japan, the one of his island group for a
+// JD1 island's entity (one draw either way); elsewhere the CQ zone.
 QString receivedJidx(SessionRandom& random, const QString& callerCallsign,
                      const DxccManager& dxccManager);
 
 // The prefecture numbers of the callsign's Japanese call area (7K to 7N calls
-// are all in area 1); 1 to 50 when the callsign names no area.
+// are all in area 1; a JD1 call, or one under a JD1 designator, is on one of
+// the islands 48 to 50); 1 to 50 when the callsign names no area.
 QList<int> jidxPrefecturesFor(const QString& callsign);
 
 // The 49 US and 14 Canadian codes of ARRL DX, in that order.

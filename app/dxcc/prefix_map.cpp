@@ -22,6 +22,16 @@ QString inCallArea(const QString& home, QChar callArea) {
   return home.left(start + letters) + callArea + home.mid(start + prefix.size());
 }
 
+// Guantanamo Bay's KG4 is issued there with two-letter suffixes only (KG4AB);
+// KG4 calls with one or three letters (KG4W, KG4ABC) are ordinary US calls of
+// the fourth call area, found under a shorter key.
+bool keyHoldsForHomeCall(const QString& key, const QString& home) {
+  static const QString kGuantanamo = QStringLiteral("KG4");
+  if (key != kGuantanamo) return true;
+  const QStringView suffix = QStringView(home).sliced(kGuantanamo.size());
+  return suffix.size() == 2 && suffix[0].isLetter() && suffix[1].isLetter();
+}
+
 }  // namespace
 
 void PrefixMap::assign(const QList<PrefixRow>& rows) {
@@ -63,6 +73,12 @@ const PrefixRow* PrefixMap::findLongestKey(const QString& callsign) const {
   return nullptr;
 }
 
+const PrefixRow* PrefixMap::findHomeCallKey(const QString& home) const {
+  const PrefixRow* match = findLongestKey(home);
+  if (match == nullptr || keyHoldsForHomeCall(match->call, home)) return match;
+  return findLongestKey(home.left(match->call.size() - 1));
+}
+
 const PrefixRow* PrefixMap::findMatch(const QString& callsign) const {
   if (const auto known = matches_.constFind(callsign); known != matches_.constEnd()) {
     return *known;
@@ -82,12 +98,12 @@ const PrefixRow* PrefixMap::resolve(const QString& callsign) const {
   if (portable.designator) return findLongestKey(*portable.designator);
   if (portable.home.isEmpty()) return nullptr;
   if (portable.callArea) {
-    if (const PrefixRow* moved = findLongestKey(inCallArea(portable.home, *portable.callArea))) {
+    if (const PrefixRow* moved = findHomeCallKey(inCallArea(portable.home, *portable.callArea))) {
       return moved;
     }
   }
   if (const PrefixRow* exact = findWholeCall(portable.home)) return exact;
-  return findLongestKey(portable.home);
+  return findHomeCallKey(portable.home);
 }
 
 int PrefixMap::findCallsignDxccId(const QString& callsign) const {

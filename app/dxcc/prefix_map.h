@@ -11,9 +11,10 @@
 // beginning with "=" is one whole callsign; every other key is a prefix. A
 // callsign resolves, as loggers read the country file: to its own whole-call
 // key if it has one; at sea or in the air (/MM, /AM) to nothing; with a
-// portable designator (5B/G3RWF, K1ABC/KH6) to the designator's entity; with
+// portable designator (5B/G3RWF, F/ON4UN, K1ABC/KH6) to the designator's entity; with
 // a call-area digit (VE3ABC/1) to the call with its area changed, where the
-// table knows that; otherwise to the longest key that begins the callsign.
+// table knows that; otherwise to the longest key that begins the callsign
+// and holds for it (KG4 holds only for KG4 with two letters).
 class PrefixMap {
  public:
   // Replaces the whole map by `rows`. The first row of a key wins; each later
@@ -41,6 +42,8 @@ class PrefixMap {
   const PrefixRow* resolve(const QString& callsign) const;
   const PrefixRow* findWholeCall(const QString& callsign) const;
   const PrefixRow* findLongestKey(const QString& callsign) const;
+  // The longest key beginning a home call that holds for it.
+  const PrefixRow* findHomeCallKey(const QString& home) const;
 
   QList<PrefixRow> rows_;
   QHash<QString, qsizetype> indexByCall_;

@@ -60,9 +60,15 @@ TEST(PrefixMap, BuiltInTableResolvesCallsignsAsLoggersReadTheCountryFile) {
            {"VP2MAA", 96, "NA", 8, 11},    // Montserrat
            {"VP2VAA", 65, "NA", 8, 11},    // British Virgin Islands
            {"3DA0RU", 468, "AF", 38, 57},  // Eswatini, not DA0: Germany
-           {"KG4ABC", 105, "NA", 8, 11},   // Guantanamo Bay
-           {"KC4AAA", 13, "SA", 39, 74},   // Antarctica
-           {"RI1ANZ", 13, "SA", 39, 69},   //
+           // KG4 is Guantanamo Bay with two letters after the digit only.
+           {"KG4AB", 105, "NA", 8, 11},     //
+           {"KG4AB/P", 105, "NA", 8, 11},   //
+           {"KG4ABC", 291, "NA", 5, 8},     // US fourth call area
+           {"KG4W", 291, "NA", 5, 8},       //
+           {"KG4W/P", 291, "NA", 5, 8},     //
+           {"W1AW/KG4", 105, "NA", 8, 11},  // a designator is no home call
+           {"KC4AAA", 13, "SA", 39, 74},    // Antarctica
+           {"RI1ANZ", 13, "SA", 39, 69},    //
            // Whole-call keys.
            {"4U1ITU", 117, "EU", 14, 28},  // ITU HQ
            {"4U1UN", 289, "NA", 5, 8},     // United Nations HQ
@@ -73,10 +79,18 @@ TEST(PrefixMap, BuiltInTableResolvesCallsignsAsLoggersReadTheCountryFile) {
            {"KH6/K1ABC", 110, "OC", 31, 61},  //
            {"DL/W1AW", 230, "EU", 14, 28},    //
            {"PA/N8BJQ", 263, "EU", 14, 27},   //
+           {"F/ON4UN", 227, "EU", 14, 27},    // one-letter designators
+           {"I/G4BJM", 248, "EU", 15, 28},    //
+           {"G/DL1ABC", 223, "EU", 14, 27},   //
+           {"K/DL1ABC", 291, "NA", 5, 8},     //
+           {"F/ON4UN/P", 227, "EU", 14, 27},  //
+           {"ON4UN/F", 209, "EU", 14, 27},    // a letter after the call is a marker
            {"VE3ABC/1", 1, "NA", 5, 9},       // call area 1 of Canada
            {"W1AW/P", 291, "NA", 5, 8},       // no designators
            {"W1AW/M", 291, "NA", 5, 8},       //
            {"W1AW/QRP", 291, "NA", 5, 8},     //
+           {"G4BJM/AE", 223, "EU", 14, 27},   // licence-class marks
+           {"DL1ABC/AG", 230, "EU", 14, 28},  //
            {"G0GDA/70", 223, "EU", 14, 27},   //
            {"W1AW/MM", -1, "", none, none},   // at sea: no entity
            {"W1AW/AM", -1, "", none, none},   // in the air: no entity

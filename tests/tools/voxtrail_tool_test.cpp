@@ -55,8 +55,9 @@ TEST(VoxtrailTool, NormalizePrintsEachNormalisedCallsign) {
 }
 
 TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
-  const ProgramResult result = runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC",
-                                        "4X6TT", "K", "VP2EAA", "4U1ITU", "5B/G3RWF", "K1ABC/KH6"});
+  const ProgramResult result =
+      runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K", "VP2EAA",
+               "4U1ITU", "5B/G3RWF", "K1ABC/KH6", "KG4AB", "KG4ABC", "KG4W", "F/ON4UN"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, QStringLiteral("W1AW\t291\tNA\t5\t8\n"
                                        "VE2XYZ\t1\tNA\t5\t4\n"
@@ -68,7 +69,11 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
                                        "VP2EAA\t12\tNA\t8\t11\n"
                                        "4U1ITU\t117\tEU\t14\t28\n"
                                        "5B/G3RWF\t215\tAS\t20\t39\n"
-                                       "K1ABC/KH6\t110\tOC\t31\t61\n"));
+                                       "K1ABC/KH6\t110\tOC\t31\t61\n"
+                                       "KG4AB\t105\tNA\t8\t11\n"
+                                       "KG4ABC\t291\tNA\t5\t8\n"
+                                       "KG4W\t291\tNA\t5\t8\n"
+                                       "F/ON4UN\t227\tEU\t14\t27\n"));
   EXPECT_EQ(result.err, QString());
 }
 

@@ -18,6 +18,14 @@ QString prefixOf(const QString& call) {
   return call.left(digit + 1);
 }
 
+// A designator stands for the call's prefix; one without a number after its
+// letters gets a zero (PA gives PA0, 9A gives 9A0, F gives F0).
+QString designatorPrefix(const QString& designator) {
+  if (lastDigitAt(designator) > 0) return prefixOf(designator);
+  const qsizetype kept = designator[0].isDigit() ? 3 : 2;
+  return designator.left(kept) + u'0';
+}
+
 // The prefix's trailing digits replaced by the one call-area digit.
 QString inCallArea(const QString& prefix, QChar callArea) {
   qsizetype letters = prefix.size();
@@ -29,7 +37,7 @@ QString inCallArea(const QString& prefix, QChar callArea) {
 
 QString wpxPrefix(const QString& callsign) {
   const PortableCallsign portable = splitPortableCallsign(normalizeCallsign(callsign));
-  if (portable.designator) return prefixOf(*portable.designator);
+  if (portable.designator) return designatorPrefix(*portable.designator);
   if (portable.home.isEmpty()) return QString();
   const QString prefix = prefixOf(portable.home);
   return portable.callArea ? inCallArea(prefix, *portable.callArea) : prefix;
