@@ -32,19 +32,13 @@ class NumericScoreCalculator final : public ScoreCalculator {
  public:
   NumericScoreCalculator(QString stationCallsign, const DxccManager& dxccManager,
                          const NumericContestDefinition& definition)
-      : stationCallsign_(std::move(stationCallsign)),
+      : ScoreCalculator(logCheckPenaltiesOf(definition.id())),
+        stationCallsign_(std::move(stationCallsign)),
         dxccManager_(dxccManager),
         definition_(definition) {}
 
   bool allowsContactWith(const QString& callsign) const override {
     return definition_.allowsContact(callsign, dxccManager_, stationCallsign_);
-  }
-
-  CorrectnessType calculateCorrectness(const QsoTableData& qso) const override {
-    if (qso.callsign == qso.callsignCorrect && qso.exchange == qso.exchangeCorrect) {
-      return Correct{};
-    }
-    return Incorrect{};
   }
 
   ContactValue valueOf(const QsoTableData& qso) const override {
