@@ -30,11 +30,12 @@ class ContestDefinition {
 // contact times the multipliers the contacts bring.
 class NumericContestDefinition : public ContestDefinition {
  public:
-  // The points of one logged contact, from its logged callsign.
+  // The points one logged contact claims, from its logged callsign and exchange.
   virtual int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                         const QString& stationCallsign) const = 0;
-  // The multipliers one logged contact brings, as distinct keys ("dxcc-230",
-  // "zone-14", ...); the exchange counted is the one the caller really sent.
+  // The multipliers one logged contact claims, as distinct keys ("dxcc-230",
+  // "zone-14", ...), from its logged callsign and logged exchange. A callsign
+  // in no country (unknown, at sea or in the air) brings no country.
   virtual QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
                                      const QString& stationCallsign) const = 0;
   // Whether the station may work `workedCallsign` at all.
@@ -66,11 +67,11 @@ class CqWwSsbDefinition final : public NumericContestDefinition {
   QString exchangeLabel() const override { return QStringLiteral("59 Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
-  // 0 within the station's entity, 2 with another North American country, 1
-  // otherwise within its continent, 3 between continents.
+  // 0 within the station's country (DXCC or WAE), 2 with another North
+  // American country, 1 otherwise within its continent, 3 between continents.
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                 const QString& stationCallsign) const override;
-  // The CQ zone and the entity.
+  // The CQ zone and the country (DXCC entities and the WAE countries).
   QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
                              const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedCqZone; }

@@ -40,7 +40,8 @@ class ScoreCalculator {
   CorrectnessType calculateCorrectness(const QsoTableData& qso) const;
   // Whether the rules let the operator work this station at all.
   virtual bool allowsContactWith(const QString& callsign) const = 0;
-  // What one contact is worth if the rules allow it, from its logged callsign.
+  // What one contact claims if the rules allow it, from its logged callsign
+  // and logged exchange.
   virtual ContactValue valueOf(const QsoTableData& qso) const = 0;
 
  private:
