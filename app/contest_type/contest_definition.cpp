@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "contest_type/cq_ww_country.h"
+#include "contest_type/iaru_exchange_manager.h"
+#include "contest_type/numeric_exchange_manager.h"
 #include "contest_type/station_exchange_fields.h"
 #include "contest_type/station_place.h"
 #include "db/table/qso_table.h"
@@ -42,6 +44,11 @@ bool onOppositeSides(bool (*isOnSide)(int entity), const DxccManager& dxccManage
 
 }  // namespace
 
+std::shared_ptr<const ExchangeManager> NumericContestDefinition::createExchangeManager(
+    const DxccManager& dxccManager) const {
+  return std::make_shared<NumericExchangeManager>(receivedExchange(), dxccManager);
+}
+
 MyExchangePlan CqWpxDefinition::myExchangePlan(const DxccManager& /*dxccManager*/,
                                                const QString& /*stationCallsign*/) const {
   return serialNumberPlan();
@@ -53,7 +60,8 @@ MyExchangePlan CqWwSsbDefinition::myExchangePlan(const DxccManager& /*dxccManage
 }
 
 int CqWwSsbDefinition::pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                                 const QString& stationCallsign) const {
+                                 const QString& stationCallsign,
+                                 const QString& /*myExchange*/) const {
   // Unmatched callsigns compare as they are looked up: no country, no continent.
   if (cqWwCountryOf(dxccManager, qso.callsign) == cqWwCountryOf(dxccManager, stationCallsign)) {
     return 0;
@@ -80,7 +88,8 @@ MyExchangePlan ArrlDxDefinition::myExchangePlan(const DxccManager& dxccManager,
 }
 
 int ArrlDxDefinition::pointsFor(const QsoTableData& /*qso*/, const DxccManager& /*dxccManager*/,
-                                const QString& /*stationCallsign*/) const {
+                                const QString& /*stationCallsign*/,
+                                const QString& /*myExchange*/) const {
   return 3;
 }
 
@@ -107,14 +116,18 @@ MyExchangePlan IaruHfDefinition::myExchangePlan(const DxccManager& /*dxccManager
 }
 
 int IaruHfDefinition::pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                                const QString& stationCallsign) const {
+                                const QString& stationCallsign, const QString& myExchange) const {
   const bool headquarters = !isAllDigits(qso.exchange);
-  const std::optional<int> myZone = dxccManager.findCallsignItuZone(stationCallsign);
-  if (headquarters || (myZone && QString::number(*myZone) == qso.exchange)) return 1;
+  if (headquarters || qso.exchange == myExchange) return 1;
   return dxccManager.findCallSignContinent(qso.callsign) ==
                  dxccManager.findCallSignContinent(stationCallsign)
              ? 3
              : 5;
+}
+
+std::shared_ptr<const ExchangeManager> IaruHfDefinition::createExchangeManager(
+    const DxccManager& dxccManager) const {
+  return std::make_shared<IaruExchangeManager>(dxccManager);
 }
 
 QStringList IaruHfDefinition::multipliersFor(const QsoTableData& qso,
@@ -133,7 +146,8 @@ MyExchangePlan JidxSsbDefinition::myExchangePlan(const DxccManager& dxccManager,
 }
 
 int JidxSsbDefinition::pointsFor(const QsoTableData& /*qso*/, const DxccManager& /*dxccManager*/,
-                                 const QString& /*stationCallsign*/) const {
+                                 const QString& /*stationCallsign*/,
+                                 const QString& /*myExchange*/) const {
   return 1;
 }
 

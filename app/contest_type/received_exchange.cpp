@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "common/portable_callsign.h"
-#include "contest_type/iaru_societies.h"
 #include "contest_type/station_exchange.h"
 #include "dxcc/dxcc_manager.h"
 #include "training/session_random.h"
@@ -181,15 +180,6 @@ std::optional<QChar> japaneseCallArea(const QString& callsign) {
   return firstDigit(home.mid(lettersFrom));
 }
 
-// About one caller in twenty is his society's HQ station, fixed by the
-// callsign so that the exchange stream is not drawn from for it.
-bool isHeadquartersStation(const QString& callsign) {
-  constexpr quint32 kShare = 20;
-  quint32 hash = 2166136261U;
-  for (const QChar c : callsign) hash = (hash ^ c.unicode()) * 16777619U;
-  return hash % kShare == 0;
-}
-
 }  // namespace
 
 QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
@@ -204,12 +194,6 @@ QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
 
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager) {
-  if (isHeadquartersStation(callerCallsign.toUpper())) {
-    if (const std::optional<QString> society =
-            iaruSocietyOf(dxccManager.findCallsignDxccId(callerCallsign))) {
-      return *society;
-    }
-  }
   return receivedZone(
       random, callerCallsign, dxccManager, kUsItuZones,
       [](const DxccManager& dxcc, const QString& callsign) {

@@ -90,6 +90,8 @@ TEST(ContestScoring, EachContactEarnsTheContestsPointsAndMultipliers) {
       {"IARU-HF", "DL1ABC", "W1AW", "ARRL", kAllowed, 1, {"hq-ARRL"}},
       {"IARU-HF", "DL1ABC", "DA0HQ", "DARC", kAllowed, 1, {"hq-DARC"}},
       {"IARU-HF", "W1AW", "JA1ABC", "45", kAllowed, 5, {"zone-45"}},
+      {"IARU-HF", "DL1ABC", "K1ZZ", "AC", kAllowed, 1, {"hq-AC"}},
+      {"IARU-HF", "DL1ABC", "OE1ABC", "R1", kAllowed, 1, {"hq-R1"}},
       // JIDX: Japan works DX only and DX works Japan only; a DX station
       // multiplies prefectures, a Japanese one entities and CQ zones.
       {"JIDX-SSB", "DL1ABC", "JA1ABC", "10", kAllowed, 1, {"prefecture-10"}},
@@ -114,6 +116,21 @@ TEST(ContestScoring, EachContactEarnsTheContestsPointsAndMultipliers) {
     EXPECT_EQ(value.points, c.points);
     EXPECT_EQ(value.multipliers, c.multipliers);
   }
+}
+
+// IARU HF's own zone is the one the operator sends, as he set it or as his
+// callsign gives it, not the table's zone of his callsign.
+TEST(ContestScoring, IaruOwnZoneIsTheZoneTheOperatorSends) {
+  const auto rules =
+      createContestType(
+          ContestRegistry::byId(QStringLiteral("IARU-HF")), builtInDxcc(), QStringLiteral("W1AW"),
+          StationExchangeConfig().withValue(QStringLiteral("ituZone"), QStringLiteral("07")))
+          ->scoreCalculator();
+  EXPECT_EQ(rules->valueOf(loggedQso(1, QStringLiteral("W5ABC"), QStringLiteral("7"))).points, 1);
+  EXPECT_EQ(rules->valueOf(loggedQso(1, QStringLiteral("W1XYZ"), QStringLiteral("8"))).points, 3);
+  const auto defaulted = rulesOf("IARU-HF", "W1AW");
+  EXPECT_EQ(defaulted->valueOf(loggedQso(1, QStringLiteral("W1XYZ"), QStringLiteral("8"))).points,
+            1);
 }
 
 TEST(ContestScoring, ScoreIsPointsTimesDistinctMultipliersOverCountedContacts) {
