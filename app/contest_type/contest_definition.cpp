@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "contest_type/cq_ww_country.h"
+#include "contest_type/iaru_exchange_manager.h"
+#include "contest_type/numeric_exchange_manager.h"
 #include "contest_type/station_exchange_fields.h"
 #include "contest_type/station_place.h"
 #include "db/table/qso_table.h"
@@ -9,13 +12,23 @@
 
 namespace {
 
-QString entityKey(const DxccManager& dxccManager, const QString& callsign) {
-  return QStringLiteral("dxcc-") + QString::number(dxccManager.findCallsignDxccId(callsign));
-}
+// Multiplier keys of one contact; a key without a value (a callsign in no
+// country, an exchange not logged) is no multiplier.
+class MultiplierKeys {
+ public:
+  MultiplierKeys& add(const QString& kind, const QString& value) {
+    if (!value.isEmpty()) keys_.append(kind + value);
+    return *this;
+  }
+  MultiplierKeys& addEntity(const DxccManager& dxccManager, const QString& callsign) {
+    const int entity = dxccManager.findCallsignDxccId(callsign);
+    return add(QStringLiteral("dxcc-"), entity < 0 ? QString() : QString::number(entity));
+  }
+  QStringList keys() const { return keys_; }
 
-QString zoneKey(const QString& zone) {
-  return QStringLiteral("zone-") + zone;
-}
+ private:
+  QStringList keys_;
+};
 
 bool isAllDigits(const QString& text) {
   return !text.isEmpty() &&
@@ -31,6 +44,11 @@ bool onOppositeSides(bool (*isOnSide)(int entity), const DxccManager& dxccManage
 
 }  // namespace
 
+std::shared_ptr<const ExchangeManager> NumericContestDefinition::createExchangeManager(
+    const DxccManager& dxccManager) const {
+  return std::make_shared<NumericExchangeManager>(receivedExchange(), dxccManager);
+}
+
 MyExchangePlan CqWpxDefinition::myExchangePlan(const DxccManager& /*dxccManager*/,
                                                const QString& /*stationCallsign*/) const {
   return serialNumberPlan();
@@ -42,17 +60,23 @@ MyExchangePlan CqWwSsbDefinition::myExchangePlan(const DxccManager& /*dxccManage
 }
 
 int CqWwSsbDefinition::pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                                 const QString& stationCallsign) const {
-  // Unmatched callsigns compare as they are looked up: entity -1, no continent.
-  const StationPlace mine = placeOf(dxccManager, stationCallsign);
-  const StationPlace worked = placeOf(dxccManager, qso.callsign);
-  return worked.entity == mine.entity ? 0 : cqPointsBetweenCountries(mine, worked);
+                                 const QString& stationCallsign,
+                                 const QString& /*myExchange*/) const {
+  // Unmatched callsigns compare as they are looked up: no country, no continent.
+  if (cqWwCountryOf(dxccManager, qso.callsign) == cqWwCountryOf(dxccManager, stationCallsign)) {
+    return 0;
+  }
+  return cqPointsBetweenCountries(placeOf(dxccManager, stationCallsign),
+                                  placeOf(dxccManager, qso.callsign));
 }
 
 QStringList CqWwSsbDefinition::multipliersFor(const QsoTableData& qso,
                                               const DxccManager& dxccManager,
                                               const QString& /*stationCallsign*/) const {
-  return {zoneKey(qso.exchangeCorrect), entityKey(dxccManager, qso.callsign)};
+  return MultiplierKeys()
+      .add(QStringLiteral("zone-"), qso.exchange)
+      .add(QString(), cqWwCountryOf(dxccManager, qso.callsign))
+      .keys();
 }
 
 MyExchangePlan ArrlDxDefinition::myExchangePlan(const DxccManager& dxccManager,
@@ -64,7 +88,8 @@ MyExchangePlan ArrlDxDefinition::myExchangePlan(const DxccManager& dxccManager,
 }
 
 int ArrlDxDefinition::pointsFor(const QsoTableData& /*qso*/, const DxccManager& /*dxccManager*/,
-                                const QString& /*stationCallsign*/) const {
+                                const QString& /*stationCallsign*/,
+                                const QString& /*myExchange*/) const {
   return 3;
 }
 
@@ -72,10 +97,10 @@ QStringList ArrlDxDefinition::multipliersFor(const QsoTableData& qso,
                                              const DxccManager& dxccManager,
                                              const QString& stationCallsign) const {
   if (isWveDxcc(dxccManager.findCallsignDxccId(stationCallsign))) {
-    return {entityKey(dxccManager, qso.callsign)};
+    return MultiplierKeys().addEntity(dxccManager, qso.callsign).keys();
   }
-  if (isValidArrlStateProvince(qso.exchangeCorrect)) {
-    return {QStringLiteral("state-") + qso.exchangeCorrect};
+  if (isValidArrlStateProvince(qso.exchange)) {
+    return {QStringLiteral("state-") + qso.exchange.trimmed().toUpper()};
   }
   return {};
 }
@@ -91,21 +116,25 @@ MyExchangePlan IaruHfDefinition::myExchangePlan(const DxccManager& /*dxccManager
 }
 
 int IaruHfDefinition::pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                                const QString& stationCallsign) const {
-  const bool headquarters = !isAllDigits(qso.exchangeCorrect);
-  const std::optional<int> myZone = dxccManager.findCallsignItuZone(stationCallsign);
-  if (headquarters || (myZone && QString::number(*myZone) == qso.exchangeCorrect)) return 1;
+                                const QString& stationCallsign, const QString& myExchange) const {
+  const bool headquarters = !isAllDigits(qso.exchange);
+  if (headquarters || qso.exchange == myExchange) return 1;
   return dxccManager.findCallSignContinent(qso.callsign) ==
                  dxccManager.findCallSignContinent(stationCallsign)
              ? 3
              : 5;
 }
 
+std::shared_ptr<const ExchangeManager> IaruHfDefinition::createExchangeManager(
+    const DxccManager& dxccManager) const {
+  return std::make_shared<IaruExchangeManager>(dxccManager);
+}
+
 QStringList IaruHfDefinition::multipliersFor(const QsoTableData& qso,
                                              const DxccManager& /*dxccManager*/,
                                              const QString& /*stationCallsign*/) const {
-  if (isAllDigits(qso.exchangeCorrect)) return {zoneKey(qso.exchangeCorrect)};
-  return {QStringLiteral("hq-") + qso.exchangeCorrect};
+  const QString kind = isAllDigits(qso.exchange) ? QStringLiteral("zone-") : QStringLiteral("hq-");
+  return MultiplierKeys().add(kind, qso.exchange).keys();
 }
 
 MyExchangePlan JidxSsbDefinition::myExchangePlan(const DxccManager& dxccManager,
@@ -117,7 +146,8 @@ MyExchangePlan JidxSsbDefinition::myExchangePlan(const DxccManager& dxccManager,
 }
 
 int JidxSsbDefinition::pointsFor(const QsoTableData& /*qso*/, const DxccManager& /*dxccManager*/,
-                                 const QString& /*stationCallsign*/) const {
+                                 const QString& /*stationCallsign*/,
+                                 const QString& /*myExchange*/) const {
   return 1;
 }
 
@@ -125,9 +155,12 @@ QStringList JidxSsbDefinition::multipliersFor(const QsoTableData& qso,
                                               const DxccManager& dxccManager,
                                               const QString& stationCallsign) const {
   if (isJapanDxcc(dxccManager.findCallsignDxccId(stationCallsign))) {
-    return {entityKey(dxccManager, qso.callsign), zoneKey(qso.exchangeCorrect)};
+    return MultiplierKeys()
+        .addEntity(dxccManager, qso.callsign)
+        .add(QStringLiteral("zone-"), qso.exchange)
+        .keys();
   }
-  return {QStringLiteral("prefecture-") + qso.exchangeCorrect};
+  return MultiplierKeys().add(QStringLiteral("prefecture-"), qso.exchange).keys();
 }
 
 bool JidxSsbDefinition::allowsContact(const QString& workedCallsign, const DxccManager& dxccManager,

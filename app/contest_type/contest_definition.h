@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "contest_type/received_exchange.h"
 #include "contest_type/station_exchange.h"
 
 class DxccManager;
+class ExchangeManager;
 struct QsoTableData;
 
 // One supported contest: its identity, the texts shown for it and the plan of
@@ -30,11 +32,13 @@ class ContestDefinition {
 // contact times the multipliers the contacts bring.
 class NumericContestDefinition : public ContestDefinition {
  public:
-  // The points of one logged contact, from its logged callsign.
+  // The points one logged contact claims, from its logged callsign and exchange.
+  // `myExchange` is what the operator sends, as it would be logged.
   virtual int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                        const QString& stationCallsign) const = 0;
-  // The multipliers one logged contact brings, as distinct keys ("dxcc-230",
-  // "zone-14", ...); the exchange counted is the one the caller really sent.
+                        const QString& stationCallsign, const QString& myExchange) const = 0;
+  // The multipliers one logged contact claims, as distinct keys ("dxcc-230",
+  // "zone-14", ...), from its logged callsign and logged exchange. A callsign
+  // in no country (unknown, at sea or in the air) brings no country.
   virtual QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
                                      const QString& stationCallsign) const = 0;
   // Whether the station may work `workedCallsign` at all.
@@ -44,6 +48,10 @@ class NumericContestDefinition : public ContestDefinition {
   }
   // What the simulated callers send.
   virtual ReceivedExchangeGenerator receivedExchange() const = 0;
+  // The run's exchanges; by default callers send what receivedExchange() makes.
+  // `dxccManager` must outlive the result.
+  virtual std::shared_ptr<const ExchangeManager> createExchangeManager(
+      const DxccManager& dxccManager) const;
   // The one character class a typed exchange character must match.
   virtual QString allowedExchangeCharacters() const { return QStringLiteral("[0-9]"); }
   // The width to which all-digit exchanges are zero-padded when spoken.
@@ -66,11 +74,11 @@ class CqWwSsbDefinition final : public NumericContestDefinition {
   QString exchangeLabel() const override { return QStringLiteral("59 Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
-  // 0 within the station's entity, 2 with another North American country, 1
-  // otherwise within its continent, 3 between continents.
+  // 0 within the station's country (DXCC or WAE), 2 with another North
+  // American country, 1 otherwise within its continent, 3 between continents.
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                const QString& stationCallsign) const override;
-  // The CQ zone and the entity.
+                const QString& stationCallsign, const QString& myExchange) const override;
+  // The CQ zone and the country (DXCC entities and the WAE countries).
   QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
                              const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedCqZone; }
@@ -87,7 +95,7 @@ class ArrlDxDefinition final : public NumericContestDefinition {
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                const QString& stationCallsign) const override;
+                const QString& stationCallsign, const QString& myExchange) const override;
   // A DX station's multipliers are the states (the 48 contiguous ones and
   // DC) and provinces; a W/VE station's the entities. Power is no multiplier.
   QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
@@ -108,15 +116,18 @@ class IaruHfDefinition final : public NumericContestDefinition {
   QString exchangeLabel() const override { return QStringLiteral("59 ITU Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
-  // 1 within the station's ITU zone or with a society's HQ station, 3
-  // otherwise within its continent, 5 between continents.
+  // 1 with a station in the zone the operator sends or with an HQ or official
+  // station, 3 otherwise within his continent, 5 between continents.
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                const QString& stationCallsign) const override;
-  // The ITU zone, or the HQ station's society.
+                const QString& stationCallsign, const QString& myExchange) const override;
+  // The ITU zone, or the abbreviation an HQ or official station sends.
   QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
                              const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedItuZone; }
-  // HQ stations send their society's abbreviation.
+  // One HQ station per society and a few official stations send abbreviations.
+  std::shared_ptr<const ExchangeManager> createExchangeManager(
+      const DxccManager& dxccManager) const override;
+  // HQ and official stations send abbreviations.
   QString allowedExchangeCharacters() const override { return QStringLiteral("[0-9A-Za-z]"); }
 };
 
@@ -129,7 +140,7 @@ class JidxSsbDefinition final : public NumericContestDefinition {
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
-                const QString& stationCallsign) const override;
+                const QString& stationCallsign, const QString& myExchange) const override;
   // A DX station's multipliers are the prefectures; a Japanese station's the
   // entities and the CQ zones.
   QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,

@@ -14,7 +14,8 @@ std::shared_ptr<const ContestType> createContestType(
   }
   constexpr int kSerialNumberSpeechWidth = 3;
   return std::make_shared<CqWpxContestType>(
-      std::make_shared<WpxScoreCalculator>(dxccManager, stationCallsign),
+      std::make_shared<WpxScoreCalculator>(dxccManager, stationCallsign,
+                                           logCheckPenaltiesOf(definition.id())),
       StationExchangeBuilder(serialNumberPlan(), stationExchangeConfig, stationCallsign,
                              dxccManager, kSerialNumberSpeechWidth));
 }

@@ -14,10 +14,10 @@ struct Incorrect {
   friend bool operator==(const Incorrect&, const Incorrect&) = default;
 };
 
-// The callsign was logged wrongly, a fault that costs more than a lost contact.
+// Something was logged wrongly, a fault the contest's log checker punishes
+// beyond the lost contact: `weight` more times the contact's QSO points.
 struct Penalty {
-  static constexpr int kWeight = 2;
-  int weight = kWeight;
+  int weight = 0;
 
   friend bool operator==(const Penalty&, const Penalty&) = default;
 };

@@ -8,31 +8,15 @@
 
 namespace {
 
-class NumericExchangeManager final : public ExchangeManager {
- public:
-  NumericExchangeManager(ReceivedExchangeGenerator generator, const DxccManager& dxccManager)
-      : generator_(generator), dxccManager_(dxccManager) {}
-
-  QString generateExchange(SessionRandom& random, const QString& callerCallsign) const override {
-    return generator_(random, callerCallsign, dxccManager_);
-  }
-
-  // Letters stay as typed.
-  QString processExchange(const QString& exchange) const override {
-    return removeLeadingZeros(exchange);
-  }
-
- private:
-  ReceivedExchangeGenerator generator_;
-  const DxccManager& dxccManager_;
-};
-
 // Points and multipliers by the definition's rules.
 class NumericScoreCalculator final : public ScoreCalculator {
  public:
-  NumericScoreCalculator(QString stationCallsign, const DxccManager& dxccManager,
-                         const NumericContestDefinition& definition)
-      : stationCallsign_(std::move(stationCallsign)),
+  // `myExchange`: what the operator sends, as logged.
+  NumericScoreCalculator(QString stationCallsign, QString myExchange,
+                         const DxccManager& dxccManager, const NumericContestDefinition& definition)
+      : ScoreCalculator(logCheckPenaltiesOf(definition.id())),
+        stationCallsign_(std::move(stationCallsign)),
+        myExchange_(std::move(myExchange)),
         dxccManager_(dxccManager),
         definition_(definition) {}
 
@@ -40,20 +24,14 @@ class NumericScoreCalculator final : public ScoreCalculator {
     return definition_.allowsContact(callsign, dxccManager_, stationCallsign_);
   }
 
-  CorrectnessType calculateCorrectness(const QsoTableData& qso) const override {
-    if (qso.callsign == qso.callsignCorrect && qso.exchange == qso.exchangeCorrect) {
-      return Correct{};
-    }
-    return Incorrect{};
-  }
-
   ContactValue valueOf(const QsoTableData& qso) const override {
-    return {definition_.pointsFor(qso, dxccManager_, stationCallsign_),
+    return {definition_.pointsFor(qso, dxccManager_, stationCallsign_, myExchange_),
             definition_.multipliersFor(qso, dxccManager_, stationCallsign_)};
   }
 
  private:
   QString stationCallsign_;
+  QString myExchange_;
   const DxccManager& dxccManager_;
   const NumericContestDefinition& definition_;
 };
@@ -95,11 +73,14 @@ class NumericContestType final : public ContestType {
 std::shared_ptr<const ContestType> createNumericContestType(
     const NumericContestDefinition& definition, const DxccManager& dxccManager,
     const QString& stationCallsign, const StationExchangeConfig& stationExchangeConfig) {
+  StationExchangeBuilder builder(definition.myExchangePlan(dxccManager, stationCallsign),
+                                 stationExchangeConfig, stationCallsign, dxccManager,
+                                 definition.exchangeSpeechWidth());
+  QString myExchange = removeLeadingZeros(builder.buildMyExchange(1));
   return std::make_shared<NumericContestType>(
-      std::make_shared<NumericExchangeManager>(definition.receivedExchange(), dxccManager),
+      definition.createExchangeManager(dxccManager),
       QRegularExpression(definition.allowedExchangeCharacters()),
-      std::make_shared<NumericScoreCalculator>(stationCallsign, dxccManager, definition),
-      StationExchangeBuilder(definition.myExchangePlan(dxccManager, stationCallsign),
-                             stationExchangeConfig, stationCallsign, dxccManager,
-                             definition.exchangeSpeechWidth()));
+      std::make_shared<NumericScoreCalculator>(stationCallsign, std::move(myExchange), dxccManager,
+                                               definition),
+      std::move(builder));
 }

@@ -8,7 +8,6 @@
 
 #include "common/normalize_callsign.h"
 #include "common/portable_callsign.h"
-#include "contest_type/iaru_societies.h"
 #include "contest_type/station_exchange.h"
 #include "dxcc/dxcc_manager.h"
 #include "training/session_random.h"
@@ -209,15 +208,6 @@ std::optional<int> islandPrefecture(int dxccId) {
   return std::nullopt;
 }
 
-// About one caller in twenty is his society's HQ station, fixed by the
-// callsign so that the exchange stream is not drawn from for it.
-bool isHeadquartersStation(const QString& callsign) {
-  constexpr quint32 kShare = 20;
-  quint32 hash = 2166136261U;
-  for (const QChar c : callsign) hash = (hash ^ c.unicode()) * 16777619U;
-  return hash % kShare == 0;
-}
-
 }  // namespace
 
 QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
@@ -232,12 +222,6 @@ QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
 
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager) {
-  if (isHeadquartersStation(callerCallsign.toUpper())) {
-    if (const std::optional<QString> society =
-            iaruSocietyOf(dxccManager.findCallsignDxccId(callerCallsign))) {
-      return *society;
-    }
-  }
   return receivedZone(
       random, callerCallsign, dxccManager, kUsItuZones,
       [](const DxccManager& dxcc, const QString& callsign) {

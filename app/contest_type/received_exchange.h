@@ -22,8 +22,7 @@ using ReceivedExchangeGenerator = QString (*)(SessionRandom& random, const QStri
 // CQ zone: by US call area, else from the table, else one draw of 1 to 40.
 QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
                        const DxccManager& dxccManager);
-// ITU zone: by US call area, else from the table, else one draw of 1 to 90. A
-// society's HQ station sends the society's abbreviation instead, with no draw.
+// ITU zone: by US call area, else from the table, else one draw of 1 to 90.
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager);
 // A state of the call area (US), a province (Canada; fixed by some prefixes

@@ -30,6 +30,16 @@ struct Tally {
 
 }  // namespace
 
+CorrectnessType ScoreCalculator::calculateCorrectness(const QsoTableData& qso) const {
+  const auto fault = [](int penalty) -> CorrectnessType {
+    if (penalty > 0) return Penalty{penalty};
+    return Incorrect{};
+  };
+  if (qso.callsign != qso.callsignCorrect) return fault(penalties_.wrongCallsign);
+  if (qso.exchange != qso.exchangeCorrect) return fault(penalties_.wrongExchange);
+  return Correct{};
+}
+
 QList<QsoTableData> ScoreCalculator::countedQsos(const QList<QsoTableData>& qsos) const {
   QList<QsoTableData> counted = uniqueQsos(qsos);
   counted.removeIf([this](const QsoTableData& qso) { return !allowsContactWith(qso.callsign); });

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "contest_type/correctness_type.h"
+#include "contest_type/log_check_penalties.h"
 #include "run_data/score_data.h"
 
 struct QsoTableData;
@@ -20,6 +21,7 @@ struct ContactValue {
 // rules do not allow counts for nothing.
 class ScoreCalculator {
  public:
+  explicit ScoreCalculator(LogCheckPenalties penalties = {}) : penalties_(penalties) {}
   virtual ~ScoreCalculator() = default;
 
   // The score as claimed: every counted contact with what was logged, right
@@ -32,10 +34,16 @@ class ScoreCalculator {
   // The contacts that count: the first with each station, if the rules allow it.
   QList<QsoTableData> countedQsos(const QList<QsoTableData>& qsos) const;
 
-  // The verdict on one contact, comparing what was logged with what was sent.
-  virtual CorrectnessType calculateCorrectness(const QsoTableData& qso) const = 0;
+  // The verdict on one contact, comparing what was logged with what was sent
+  // exactly: a wrong callsign is judged before a wrong exchange, and either
+  // is a Penalty where the contest's log checker gives one.
+  CorrectnessType calculateCorrectness(const QsoTableData& qso) const;
   // Whether the rules let the operator work this station at all.
   virtual bool allowsContactWith(const QString& callsign) const = 0;
-  // What one contact is worth if the rules allow it, from its logged callsign.
+  // What one contact claims if the rules allow it, from its logged callsign
+  // and logged exchange.
   virtual ContactValue valueOf(const QsoTableData& qso) const = 0;
+
+ private:
+  LogCheckPenalties penalties_;
 };

@@ -76,15 +76,15 @@ TEST_F(ScoreManagerTest, ADuplicateChangesNothingButIsStillPublished) {
 }
 
 // Operator DL1ABC: K1ABC 3 points, DL2XYZ 1, JA1AAA 3; three prefixes.
-TEST_F(ScoreManagerTest, AWrongCallsignCostsTwiceItsOwnQsoPointsBeforeMultiplying) {
+TEST_F(ScoreManagerTest, AWrongCallsignCostsItsOwnQsoPointsOnceMoreBeforeMultiplying) {
   log("K1ABC", "K1ABC");
   log("DL2XYZ", "DL2XYZ");
   log("JA1AAA", "JA1AAA");
   EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * 7, 7}));
-  // VK2ABD would be worth 3 points: 6 are taken off the QSO points, and its
-  // prefix VK2 is no multiplier.
+  // VK2ABD would be worth 3 points: it earns none, 3 more are taken off the
+  // QSO points, and its prefix VK2 is no multiplier.
   log("VK2ABD", "VK2ABC");
-  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6), 7 - 6}));
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 3), 7 - 3}));
   EXPECT_EQ(scores_.rawScore(), (ScoreData{4, 4, 4 * 10, 10}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(ScoreManagerTest, TheVerifiedScoreDoesNotDependOnWhenTheMistakeWasMade) {
   log("K1ABC", "K1ABC");
   log("JA1AAA", "JA1AAA");
   log("DL2XYZ", "DL2XYZ");
-  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 6), 7 - 6}));
+  EXPECT_EQ(scores_.verifiedScore(), (ScoreData{3, 3, 3 * (7 - 3), 7 - 3}));
 }
 
 TEST_F(ScoreManagerTest, PenaltiesNeverTakeTheQsoPointsBelowZero) {
@@ -104,7 +104,7 @@ TEST_F(ScoreManagerTest, PenaltiesNeverTakeTheQsoPointsBelowZero) {
   EXPECT_EQ(scores_.verifiedScore(), (ScoreData{1, 1, 0}));
 }
 
-// A late miscopy in a long run costs about two contacts' points times the
+// A late miscopy in a long run costs one more contact's points times the
 // multipliers, not twice what it added to the raw score with its new prefix.
 TEST_F(ScoreManagerTest, ALateMiscopyCostsItsPenaltyNotTheRawGainTwice) {
   for (int n = 0; n < 60; ++n) {
@@ -115,5 +115,5 @@ TEST_F(ScoreManagerTest, ALateMiscopyCostsItsPenaltyNotTheRawGainTwice) {
   log("VK2ABD", "VK2ABC");
   EXPECT_EQ(scores_.verifiedScore(),
             before.copyWith(std::nullopt, std::nullopt,
-                            before.multiplierCount * (before.points - 6), before.points - 6));
+                            before.multiplierCount * (before.points - 3), before.points - 3));
 }

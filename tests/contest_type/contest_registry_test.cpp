@@ -137,7 +137,7 @@ TEST(ContestDefinition, PointsForAContactComeFromBothCallsignsPlaces) {
   for (const auto& c : cases) {
     EXPECT_EQ(numericDefinition(c.contestId)
                   .pointsFor(loggedQso(1, c.workedCallsign, QStringLiteral("5")), builtInDxcc(),
-                             c.stationCallsign),
+                             c.stationCallsign, QStringLiteral("28")),
               c.points)
         << c.contestId << ' ' << c.stationCallsign.toStdString() << " works "
         << c.workedCallsign.toStdString();

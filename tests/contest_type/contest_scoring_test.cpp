@@ -54,6 +54,21 @@ TEST(ContestScoring, EachContactEarnsTheContestsPointsAndMultipliers) {
       {"CQ-WW-SSB", "W1AW", "DL1ABC", "14", kAllowed, 3, {"zone-14", "dxcc-230"}},
       {"CQ-WW-SSB", "DL1ABC", "F5ABC", "14", kAllowed, 1, {"zone-14", "dxcc-227"}},
       {"CQ-WW-SSB", "DL1ABC", "DK2XY", "14", kAllowed, 0, {"zone-14", "dxcc-230"}},
+      // CQ WW countries are the DXCC entities and the WAE countries: Italy and
+      // Sicily are two countries, as are Turkey and European Turkey.
+      {"CQ-WW-SSB", "I2ABC", "IT9ABC", "15", kAllowed, 1, {"zone-15", "wae-IT9"}},
+      {"CQ-WW-SSB", "IT9ABC", "IW9XYZ/P", "15", kAllowed, 0, {"zone-15", "wae-IT9"}},
+      {"CQ-WW-SSB", "IT9ABC", "I2ABC", "15", kAllowed, 1, {"zone-15", "dxcc-248"}},
+      {"CQ-WW-SSB", "DL1ABC", "IH9ABC", "33", kAllowed, 3, {"zone-33", "wae-IG9"}},
+      {"CQ-WW-SSB", "DL1ABC", "TA1ABC", "20", kAllowed, 1, {"zone-20", "wae-TA1"}},
+      {"CQ-WW-SSB", "TA1ABC", "TA2ABC", "20", kAllowed, 3, {"zone-20", "dxcc-390"}},
+      {"CQ-WW-SSB", "GM4ABC", "GM3ZET", "14", kAllowed, 1, {"zone-14", "wae-GM/s"}},
+      {"CQ-WW-SSB", "DL1ABC", "JW0BEA", "40", kAllowed, 1, {"zone-40", "wae-JW/b"}},
+      {"CQ-WW-SSB", "DL1ABC", "JW5XYZ", "40", kAllowed, 1, {"zone-40", "dxcc-259"}},
+      {"CQ-WW-SSB", "OE1ABC", "4U1VIC", "15", kAllowed, 1, {"zone-15", "wae-4U1V"}},
+      // A callsign in no country, unknown or at sea, brings its zone only.
+      {"CQ-WW-SSB", "DL1ABC", "Q1ABC", "7", kAllowed, 3, {"zone-7"}},
+      {"CQ-WW-SSB", "DL1ABC", "DL2ABC/MM", "14", kAllowed, 3, {"zone-14"}},
       // ARRL DX: W/VE works DX only and DX works W/VE only, 3 points; a DX
       // station multiplies states and provinces, a W/VE station entities.
       {"ARRL-DX", "DL1ABC", "W1AW", "MA", kAllowed, 3, {"state-MA"}},
@@ -65,6 +80,8 @@ TEST(ContestScoring, EachContactEarnsTheContestsPointsAndMultipliers) {
       {"ARRL-DX", "W1AW", "KH6ABC", "100", kAllowed, 3, {"dxcc-110"}},
       {"ARRL-DX", "W1AW", "VE3ABC", "ON", kNotAllowed, 3, {"dxcc-1"}},
       {"ARRL-DX", "VE3ABC", "K6ABC", "CA", kNotAllowed, 3, {"dxcc-291"}},
+      {"ARRL-DX", "W1AW", "DL1ABC/MM", "100", kAllowed, 3, {}},
+      {"ARRL-DX", "DL1ABC", "W1AW", "ma", kAllowed, 3, {"state-MA"}},
       // IARU HF: 1 within one's ITU zone or with an HQ station, 3 within the
       // continent, 5 between continents; ITU zones and HQ stations multiply.
       {"IARU-HF", "DL1ABC", "DK2XY", "28", kAllowed, 1, {"zone-28"}},
@@ -73,12 +90,15 @@ TEST(ContestScoring, EachContactEarnsTheContestsPointsAndMultipliers) {
       {"IARU-HF", "DL1ABC", "W1AW", "ARRL", kAllowed, 1, {"hq-ARRL"}},
       {"IARU-HF", "DL1ABC", "DA0HQ", "DARC", kAllowed, 1, {"hq-DARC"}},
       {"IARU-HF", "W1AW", "JA1ABC", "45", kAllowed, 5, {"zone-45"}},
+      {"IARU-HF", "DL1ABC", "K1ZZ", "AC", kAllowed, 1, {"hq-AC"}},
+      {"IARU-HF", "DL1ABC", "OE1ABC", "R1", kAllowed, 1, {"hq-R1"}},
       // JIDX: Japan works DX only and DX works Japan only; a DX station
       // multiplies prefectures, a Japanese one entities and CQ zones.
       {"JIDX-SSB", "DL1ABC", "JA1ABC", "10", kAllowed, 1, {"prefecture-10"}},
       {"JIDX-SSB", "W1AW", "JD1ABC", "48", kAllowed, 1, {"prefecture-48"}},
       {"JIDX-SSB", "DL1ABC", "W1AW", "5", kNotAllowed, 1, {"prefecture-5"}},
       {"JIDX-SSB", "JA1ABC", "DL1ABC", "14", kAllowed, 1, {"dxcc-230", "zone-14"}},
+      {"JIDX-SSB", "JA1ABC", "Q1ABC", "7", kAllowed, 1, {"zone-7"}},
       {"JIDX-SSB", "JA1ABC", "JA2XYZ", "18", kNotAllowed, 1, {"dxcc-339", "zone-18"}},
       {"JIDX-SSB", "JA1ABC", "JD1ABC", "48", kNotAllowed, 1, {"dxcc-192", "zone-48"}},
   };
@@ -98,10 +118,25 @@ TEST(ContestScoring, EachContactEarnsTheContestsPointsAndMultipliers) {
   }
 }
 
+// IARU HF's own zone is the one the operator sends, as he set it or as his
+// callsign gives it, not the table's zone of his callsign.
+TEST(ContestScoring, IaruOwnZoneIsTheZoneTheOperatorSends) {
+  const auto rules =
+      createContestType(
+          ContestRegistry::byId(QStringLiteral("IARU-HF")), builtInDxcc(), QStringLiteral("W1AW"),
+          StationExchangeConfig().withValue(QStringLiteral("ituZone"), QStringLiteral("07")))
+          ->scoreCalculator();
+  EXPECT_EQ(rules->valueOf(loggedQso(1, QStringLiteral("W5ABC"), QStringLiteral("7"))).points, 1);
+  EXPECT_EQ(rules->valueOf(loggedQso(1, QStringLiteral("W1XYZ"), QStringLiteral("8"))).points, 3);
+  const auto defaulted = rulesOf("IARU-HF", "W1AW");
+  EXPECT_EQ(defaulted->valueOf(loggedQso(1, QStringLiteral("W1XYZ"), QStringLiteral("8"))).points,
+            1);
+}
+
 TEST(ContestScoring, ScoreIsPointsTimesDistinctMultipliersOverCountedContacts) {
   // Operator W1AW in CQ WW. The repeat of K6ABC does not count; Q1ABC is
-  // unknown to the table and adds the entity key for -1. Zones count as the
-  // callers sent them, whatever was logged.
+  // unknown to the table and brings no country. Zones count as logged: DL1ABC
+  // sent 14, the operator typed 15, and the log claims zone 15.
   const QList<QsoTableData> qsos = {
       loggedQso(1, QStringLiteral("K6ABC"), QStringLiteral("3")),
       loggedQso(2, QStringLiteral("DL1ABC"), QStringLiteral("15"), QString(), QStringLiteral("14")),
@@ -110,9 +145,9 @@ TEST(ContestScoring, ScoreIsPointsTimesDistinctMultipliersOverCountedContacts) {
       loggedQso(5, QStringLiteral("Q1ABC"), QStringLiteral("7")),
       loggedQso(6, QStringLiteral("W9XYZ"), QStringLiteral("4")),
   };
-  // dxcc-291, -230, -1, --1 and zone-3, -14, -4, -7: 8 multipliers.
+  // dxcc-291, -230, -1 and zone-3, -15, -4, -7: 7 multipliers.
   EXPECT_EQ(rulesOf("CQ-WW-SSB", "W1AW")->calculateScore(qsos),
-            (ScoreData{5, 8, 8 * (0 + 3 + 2 + 3 + 0), 0 + 3 + 2 + 3 + 0}));
+            (ScoreData{5, 7, 7 * (0 + 3 + 2 + 3 + 0), 0 + 3 + 2 + 3 + 0}));
   EXPECT_EQ(rulesOf("CQ-WW-SSB", "W1AW")->calculateScore({}), ScoreData{});
 
   // CQ WPX, operator in Europe: W1, K1 and DL1 give 3 multipliers, 3 + 3 + 1 points.

@@ -126,36 +126,37 @@ TEST(ContestType, BuildsAndSpeaksTheOperatorsExchangeWithTheContestsWidths) {
   }
 }
 
-TEST(Correctness, WpxPenalisesAWrongCallsignAndNumericContestsDoNot) {
+// Each contest's log checker: a wrong callsign and a wrong exchange lose the
+// contact, and cost the contact's points again as many times as the contest's
+// published checking rules say.
+TEST(Correctness, EachContestJudgesAWrongCallsignAndAWrongExchangeAsItsLogCheckerDoes) {
   const QString call = QStringLiteral("K1ABC");
   const QString other = QStringLiteral("K1ABD");
   const QString sent = QStringLiteral("13");
   const struct {
     const char* contestId;
-    QsoTableData qso;
-    CorrectnessType verdict;
+    CorrectnessType wrongCallsign;
+    CorrectnessType wrongExchange;
   } cases[] = {
-      {"CQ-WPX", loggedQso(1, call, sent), Correct{}},
-      {"CQ-WPX", loggedQso(1, call, QStringLiteral("12"), call, sent), Incorrect{}},
-      {"CQ-WPX", loggedQso(1, other, sent, call, sent), Penalty{2}},
-      {"CQ-WPX", loggedQso(1, other, QStringLiteral("12"), call, sent), Penalty{2}},
-      {"CQ-WPX", loggedQso(1, QStringLiteral("k1abc"), sent, call, sent), Penalty{2}},
-      {"CQ-WW-SSB", loggedQso(1, call, sent), Correct{}},
-      {"CQ-WW-SSB", loggedQso(1, call, QStringLiteral("12"), call, sent), Incorrect{}},
-      {"CQ-WW-SSB", loggedQso(1, other, sent, call, sent), Incorrect{}},
-      {"ARRL-DX", loggedQso(1, QStringLiteral("k1abc"), sent, call, sent), Incorrect{}},
-      {"ARRL-DX", loggedQso(1, call, QStringLiteral("ma"), call, QStringLiteral("MA")),
-       Incorrect{}},
-      {"IARU-HF", loggedQso(1, call, QStringLiteral(" 13"), call, sent), Incorrect{}},
-      {"JIDX-SSB", loggedQso(1, call, sent), Correct{}},
+      {"CQ-WPX", Penalty{1}, Incorrect{}},    {"CQ-WW-SSB", Penalty{2}, Incorrect{}},
+      {"ARRL-DX", Penalty{1}, Penalty{1}},    {"IARU-HF", Penalty{1}, Incorrect{}},
+      {"JIDX-SSB", Incorrect{}, Incorrect{}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(contestType(c.contestId, QStringLiteral("W1AW"))
-                  ->scoreCalculator()
-                  ->calculateCorrectness(c.qso),
-              c.verdict)
-        << c.contestId << ' ' << c.qso.callsign.toStdString() << ' '
-        << c.qso.exchange.toStdString();
+    SCOPED_TRACE(c.contestId);
+    const auto rules = contestType(c.contestId, QStringLiteral("W1AW"))->scoreCalculator();
+    EXPECT_EQ(rules->calculateCorrectness(loggedQso(1, call, sent)), CorrectnessType(Correct{}));
+    EXPECT_EQ(rules->calculateCorrectness(loggedQso(1, other, sent, call, sent)), c.wrongCallsign);
+    // The callsign is judged first, whatever the exchange.
+    EXPECT_EQ(rules->calculateCorrectness(loggedQso(1, other, QStringLiteral("12"), call, sent)),
+              c.wrongCallsign);
+    // Texts compare exactly: case and blanks count.
+    EXPECT_EQ(rules->calculateCorrectness(loggedQso(1, QStringLiteral("k1abc"), sent, call, sent)),
+              c.wrongCallsign);
+    EXPECT_EQ(rules->calculateCorrectness(loggedQso(1, call, QStringLiteral("12"), call, sent)),
+              c.wrongExchange);
+    EXPECT_EQ(rules->calculateCorrectness(loggedQso(1, call, QStringLiteral(" 13"), call, sent)),
+              c.wrongExchange);
   }
 }
 

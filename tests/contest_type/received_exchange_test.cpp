@@ -62,7 +62,7 @@ TEST(ReceivedExchange, GivesTheExchangeOfTheCallersPlaceWithTheSpecifiedDraws) {
       {"itu zone", receivedItuZone, QStringLiteral("K6ABC"), 0, {QStringLiteral("6")}},
       {"itu zone", receivedItuZone, QStringLiteral("W1XYZ"), 0, {QStringLiteral("8")}},
       {"itu zone", receivedItuZone, QStringLiteral("W9ABC"), 0, {QStringLiteral("8")}},
-      {"itu zone", receivedItuZone, QStringLiteral("W9XYZ"), 0, {QStringLiteral("ARRL")}},  // HQ
+      {"itu zone", receivedItuZone, QStringLiteral("W9XYZ"), 0, {QStringLiteral("8")}},
       {"itu zone", receivedItuZone, QStringLiteral("G4ABC"), 0, {QStringLiteral("27")}},
       {"itu zone", receivedItuZone, QStringLiteral("Q1ABC"), 90, numbers(1, 90)},
       {"itu zone", receivedItuZone, QStringLiteral("WA1AW/0"), 0, {QStringLiteral("7")}},
@@ -145,36 +145,6 @@ TEST(JidxPrefecturesFor, ListsThePrefecturesOfTheCallArea) {
     all.append(n);
   }
   EXPECT_EQ(jidxPrefecturesFor(QStringLiteral("JAABC")), all);
-}
-
-// About one caller in twenty is his society's HQ station; which one depends
-// only on the callsign, so the exchange stream is never drawn from for it.
-TEST(ReceivedExchange, SomeIaruCallersAreHqStationsSendingTheirSociety) {
-  const struct {
-    const char* home;
-    const char* society;
-  } countries[] = {{"DL", "DARC"}, {"JA", "JARL"}, {"W", "ARRL"}, {"G", "RSGB"}};
-  for (const auto& country : countries) {
-    int headquarters = 0;
-    constexpr int kCallers = 400;
-    for (int n = 0; n < kCallers; ++n) {
-      const QString callsign = QString::fromLatin1(country.home) + QString::number(n % 10) +
-                               QChar(u'A' + n / 10 % 20) + QChar(u'A' + n / 200);
-      SessionRandom random(n + 1);
-      SessionRandom twin(n + 1);
-      const QString exchange = receivedItuZone(random, callsign, builtInDxcc());
-      EXPECT_EQ(random.nextExchange(1 << 30), twin.nextExchange(1 << 30)) << callsign.toStdString();
-      if (exchange == QLatin1String(country.society)) {
-        ++headquarters;
-      } else {
-        bool zone = false;
-        exchange.toInt(&zone);
-        EXPECT_TRUE(zone) << callsign.toStdString() << " sent " << exchange.toStdString();
-      }
-    }
-    EXPECT_GT(headquarters, kCallers / 50) << country.home;
-    EXPECT_LT(headquarters, kCallers / 10) << country.home;
-  }
 }
 
 TEST(ArrlStateProvince, AcceptsTheListedCodesInAnyCaseAndWithBlanks) {

@@ -21,7 +21,6 @@ class SerialExchange : public ExchangeManager {
 // Everyone may work everyone; scores are not used here.
 class AnyoneMayWorkAnyone : public ScoreCalculator {
  public:
-  CorrectnessType calculateCorrectness(const QsoTableData&) const override { return Correct{}; }
   bool allowsContactWith(const QString&) const override { return true; }
   ContactValue valueOf(const QsoTableData&) const override { return {}; }
 };

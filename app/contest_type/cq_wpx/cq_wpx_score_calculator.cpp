@@ -4,8 +4,10 @@
 #include "db/table/qso_table.h"
 
 WpxScoreCalculator::WpxScoreCalculator(const DxccManager& dxccManager,
-                                       const QString& stationCallsign)
-    : dxccManager_(dxccManager), mine_(placeOf(dxccManager, stationCallsign)) {}
+                                       const QString& stationCallsign, LogCheckPenalties penalties)
+    : ScoreCalculator(penalties),
+      dxccManager_(dxccManager),
+      mine_(placeOf(dxccManager, stationCallsign)) {}
 
 ContactValue WpxScoreCalculator::valueOf(const QsoTableData& qso) const {
   const StationPlace worked = placeOf(dxccManager_, qso.callsign);
@@ -18,14 +20,4 @@ ContactValue WpxScoreCalculator::valueOf(const QsoTableData& qso) const {
 
 bool WpxScoreCalculator::allowsContactWith(const QString& /*callsign*/) const {
   return true;
-}
-
-CorrectnessType WpxScoreCalculator::calculateCorrectness(const QsoTableData& qso) const {
-  if (qso.callsign != qso.callsignCorrect) {
-    return Penalty{};
-  }
-  if (qso.exchange != qso.exchangeCorrect) {
-    return Incorrect{};
-  }
-  return Correct{};
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <algorithm>
 #include <tuple>
 
 #include "common/worker_pool.h"
@@ -13,6 +15,64 @@ struct WholeRun {
   const char* contestId;
   const char* modeId;
 };
+
+// A log checker written apart from the program's scoring: the first contact
+// with each station counts if the contest allows it; each counted contact
+// claims what the rules give its logged callsign and exchange; the checker
+// credits it only when both were logged exactly as sent, and takes its points
+// off again as many times as the contest's published checking rules say.
+struct IndependentCheck {
+  ScoreData claimed;
+  ScoreData verified;
+  int creditedPoints = 0;
+  int bustedCallsignPoints = 0;
+  int wrongContacts = 0;
+};
+
+IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules,
+                          const char* contestId) {
+  // Extra times a contact's points come off: wrong callsign, wrong exchange.
+  const QHash<QString, std::pair<int, int>> published = {
+      {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 1}},
+      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},
+  };
+  const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
+  std::sort(rows.begin(), rows.end(),
+            [](const QsoTableData& a, const QsoTableData& b) { return a.id < b.id; });
+  IndependentCheck check;
+  QSet<QString> worked;
+  QSet<QString> claimedMultipliers;
+  QSet<QString> creditedMultipliers;
+  int penalties = 0;
+  for (const QsoTableData& row : rows) {
+    const QString station = row.callsign.trimmed().toUpper();
+    if (worked.contains(station)) continue;
+    worked.insert(station);
+    if (!rules.allowsContactWith(row.callsign)) continue;
+    const ContactValue value = rules.valueOf(row);
+    ++check.claimed.qsoCount;
+    check.claimed.points += value.points;
+    for (const QString& key : value.multipliers) claimedMultipliers.insert(key);
+    if (row.callsign != row.callsignCorrect) {
+      ++check.wrongContacts;
+      check.bustedCallsignPoints += value.points;
+      penalties += callsignPenalty * value.points;
+    } else if (row.exchange != row.exchangeCorrect) {
+      ++check.wrongContacts;
+      penalties += exchangePenalty * value.points;
+    } else {
+      ++check.verified.qsoCount;
+      check.creditedPoints += value.points;
+      for (const QString& key : value.multipliers) creditedMultipliers.insert(key);
+    }
+  }
+  check.claimed.multiplierCount = static_cast<int>(claimedMultipliers.size());
+  check.claimed.score = check.claimed.multiplierCount * check.claimed.points;
+  check.verified.points = std::max(0, check.creditedPoints - penalties);
+  check.verified.multiplierCount = static_cast<int>(creditedMultipliers.size());
+  check.verified.score = check.verified.multiplierCount * check.verified.points;
+  return check;
+}
 
 class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {
  protected:
@@ -92,28 +152,36 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   EXPECT_EQ(replayed.qsoCount(), review.qsoCount());
 }
 
-// An operator who miscopies one contact in ten: the review's score is the
-// raw score, the verified score is what a log checker makes of the log, and
-// the review counts what the rules count.
-TEST_P(WholeRunTest, AnErringOperatorsScoresAndReviewAgreeWithTheLog) {
+// An operator who miscopies one contact in five: the raw score is the log as
+// typed, the verified score what a log checker makes of it, and the review
+// counts what the rules count.
+TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
   settings().setStationExchangeValue("ARRL-DX", "power", "100");
   settings().contestDuration().set(5);
   settings().pendingQuestionSeed().set(7);
 
-  const TrainingRunReview review = workRun(0.9, 11);
+  const TrainingRunReview review = workRun(0.8, 11);
   const QList<QsoTableData> rows = qsos();
-  const ScoreCalculator& rules = *manager().contestType()->scoreCalculator();
   const ScoreManager& scores = manager().runningManager()->scoreManager();
+  const IndependentCheck check =
+      checkLog(rows, *manager().contestType()->scoreCalculator(), GetParam().contestId);
   ASSERT_GE(rows.size(), 5);
-  EXPECT_EQ(scores.rawScore(), rules.calculateScore(rows));
-  EXPECT_EQ(scores.verifiedScore(), rules.calculateVerifiedScore(rows));
+  EXPECT_GT(check.wrongContacts, 0) << "the operator made no mistake to check";
+  EXPECT_EQ(scores.rawScore(), check.claimed);
+  EXPECT_EQ(scores.verifiedScore(), check.verified);
   EXPECT_LE(scores.verifiedScore().score, scores.rawScore().score);
   EXPECT_EQ(review.score(), scores.rawScore().score);
   EXPECT_EQ(review.qsoCount(), scores.rawScore().qsoCount);
   EXPECT_EQ(review.qsoCount() + review.duplicateCount(), rows.size());
   EXPECT_EQ(settings().sessionHistory().first(), review);
+  if (QString::fromLatin1(GetParam().contestId) == "CQ-WW-SSB") {
+    // Each busted call costs twice its points below what the credited contacts give.
+    EXPECT_GT(check.bustedCallsignPoints, 0);
+    EXPECT_EQ(scores.verifiedScore().points,
+              std::max(0, check.creditedPoints - 2 * check.bustedCallsignPoints));
+  }
 }
 
 // The simulator runs background work inline; a run must not notice.
