@@ -20,11 +20,12 @@ constexpr std::array<ContestPenalties, 5> kPenalties = {{
     // removed and penalised two more QSOs of its point value; "contacts with an
     // incorrectly received exchange are removed with no additional penalty".
     {u"CQ-WW-SSB", {.wrongCallsign = 2, .wrongExchange = 0}},
-    // ARRL General Rules for All ARRL Contests, Disqualification and Penalties
-    // (arrl.org): "in electronic logs, for each ... miscopied call sign or each
-    // busted exchange that is removed from the log by HQ, one additional contact
-    // will be deleted as a penalty".
-    {u"ARRL-DX", {.wrongCallsign = 1, .wrongExchange = 1}},
+    // ARRL Log Checking Reports (arrl.org, as the contest branch explains them):
+    // "QSOs with busted callsigns are removed with additional penalty of one
+    // equivalent QSO", "QSOs with busted exchanges are removed with no
+    // penalties". The older General Rules text also penalised a busted
+    // exchange; the log checker does not.
+    {u"ARRL-DX", {.wrongCallsign = 1, .wrongExchange = 0}},
     // IARU HF Championship rules, Penalties (arrl.org): "for electronic logs, a
     // one-QSO penalty will be assessed for a miscopied callsign"; a wrong
     // exchange only loses the contact.

@@ -139,7 +139,7 @@ TEST(Correctness, EachContestJudgesAWrongCallsignAndAWrongExchangeAsItsLogChecke
     CorrectnessType wrongExchange;
   } cases[] = {
       {"CQ-WPX", Penalty{1}, Incorrect{}},    {"CQ-WW-SSB", Penalty{2}, Incorrect{}},
-      {"ARRL-DX", Penalty{1}, Penalty{1}},    {"IARU-HF", Penalty{1}, Incorrect{}},
+      {"ARRL-DX", Penalty{1}, Incorrect{}},   {"IARU-HF", Penalty{1}, Incorrect{}},
       {"JIDX-SSB", Incorrect{}, Incorrect{}},
   };
   for (const auto& c : cases) {

@@ -33,7 +33,7 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
                           const char* contestId) {
   // Extra times a contact's points come off: wrong callsign, wrong exchange.
   const QHash<QString, std::pair<int, int>> published = {
-      {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 1}},
+      {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 0}},
       {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},
   };
   const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
