@@ -22,8 +22,6 @@ constexpr const char* kSeenSuffix = ".seen";
 struct Recorder {
   std::array<char, 4096> folder{};
   std::array<char, 64> version{};
-  std::array<char, 512> fatalType{};
-  std::array<char, 2048> fatalText{};
   volatile std::sig_atomic_t fatalRecorded = 0;
   // Aligned as a stack must be, and as the address sanitizer checks.
   alignas(64) std::array<char, 64 * 1024> alternateStack{};
@@ -39,6 +37,11 @@ void copyInto(char* target, std::size_t size, const QByteArray& text) {
   const std::size_t length = std::min<std::size_t>(size - 1, text.size());
   std::memcpy(target, text.constData(), length);
   target[length] = '\0';
+}
+
+// Appends `text` to the string in `target`, as much as `size` holds.
+void appendText(char* target, std::size_t size, const char* text) {
+  std::strncat(target, text, size - std::strlen(target) - 1);
 }
 
 // Async-signal-safe writing.
@@ -92,13 +95,12 @@ void writeRecord(const char* type, const char* text) {
   const char* now = decimal(static_cast<unsigned long long>(std::time(nullptr)), seconds);
   char path[4096 + 64];
   path[0] = '\0';
-  std::strncat(path, r.folder.data(), sizeof(path) - 1);
-  std::strncat(path, "/crash-", sizeof(path) - std::strlen(path) - 1);
-  std::strncat(path, now, sizeof(path) - std::strlen(path) - 1);
-  std::strncat(path, "-", sizeof(path) - std::strlen(path) - 1);
-  std::strncat(path, decimal(static_cast<unsigned long long>(::getpid()), pid),
-               sizeof(path) - std::strlen(path) - 1);
-  std::strncat(path, kRecordSuffix, sizeof(path) - std::strlen(path) - 1);
+  appendText(path, sizeof(path), r.folder.data());
+  appendText(path, sizeof(path), "/crash-");
+  appendText(path, sizeof(path), now);
+  appendText(path, sizeof(path), "-");
+  appendText(path, sizeof(path), decimal(static_cast<unsigned long long>(::getpid()), pid));
+  appendText(path, sizeof(path), kRecordSuffix);
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return;
   writeText(fd, "type=");
@@ -124,11 +126,11 @@ void onFatalSignal(int signal) {
     const FatalSignal fatal = describe(signal);
     char text[128];
     text[0] = '\0';
-    std::strncat(text, "Voxtrail was ended by ", sizeof(text) - 1);
-    std::strncat(text, fatal.name, sizeof(text) - std::strlen(text) - 1);
-    std::strncat(text, " (", sizeof(text) - std::strlen(text) - 1);
-    std::strncat(text, fatal.meaning, sizeof(text) - std::strlen(text) - 1);
-    std::strncat(text, ")", sizeof(text) - std::strlen(text) - 1);
+    appendText(text, sizeof(text), "Voxtrail was ended by ");
+    appendText(text, sizeof(text), fatal.name);
+    appendText(text, sizeof(text), " (");
+    appendText(text, sizeof(text), fatal.meaning);
+    appendText(text, sizeof(text), ")");
     writeRecord(fatal.name, text);
   }
   // The handler was reset: the signal now does what it would have done.
@@ -167,11 +169,10 @@ void installCrashRecorder(const QString& folder, const QString& version) {
 }
 
 void recordFatalError(const QString& type, const QString& text) {
-  Recorder& r = recorder();
-  copyInto(r.fatalType.data(), r.fatalType.size(), type.toUtf8());
-  copyInto(r.fatalText.data(), r.fatalText.size(), text.toUtf8());
-  writeRecord(r.fatalType.data(), r.fatalText.data());
-  r.fatalRecorded = 1;
+  const QByteArray typeText = type.toUtf8();
+  const QByteArray errorText = text.toUtf8();
+  writeRecord(typeText.constData(), errorText.constData());
+  recorder().fatalRecorded = 1;
 }
 
 std::optional<CrashReport> takeUnseenCrashRecord(const QString& folder) {

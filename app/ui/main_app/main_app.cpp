@@ -21,11 +21,7 @@
 QList<ToastMessage> startupWarningToasts(const AppReady& ready) {
   constexpr Milliseconds kDisplayTime(10'000);
   QList<ToastMessage> toasts;
-  // A trainer without sound is useless: this one stays until it is dismissed.
-  if (ready.soundDeviceFailure) {
-    toasts.append({ToastKind::error, kNoSoundDevice, *ready.soundDeviceFailure, kDisplayTime,
-                   /*untilDismissed=*/true});
-  }
+  if (ready.soundDeviceFailure) toasts.append(noSoundDeviceToast(*ready.soundDeviceFailure));
   if (ready.settingsWarning) {
     toasts.append(
         {ToastKind::warning, QStringLiteral("Settings"), *ready.settingsWarning, kDisplayTime});

@@ -42,8 +42,7 @@ ToastMessage noticeOf(const SoundOutputEvent& event) {
     case SoundOutputEvent::Kind::lost:
       break;
   }
-  return {ToastKind::error, kNoSoundDevice, event.text, kSoundNoticeTime,
-          /*untilDismissed=*/true};
+  return noSoundDeviceToast(event.text);
 }
 
 }  // namespace
@@ -175,6 +174,6 @@ void MainPage::chooseStoredSoundDevice() {
   if (!services_.soundOutput) return;
   const QString stored = services_.settings.audioDevice().get();
   if (const std::optional<QString> failure = services_.soundOutput->choose(stored)) {
-    showToast(this, noticeOf({SoundOutputEvent::Kind::lost, *failure}));
+    showToast(this, noSoundDeviceToast(*failure));
   }
 }

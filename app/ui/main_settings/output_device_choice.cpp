@@ -51,7 +51,6 @@ void OutputDeviceChoice::choose(int index) {
   if (name == settings_.audioDevice().get()) return;
   settings_.audioDevice().set(name);
   if (const std::optional<QString> failure = output_.choose(name)) {
-    showToast(this, {ToastKind::error, kNoSoundDevice, *failure, Milliseconds(10'000),
-                     /*untilDismissed=*/true});
+    showToast(this, noSoundDeviceToast(*failure));
   }
 }
