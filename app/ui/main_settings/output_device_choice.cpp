@@ -1,6 +1,5 @@
 #include "ui/main_settings/output_device_choice.h"
 
-#include <QEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -19,11 +18,11 @@ OutputDeviceChoice::OutputDeviceChoice(AppSettings settings, SoundOutput& output
   // Device names can be long; the field keeps the column's width.
   box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box.setMinimumContentsLength(10);
-  box.installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(field_);
   refresh();
+  field_->setBeforePopup([this] { refresh(); });
   connect(&box, &QComboBox::activated, this, [this](int index) { choose(index); });
 }
 
@@ -39,11 +38,6 @@ void OutputDeviceChoice::refresh() {
     box.addItem(stored + QStringLiteral(" (not connected)"), stored);
   }
   box.setCurrentIndex(box.findData(stored));
-}
-
-bool OutputDeviceChoice::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &field_->comboBox() && event->type() == QEvent::FocusIn) refresh();
-  return QWidget::eventFilter(watched, event);
 }
 
 void OutputDeviceChoice::choose(int index) {

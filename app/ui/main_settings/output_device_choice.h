@@ -8,7 +8,7 @@ class CaptionedComboBox;
 class SoundOutput;
 
 // The "Output device" drop-down: "System default" and the system's playback
-// devices, listed afresh each time the drop-down takes the focus. A stored
+// devices, listed afresh each time its list opens. A stored
 // device that is not connected stays listed as such, so that the choice holds
 // when it returns. Choosing a device stores it and plays on it from then on.
 class OutputDeviceChoice : public QWidget {
@@ -17,9 +17,6 @@ class OutputDeviceChoice : public QWidget {
 
   // Lists the devices present now and selects the stored one.
   void refresh();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void choose(int index);

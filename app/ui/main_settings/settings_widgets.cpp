@@ -18,7 +18,7 @@ QString comboBoxStyle() {
   const ColorScheme& colors = appTheme().colors;
   return QStringLiteral(
              "QComboBox { border: 1px solid %1; border-radius: 4px; padding: 10px 10px 6px;"
-             " background: %2; color: %3; }"
+             " background: %2; color: %3; combobox-popup: 0; }"
              "QComboBox::drop-down { border: none; width: 28px; }"
              "QComboBox:focus { border: 2px solid %4; padding: 9px 9px 5px; }"
              "QComboBox:disabled { color: %5; border-color: %6; }")
@@ -30,6 +30,13 @@ QString comboBoxStyle() {
 class ArrowComboBox : public WheelWithFocus<QComboBox> {
  public:
   using WheelWithFocus::WheelWithFocus;
+
+  std::function<void()> beforePopup;
+
+  void showPopup() override {
+    if (beforePopup) beforePopup();
+    WheelWithFocus::showPopup();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -48,6 +55,8 @@ class ArrowComboBox : public WheelWithFocus<QComboBox> {
 
 CaptionedComboBox::CaptionedComboBox(const QString& caption, QWidget* parent)
     : QWidget(parent), comboBox_(new ArrowComboBox(this)) {
+  // The list drops below the field with every entry in view; the platform's
+  // menu-like list, laid over the field, cut its last entry off.
   comboBox_->setAccessibleName(caption);
   comboBox_->setStyleSheet(comboBoxStyle());
   comboBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -60,6 +69,10 @@ SettingSwitch::SettingSwitch(const QString& title, const QString& subtitle, QWid
   setAccessibleName(title);
   setAccessibleDescription(subtitle);
   setCursor(Qt::PointingHandCursor);
+}
+
+void CaptionedComboBox::setBeforePopup(std::function<void()> beforePopup) {
+  static_cast<ArrowComboBox*>(comboBox_)->beforePopup = std::move(beforePopup);
 }
 
 QSize SettingSwitch::sizeHint() const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWheelEvent>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 // The small pieces the settings column and its dialogs are made of.
@@ -39,6 +40,8 @@ class CaptionedComboBox : public QWidget {
   CaptionedComboBox(const QString& caption, QWidget* parent = nullptr);
 
   QComboBox& comboBox() const { return *comboBox_; }
+  // Called each time the list is about to open, before it shows its entries.
+  void setBeforePopup(std::function<void()> beforePopup);
 
  private:
   QComboBox* comboBox_;

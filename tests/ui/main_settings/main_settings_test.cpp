@@ -151,9 +151,10 @@ TEST_F(MainSettingsColumnTest, TheOutputDeviceListsTheSystemsDevicesAndPlaysOnTh
     for (int index = 0; index < device.count(); ++index) texts.append(device.itemText(index));
     return texts;
   };
-  device.setFocus();
+  device.showPopup();
   EXPECT_EQ(entries(), (QStringList{"System default", "Speakers", "USB Headset"}))
-      << "listed afresh when the drop-down takes the focus";
+      << "listed afresh when the list opens";
+  device.hidePopup();
   EXPECT_EQ(device.currentText(), "System default");
 
   choose(device, QStringLiteral("USB Headset"));
