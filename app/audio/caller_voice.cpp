@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "audio/linear_resample.h"
 #include "audio/pcm_samples.h"
 #include "common/normalize_callsign.h"
 #include "common/worker_pool.h"
@@ -15,103 +14,121 @@
 
 namespace {
 
-constexpr double kPitchRangeSemitones = 3;
+constexpr int kPitchSteps = 9;
+constexpr double kPitchStepSemitones = 0.6;
 constexpr double kTempoRange = 0.06;
 constexpr double kLevelRangeDb = 3;
 
-// Overlap-add frames of 30 ms at half overlap; each frame may move up to
-// 6.7 ms from its ideal place to line up with the one before, which covers a
-// whole pitch period of voices down to 75 Hz.
-constexpr int kFrame = 720;
-constexpr int kHop = kFrame / 2;
-constexpr int kSeek = 160;
-static_assert(kHop % 8 == 0, "the similarity sums a hop in steps of eight");
+// Pitch periods a voice can have at 24 kHz: 75 to 400 Hz.
+constexpr int kShortestPeriod = 60;
+constexpr int kLongestPeriod = 320;
+// The period is read every 10 ms over 27 ms of signal; where no period
+// repeats well enough (breath, hiss, silence) the grains are 10 ms apart and
+// keep their spacing.
+constexpr int kAnalysisHop = 240;
+constexpr int kAnalysisSpan = 640;
+constexpr int kUnvoicedPeriod = 240;
+constexpr double kVoicedCorrelation = 0.6;
+// Of two lags that both repeat the signal, the shorter is the period unless
+// the longer one repeats it clearly better (a multiple of the period repeats
+// it as well as the period does).
+constexpr double kShorterLagPreference = 0.9;
 
-const std::array<double, kFrame> kWindow = [] {
-  std::array<double, kFrame> window{};
-  for (int i = 0; i < kFrame; ++i) {
-    window[static_cast<std::size_t>(i)] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kFrame);
-  }
-  return window;
-}();
-
-// Shifts worked side by side by the similarity; the last block reaches past
-// the last shift.
-constexpr int kShiftLanes = 8;
-constexpr int kShifts = 2 * kSeek + 1;
-constexpr int kShiftBlocks = (kShifts + kShiftLanes - 1) / kShiftLanes;
-using ShiftSimilarities = std::array<double, kShiftBlocks * kShiftLanes>;
-
-// How well each of the frames starting at `first`, `first` + 1, … continues
-// the one before, whose continuation is `continuation`: the products of every
-// other sample of a hop, in four partial sums. Eight shifts are summed side by
-// side, each in its own order, so the loop over them vectorises and every
-// shift's sum is the same as summed alone.
-ShiftSimilarities similarities(const double* continuation, const double* first) {
-  ShiftSimilarities result;
-  for (int block = 0; block < kShiftBlocks; ++block) {
-    const double* const candidates = first + block * kShiftLanes;
-    std::array<std::array<double, kShiftLanes>, 4> partial{};
-    for (int i = 0; i < kHop; i += 8) {
-      for (std::size_t p = 0; p < 4; ++p) {
-        const auto offset = i + 2 * static_cast<int>(p);
-        const double term = continuation[offset];
-        for (int lane = 0; lane < kShiftLanes; ++lane) {
-          partial[p][static_cast<std::size_t>(lane)] += term * candidates[offset + lane];
-        }
-      }
+// The pitch period of the span of `x` from `start`, or 0 when it has none.
+// Correlations on every other sample: the periods of a voice are long enough.
+int periodAt(const std::vector<double>& x, qsizetype start) {
+  const auto n = static_cast<qsizetype>(x.size());
+  const auto at = [&](qsizetype i) { return i < n ? x[static_cast<std::size_t>(i)] : 0.0; };
+  double energy = 0;
+  for (qsizetype i = 0; i < kAnalysisSpan; i += 2) energy += at(start + i) * at(start + i);
+  if (energy < 1e-12) return 0;
+  std::array<double, kLongestPeriod + 1> correlation{};
+  double best = 0;
+  for (int lag = kShortestPeriod; lag <= kLongestPeriod; ++lag) {
+    double product = 0;
+    double lagged = 0;
+    for (qsizetype i = 0; i < kAnalysisSpan; i += 2) {
+      const double later = at(start + i + lag);
+      product += at(start + i) * later;
+      lagged += later * later;
     }
-    for (std::size_t lane = 0; lane < kShiftLanes; ++lane) {
-      result[static_cast<std::size_t>(block * kShiftLanes) + lane] =
-          (partial[0][lane] + partial[1][lane]) + (partial[2][lane] + partial[3][lane]);
-    }
+    const double value = lagged > 0 ? product / std::sqrt(energy * lagged) : 0;
+    correlation[static_cast<std::size_t>(lag)] = value;
+    best = std::max(best, value);
   }
-  return result;
+  if (best < kVoicedCorrelation) return 0;
+  for (int lag = kShortestPeriod; lag <= kLongestPeriod; ++lag) {
+    const double value = correlation[static_cast<std::size_t>(lag)];
+    const bool peak =
+        value >= correlation[static_cast<std::size_t>(lag - 1)] &&
+        (lag == kLongestPeriod || value >= correlation[static_cast<std::size_t>(lag + 1)]);
+    if (peak && value >= best * kShorterLagPreference) return lag;
+  }
+  return 0;
 }
 
-// `x` made `length` samples long without changing its pitch: frames are taken
-// from about where the time scale puts them, each shifted to the offset whose
-// waveform best continues the frame before, and overlap-added under a Hann
-// window. The windows sum to 1, so no sample grows beyond the input's peak.
-std::vector<double> stretched(const std::vector<double>& x, qsizetype length) {
-  const auto n = static_cast<qsizetype>(x.size());
-  const double inputPerOutput = static_cast<double>(n) / static_cast<double>(length);
-  // The input between runs of silence long enough for every frame and every
-  // shift, so that no read needs a bounds check.
-  const qsizetype lead = kSeek + std::llround(kHop * inputPerOutput) + 1;
-  const qsizetype trail = kSeek + kFrame + kShiftLanes;
-  std::vector<double> padded(static_cast<std::size_t>(lead + n + trail), 0.0);
-  std::copy(x.begin(), x.end(), padded.begin() + lead);
-  const auto from = [&](qsizetype i) { return padded.data() + lead + i; };
+// A grain of the input: two periods around `centre`, and whether the voice
+// repeats there (only such grains are moved closer or further apart).
+struct PitchMark {
+  qsizetype centre;
+  int period;
+  bool voiced;
+};
 
-  // Frame k covers output samples (k - 1) * kHop ... (k - 1) * kHop + kFrame - 1,
-  // so that the first frame's rising half lies before the output starts.
-  const qsizetype frames = length / kHop + 2;
-  std::vector<double> sum(static_cast<std::size_t>(frames * kHop + kFrame), 0.0);
-  qsizetype previous = 0;
-  for (qsizetype k = 0; k < frames; ++k) {
-    const qsizetype outputStart = (k - 1) * kHop;
-    const auto ideal = static_cast<qsizetype>(std::llround(outputStart * inputPerOutput));
-    qsizetype chosen = ideal;
-    if (k > 0) {
-      const double* const continuation = from(previous + kHop);
-      const ShiftSimilarities similarity = similarities(continuation, from(ideal - kSeek));
-      double best = similarity[kSeek];
-      for (int shift = -kSeek; shift <= kSeek; ++shift) {
-        if (similarity[shift + kSeek] > best) {
-          best = similarity[shift + kSeek];
-          chosen = ideal + shift;
-        }
-      }
-    }
-    const double* const frame = from(chosen);
-    for (int i = 0; i < kFrame; ++i) {
-      sum[static_cast<std::size_t>(k * kHop + i)] +=
-          kWindow[static_cast<std::size_t>(i)] * frame[i];
-    }
-    previous = chosen;
+// Marks one period apart through the voiced stretches of `x`, and 10 ms
+// apart elsewhere.
+std::vector<PitchMark> pitchMarks(const std::vector<double>& x) {
+  const auto n = static_cast<qsizetype>(x.size());
+  std::vector<int> periods;
+  for (qsizetype start = 0; start < n; start += kAnalysisHop) periods.push_back(periodAt(x, start));
+  std::vector<PitchMark> marks;
+  for (qsizetype centre = 0; centre < n;) {
+    const auto frame =
+        std::min<std::size_t>(static_cast<std::size_t>(centre / kAnalysisHop), periods.size() - 1);
+    const int period = periods[frame];
+    marks.push_back({centre, period > 0 ? period : kUnvoicedPeriod, period > 0});
+    centre += marks.back().period;
   }
-  return {sum.begin() + kHop, sum.begin() + kHop + length};
+  return marks;
+}
+
+// `x` at `pitch` times its pitch and `length` samples long, its formants
+// where they were (pitch-synchronous overlap-add): each output grain is the
+// input grain nearest its place on the time scale, and voiced grains follow
+// each other at their period divided by `pitch`. The overlapping Hann
+// windows are divided out, so every output sample is a weighted mean of
+// input samples and none is louder than the input's peak.
+std::vector<double> repitched(const std::vector<double>& x, double pitch, qsizetype length) {
+  const auto n = static_cast<qsizetype>(x.size());
+  const std::vector<PitchMark> marks = pitchMarks(x);
+  std::vector<double> sum(static_cast<std::size_t>(length), 0.0);
+  std::vector<double> weight(static_cast<std::size_t>(length), 0.0);
+  const double inputPerOutput = static_cast<double>(n) / static_cast<double>(length);
+  std::size_t nearest = 0;
+  for (double place = 0; place < static_cast<double>(length);) {
+    const double source = place * inputPerOutput;
+    while (nearest + 1 < marks.size() &&
+           std::abs(static_cast<double>(marks[nearest + 1].centre) - source) <=
+               std::abs(static_cast<double>(marks[nearest].centre) - source)) {
+      ++nearest;
+    }
+    const PitchMark& mark = marks[nearest];
+    const auto centre = static_cast<qsizetype>(std::llround(place));
+    for (int i = -mark.period + 1; i < mark.period; ++i) {
+      const qsizetype from = mark.centre + i;
+      const qsizetype to = centre + i;
+      if (to < 0 || to >= length) continue;
+      const double w = 0.5 + 0.5 * std::cos(std::numbers::pi * i / mark.period);
+      if (from >= 0 && from < n)
+        sum[static_cast<std::size_t>(to)] += w * x[static_cast<std::size_t>(from)];
+      weight[static_cast<std::size_t>(to)] += w;
+    }
+    place += mark.voiced ? mark.period / pitch : mark.period;
+  }
+  for (std::size_t i = 0; i < sum.size(); ++i) {
+    if (weight[i] > 0) sum[i] /= weight[i];
+  }
+  return sum;
 }
 
 }  // namespace
@@ -121,7 +138,8 @@ CallerVoice CallerVoice::of(qint64 audioSeed, const QString& callsign) {
   SeededRandom random(
       static_cast<std::uint64_t>(SessionRandom::derive(audioStream, normalizeCallsign(callsign))));
   CallerVoice voice;
-  voice.pitchSemitones = (random.nextDouble() * 2 - 1) * kPitchRangeSemitones;
+  const int step = static_cast<int>(random.nextDouble() * kPitchSteps) - kPitchSteps / 2;
+  voice.pitchSemitones = step * kPitchStepSemitones;
   voice.tempo = 1 + (random.nextDouble() * 2 - 1) * kTempoRange;
   voice.level = std::pow(10, -random.nextDouble() * kLevelRangeDb / 20);
   return voice;
@@ -131,10 +149,7 @@ QByteArray CallerVoice::speak(const QByteArray& pcm) const {
   const qsizetype n = pcmSampleCount(pcm);
   if (n == 0) return {};
   const double pitch = std::pow(2, pitchSemitones / 12);
-  const qsizetype length = spokenSampleCount(n);
-  // Read at `pitch` samples per sample: higher and shorter above 1.
-  const auto pitched = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(n / pitch)));
-  std::vector<double> voiced = stretched(linearResample(pcmToDoubles(pcm), pitch, pitched), length);
+  std::vector<double> voiced = repitched(pcmToDoubles(pcm), pitch, spokenSampleCount(n));
   for (double& value : voiced) value *= level;
   return pcmFromDoubles(voiced);
 }

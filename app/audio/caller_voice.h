@@ -11,7 +11,8 @@
 // run's audio seed, so every clip of his sounds like the same person, two
 // callers of one country sound like two people, and a replay sounds the same.
 struct CallerVoice {
-  // Semitones up (or down, when negative), -3 ... 3.
+  // Semitones up (or down, when negative): one of nine steps 0.6 apart,
+  // -2.4 ... 2.4, so that two callers with different steps differ audibly.
   double pitchSemitones = 0;
   // Speaking speed against the recording, 0.94 ... 1.06.
   double tempo = 1;
@@ -22,9 +23,11 @@ struct CallerVoice {
   // stream seed, derived once more by the callsign.
   static CallerVoice of(qint64 audioSeed, const QString& callsign);
 
-  // `pcm` spoken in this voice: resampled for the pitch, then stretched or
-  // squeezed in time (waveform-similarity overlap-add, which keeps the pitch)
-  // to the voice's tempo, then scaled by its level. Never louder than `pcm`.
+  // `pcm` spoken in this voice: its pitch periods moved closer together or
+  // further apart and its grains taken faster or slower for the tempo
+  // (pitch-synchronous overlap-add, which keeps the formants, and so the
+  // vowels, where the speaker has them), then scaled by its level. Never
+  // louder than `pcm`.
   QByteArray speak(const QByteArray& pcm) const;
   // The number of samples `speak` makes of `samples`.
   qsizetype spokenSampleCount(qsizetype samples) const;

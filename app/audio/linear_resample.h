@@ -3,7 +3,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "audio/pcm_samples.h"
 
@@ -37,19 +36,4 @@ void linearResampleBlock(const SampleAt& sampleAt, qsizetype last, double step, 
     difference[j] = sampleAt(after[j]) - s0;
   }
   for (int j = 0; j < kPcmBlock; ++j) out[j] += difference[j] * fraction[j];
-}
-
-// `count` samples read from `input` as linearResampleBlock reads them.
-// `input` must not be empty.
-inline std::vector<double> linearResample(const std::vector<double>& input, double step,
-                                          qsizetype count) {
-  const auto sampleAt = [&input](int i) { return input[static_cast<std::size_t>(i)]; };
-  const auto last = static_cast<qsizetype>(input.size()) - 1;
-  std::vector<double> out(static_cast<std::size_t>(count));
-  PcmBlock block;
-  for (qsizetype first = 0; first < count; first += kPcmBlock) {
-    linearResampleBlock(sampleAt, last, step, first, block);
-    std::copy_n(block.begin(), std::min(kPcmBlock, count - first), out.begin() + first);
-  }
-  return out;
 }
