@@ -275,6 +275,29 @@ TEST(VoxtrailTool, SpeakSpellsFromTheVoiceRecordings) {
   EXPECT_EQ(speak("JP", "9"), accented) << "the same seed spells the same way";
 }
 
+// A named caller speaks in the voice set of his entity and, through the
+// caller's chain, in his own voice: the search-and-pounce station's CQ.
+TEST(VoxtrailTool, SpeakAsACallerUsesHisVoiceSetAndHisVoice) {
+  QTemporaryDir folder;
+  const auto speak = [&](const QString& name, QStringList arguments) {
+    const QString out = folder.filePath(name + ".wav");
+    arguments = QStringList{"speak", "--out", out} + arguments;
+    const ProgramResult result = runTool(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    return pcmOfWav(out);
+  };
+  const QByteArray japanese = speak("jp", {"--voice", "JP", "@CQ.wav", "JA1XYZ"});
+  EXPECT_EQ(speak("caller", {"--caller", "JA1XYZ", "@CQ.wav", "JA1XYZ"}), japanese);
+  EXPECT_EQ(speak("named", {"--caller", "JA1XYZ", "--voice", "US", "JA1XYZ"}),
+            speak("us", {"--voice", "US", "JA1XYZ"}));
+
+  CallerSignalChain chain(
+      AudioTrainingProfile::fromDifficulty(TrainingDifficulty::standard, 1.0, 5));
+  EXPECT_EQ(speak("voiced", {"--caller", "JA1XYZ", "--difficulty", "standard", "--audio-seed", "5",
+                             "@CQ.wav", "JA1XYZ"}),
+            chain.process(CallerVoice::of(5, "JA1XYZ").speak(japanese)));
+}
+
 TEST(VoxtrailTool, PileupAndCallerEffectsWriteAudio) {
   QTemporaryDir folder;
   const QString single = folder.filePath("single.wav");

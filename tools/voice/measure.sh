@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Measures how well a listener can copy the voice recordings, as he hears
-# them in a run. An independent recogniser (pocketsphinx) is restricted to the
-# spelling vocabulary of the mixed phonetic setting: the letters of all three
-# alphabets, the digits and the common phrases (words.tsv). Each voice set is
-# heard
-#   - as single words: every Number, ICAO, Location, Alphabet and Common file;
-#   - as whole callsigns: the callsigns of measure-calls.tsv, each letter in an
-#     alphabet drawn as the mixed setting draws it (one of two, one of three
-#     for D, E, G, H, K, O, P, S and T), scored word by word;
-# clean (the recordings as they are) and at each difficulty: processed by
-# `voxtrail-tool caller-audio` as the player processes a caller's clip (his
-# voice, the training effects, the receiver's passband) and laid over the
-# run's noise bed at its level under a speaking caller.
-# Prints one table: words recognised per set and condition.
+# Measures how well the voice recordings can be copied, with an independent
+# recogniser (pocketsphinx, US English model) restricted to the spelling
+# vocabulary of words.tsv: the letters of all three alphabets, the digits and
+# the phrases.
+#
+# Single words: every letter, digit and phrase file of each set, clean (the
+# recording as it is) and at standard difficulty; scored word for word.
+#
+# Whole callsigns: callsigns drawn from the program's whole callsign pool
+# (the same for every set: a caller of any set says whatever his call is),
+# each made by `voxtrail-tool speak` exactly as a run plays a caller at
+# standard difficulty: spelled in the set, in the caller's own voice of the
+# audio seed, through the training effects, the passband and the limiter,
+# then laid over the run's noise bed at its level under a speaking caller
+# (the difficulty's bed level × 0.45). Three audio seeds (voice, effects and
+# bed); one column with the standard alphabet, one with the mixed setting.
+# Scored character by character: a letter counts when any word of its
+# alphabets is recognised for it, a phrase when it is recognised whole.
+#
+# SP is the search-and-pounce station: "CQ contest" and his call, then
+# "Thank you, QRZ", each in the voice set of his entity and his own voice.
+#
 # Usage: measure.sh [-v] [VOICE_DIR] (default: assets/voice). -v lists misses.
-# MEASURE_SETS="JP RU" limits the sets; MEASURE_CONDITIONS="clean standard"
-# the conditions. VOXTRAIL_TOOL names the tool (default: the release build's).
+# MEASURE_SETS limits the sets (default "Global US UK JP RU IN SP"; Global,
+# the operator's own voice, is measured as single words only), MEASURE_CALLS
+# the callsigns per set (default 60), MEASURE_SEEDS the audio seeds (default
+# "1 2 3"), MEASURE_ALPHABETS the alphabets (default "standard mixed"), MEASURE_JOBS the sets measured side by side (default: the cores).
+# VOXTRAIL_TOOL names the tool (default: the release build's).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -28,8 +39,11 @@ fi
 voice_dir="$(cd "${1:-$root/assets/voice}" && pwd)"
 model=/usr/share/pocketsphinx/model/en-us
 tool="${VOXTRAIL_TOOL:-$root/build/release/tools/voxtrail-tool}"
-read -r -a conditions <<<"${MEASURE_CONDITIONS:-clean beginner standard advanced}"
-read -r -a sets <<<"${MEASURE_SETS:-Global US UK JP RU IN}"
+read -r -a sets <<<"${MEASURE_SETS:-Global US UK JP RU IN SP}"
+read -r -a seeds <<<"${MEASURE_SEEDS:-1 2 3}"
+call_count="${MEASURE_CALLS:-60}"
+jobs="${MEASURE_JOBS:-$(nproc)}"
+read -r -a alphabets <<<"${MEASURE_ALPHABETS:-standard mixed}"
 
 command -v pocketsphinx_batch >/dev/null || {
   echo "missing pocketsphinx: run tools/voice/install-voice-packages.sh" >&2
@@ -42,6 +56,18 @@ command -v pocketsphinx_batch >/dev/null || {
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+# The tool reads the recordings from the data folder beside it: a copy of it
+# beside a data folder whose voices are the ones measured.
+tool_data="$(cd "$(dirname "$tool")/.." && pwd)/data"
+[ -d "$tool_data/assets" ] || tool_data="$(cd "$(dirname "$tool")" && pwd)/data"
+mkdir -p "$work/tool/data/assets"
+cp "$tool" "$work/tool/voxtrail-tool"
+for entry in "$tool_data/assets/"*; do
+  [ "$(basename "$entry")" = voice ] || ln -s "$entry" "$work/tool/data/assets/"
+done
+ln -s "$voice_dir" "$work/tool/data/assets/voice"
+tool="$work/tool/voxtrail-tool"
 
 # Grammar words are lower case, without hyphens.
 token() { tr '[:upper:]' '[:lower:]' | tr -d -- '-'; }
@@ -77,41 +103,51 @@ for kind in word call; do
   } >"$work/$kind.jsgf"
 done
 
-# A faint noise floor for the clean condition: the recogniser misfires on
-# digital silence.
-sox -R -n -r 16000 -c 1 -b 16 "$work/floor.wav" synth 20 whitenoise vol 0.002
+# A faint noise floor: the recogniser misfires on digital silence.
+sox -R -n -r 16000 -c 1 -b 16 "$work/floor.wav" synth 30 whitenoise vol 0.002
 
-# The noise bed of each difficulty, long enough for any callsign, and its
-# level while a caller speaks (the difficulty's bed level × 0.45).
-bed_level() {
-  case "$1" in
-    beginner) echo 0.027 ;;
-    standard) echo 0.099 ;;
-    advanced) echo 0.2475 ;;
-  esac
-}
-for condition in "${conditions[@]}"; do
-  [ "$condition" = clean ] && continue
-  "$tool" noise-bed --seed 1 --difficulty "$condition" --out "$work/bed-$condition-once.wav"
-  sox -R "$work/bed-$condition-once.wav" "$work/bed-$condition.wav" repeat 2
+# The standard noise bed of each audio seed, long enough for any utterance,
+# and its level while a caller speaks (the difficulty's bed level × 0.45).
+bed_level=0.099
+for seed in "${seeds[@]}"; do
+  "$tool" noise-bed --seed "$seed" --difficulty standard --out "$work/bed-$seed-once.wav"
+  sox -R "$work/bed-$seed-once.wav" "$work/bed-$seed.wav" repeat 3
 done
+"$tool" noise-bed --seed 1 --difficulty standard --out "$work/bed-word-once.wav"
+sox -R "$work/bed-word-once.wav" "$work/bed-word.wav" repeat 3
 
-# hear CONDITION CALLER IN.wav OUT.wav: IN as the recogniser gets it, 16 kHz.
-hear() {
-  local condition="$1" caller="$2" in="$3" out="$4" length
-  if [ "$condition" = clean ]; then
-    sox -R "$in" -r 16000 -c 1 -b 16 "$work/padded.wav" vol 0.9 pad 0.3 0.3
-  else
-    "$tool" caller-audio --difficulty "$condition" --audio-seed 1 --caller "$caller" \
-      --out "$work/caller.wav" "$in"
-    sox -R "$work/caller.wav" "$work/caller-padded.wav" pad 0.3 0.3
-    local length
-    length="$(soxi -D "$work/caller-padded.wav")"
-    sox -R -m -v 1 "$work/caller-padded.wav" -v "$(bed_level "$condition")" \
-      "$work/bed-$condition.wav" -r 16000 -c 1 -b 16 "$work/padded.wav" trim 0 "$length"
-  fi
-  length="$(soxi -D "$work/padded.wav")"
-  sox -R -m "$work/padded.wav" "$work/floor.wav" "$out" trim 0 "$length"
+# The callsigns: drawn from the pool by a Park-Miller generator, the same on
+# every run.
+awk -v want="$call_count" '
+  { pool[NR] = $1 }
+  END {
+    x = 20240601
+    for (n = 0; n < want && n < NR; ) {
+      x = (x * 16807) % 2147483647
+      call = pool[1 + x % NR]
+      if (!(call in taken)) { taken[call] = 1; print call; n++ }
+    }
+  }' "$tool_data/assets/callsign/callsigns.txt" >"$work/calls"
+
+# on_bed IN.wav BED OUT.wav: IN padded, over BED at the level under a
+# speaking caller, with the floor, at 16 kHz.
+on_bed() {
+  local in="$1" bed="$2" out="$3" dir length
+  dir="$(dirname "$out")"
+  sox -R "$in" "$dir/padded.wav" pad 0.3 0.3
+  length="$(soxi -D "$dir/padded.wav")"
+  sox -R -m -v 1 "$dir/padded.wav" -v "$bed_level" "$bed" -r 16000 -c 1 -b 16 \
+    "$dir/mixed.wav" trim 0 "$length"
+  sox -R -m "$dir/mixed.wav" "$work/floor.wav" "$out" trim 0 "$length"
+}
+
+# clean IN.wav OUT.wav: IN padded, with the floor, at 16 kHz.
+clean() {
+  local in="$1" out="$2" dir length
+  dir="$(dirname "$out")"
+  sox -R "$in" -r 16000 -c 1 -b 16 "$dir/padded.wav" vol 0.9 pad 0.3 0.3
+  length="$(soxi -D "$dir/padded.wav")"
+  sox -R -m "$dir/padded.wav" "$work/floor.wav" "$out" trim 0 "$length"
 }
 
 # recognise KIND DIR: decodes DIR/ctl (ids of DIR/audio/<id>.wav) into DIR/hyp
@@ -130,8 +166,35 @@ recognise() {
          print id "\t" words }' "$dir/raw-hyp" >"$dir/hyp"
 }
 
-# score DIR: counts the words of DIR/expected (id <TAB> words) that the
-# recogniser got, aligned by least edits; prints "hits total".
+# as_symbols: "id <TAB> words" into "id <TAB> symbols", a symbol for each
+# item (the character a letter or digit word stands for, @NAME for a
+# phrase), reading the longest item first.
+as_symbols() {
+  awk -F'\t' '
+    FILENAME == ARGV[1] {
+      symbol = ($1 == "Common") ? "@" $2 : $2
+      item[$3] = symbol
+      n = split($3, parts, " "); if (n > longest) longest = n
+      next
+    }
+    {
+      n = split($2, w, " "); out = ""
+      for (i = 1; i <= n; ) {
+        found = 0
+        for (len = longest; len >= 1 && !found; len--) {
+          if (i + len - 1 > n) continue
+          words = w[i]
+          for (k = 1; k < len; k++) words = words " " w[i + k]
+          if (words in item) { out = out (out == "" ? "" : " ") item[words]; i += len; found = 1 }
+        }
+        if (!found) { out = out (out == "" ? "" : " ") "?" w[i]; i++ }
+      }
+      print $1 "\t" out
+    }' "$work/vocabulary" -
+}
+
+# score DIR LABEL: counts the tokens of DIR/expected (id <TAB> tokens) that
+# DIR/heard has, aligned by least edits; prints "hits total".
 score() {
   local dir="$1"
   awk -F'\t' -v verbose="$verbose" -v label="$2" '
@@ -157,98 +220,134 @@ score() {
       ok += hits; all += nr
       if (verbose && hits < nr) printf "  %s %s: want %s, heard %s\n", label, $1, $2, heard[$1] > "/dev/stderr"
     }
-    END { print ok + 0, all + 0 }' "$dir/hyp" "$dir/expected"
+    END { print ok + 0, all + 0 }' "$dir/heard" "$dir/expected"
 }
 
-# spell_calls SET: "callsign <TAB> words <TAB> files" for the set's callsigns.
-# The alphabet of each letter comes from a Park-Miller generator, the same in
-# every awk; the neutral set spells in the standard alphabet only, as the
-# program does.
-spell_calls() {
-  local set="$1"
-  awk -F'\t' -v set="$set" '
-    FILENAME == ARGV[1] { if ($1 == "ICAO" || $1 == "Location" || $1 == "Alphabet" || $1 == "Number") word[$1, $2] = $3; next }
-    $1 == set {
-      n = split($2, calls, " ")
-      x = 20240601
-      for (c = 1; c <= n; c++) {
-        call = calls[c]; files = ""; words = ""
-        for (k = 1; k <= length(call); k++) {
-          ch = substr(call, k, 1)
-          if (ch ~ /[0-9]/) group = "Number"
-          else if (set == "Global") group = "ICAO"
-          else {
-            x = (x * 16807) % 2147483647
-            choices = index("DEGHKOPST", ch) ? 3 : 2
-            pick = x % choices
-            group = pick == 0 ? "ICAO" : pick == 1 ? "Location" : "Alphabet"
-          }
-          files = files " " group "/" ch ".wav"
-          words = words (words == "" ? "" : " ") word[group, ch]
-        }
-        print call "\t" words "\t" substr(files, 2)
-      }
-    }' "$work/vocabulary" "$here/measure-calls.tsv"
-}
+# characters CALL: the symbols of a callsign, one per character.
+characters() { echo "$1" | sed 's/./& /g; s/ $//'; }
 
-declare -A result
-for set in "${sets[@]}"; do
-  set_dir="$voice_dir/$set"
-  [ -d "$set_dir" ] || continue
-  # The single-word list: every file of the set that the vocabulary names.
-  : >"$work/$set-words"
+# measure_words SET CONDITION: single words; prints "hits total".
+measure_words() {
+  local set="$1" condition="$2" dir="$work/$1/words-$2"
+  mkdir -p "$dir/audio"
+  : >"$dir/ctl"
+  : >"$dir/expected"
+  local group name words
   while IFS=$'\t' read -r group name words; do
-    [ -f "$set_dir/$group/$name.wav" ] && printf '%s-%s\t%s\t%s/%s.wav\n' "$group" "$name" "$words" "$group" "$name" >>"$work/$set-words"
+    local file="$voice_dir/$set/$group/$name.wav" id="$group-$name"
+    [ -f "$file" ] || continue
+    if [ "$condition" = clean ]; then
+      clean "$file" "$dir/audio/$id.wav"
+    else
+      "$tool" caller-audio --difficulty "$condition" --audio-seed 1 --caller "$set-$id" \
+        --out "$dir/caller.wav" "$file"
+      on_bed "$dir/caller.wav" "$work/bed-word.wav" "$dir/audio/$id.wav"
+    fi
+    echo "$id" >>"$dir/ctl"
+    printf '%s\t%s\n' "$id" "$words" >>"$dir/expected"
   done <"$work/vocabulary"
-  spell_calls "$set" >"$work/$set-calls"
+  recognise word "$dir"
+  cp "$dir/hyp" "$dir/heard"
+  score "$dir" "$set/$condition"
+}
 
-  for condition in "${conditions[@]}"; do
-    for kind in word call; do
-      dir="$work/$set/$condition/$kind"
-      mkdir -p "$dir/audio"
-      : >"$dir/ctl"
-      : >"$dir/expected"
-      list="$work/$set-words"
-      [ "$kind" = call ] && list="$work/$set-calls"
-      while IFS=$'\t' read -r id words files; do
-        [ -n "$id" ] || continue
-        inputs=()
-        for file in $files; do inputs+=("$set_dir/$file"); done
-        if [ ${#inputs[@]} -eq 1 ]; then
-          cp "${inputs[0]}" "$dir/joined.wav"
-        else
-          sox -R "${inputs[@]}" "$dir/joined.wav"
-        fi
-        hear "$condition" "$set-$id" "$dir/joined.wav" "$dir/audio/$id.wav"
-        echo "$id" >>"$dir/ctl"
-        printf '%s\t%s\n' "$id" "$words" >>"$dir/expected"
-      done <"$list"
-      recognise "$kind" "$dir"
-      result[$set, $condition, $kind]="$(score "$dir" "$set/$condition")"
+# measure_calls SET ALPHABET SEED: whole callsigns (for SP, the station's
+# CQ and thanks); prints "hits total".
+measure_calls() {
+  local set="$1" alphabet="$2" seed="$3" dir="$work/$1/calls-$2-$3"
+  mkdir -p "$dir/audio"
+  : >"$dir/ctl"
+  : >"$dir/expected"
+  local speak=("$tool" speak --phonic "$alphabet" --seed "$seed" --difficulty standard
+    --audio-seed "$seed")
+  local call id
+  while read -r call; do
+    id="$(echo "$call" | tr '/' '_')"
+    if [ "$set" = SP ]; then
+      "${speak[@]}" --caller "$call" --out "$dir/cq.wav" @CQ.wav "$call"
+      on_bed "$dir/cq.wav" "$work/bed-$seed.wav" "$dir/audio/$id-cq.wav"
+      printf '%s\t@CQ %s\n' "$id-cq" "$(characters "$call")" >>"$dir/expected"
+      "${speak[@]}" --caller "$call" --out "$dir/tu.wav" @TU_QRZ.wav
+      on_bed "$dir/tu.wav" "$work/bed-$seed.wav" "$dir/audio/$id-tu.wav"
+      printf '%s\t@TU_QRZ\n' "$id-tu" >>"$dir/expected"
+      printf '%s\n%s\n' "$id-cq" "$id-tu" >>"$dir/ctl"
+    else
+      "${speak[@]}" --voice "$set" --caller "$call" --out "$dir/call.wav" "$call"
+      on_bed "$dir/call.wav" "$work/bed-$seed.wav" "$dir/audio/$id.wav"
+      printf '%s\t%s\n' "$id" "$(characters "$call")" >>"$dir/expected"
+      echo "$id" >>"$dir/ctl"
+    fi
+  done <"$work/calls"
+  recognise call "$dir"
+  as_symbols <"$dir/hyp" >"$dir/heard"
+  score "$dir" "$set/$alphabet/$seed"
+}
+
+# measure_set SET: writes the set's results to $work/result-SET as
+# "kind condition hits total" lines.
+measure_set() {
+  local set="$1" out="$work/result-$1"
+  : >"$out"
+  # Global is the operator's own voice, never played as a caller.
+  local conditions=(clean standard)
+  [ "$set" = Global ] && conditions=(clean)
+  if [ "$set" != SP ]; then
+    for condition in "${conditions[@]}"; do
+      echo "word $condition $(measure_words "$set" "$condition")" >>"$out"
+    done
+  fi
+  [ "$set" = Global ] && return
+  for alphabet in "${alphabets[@]}"; do
+    for seed in "${seeds[@]}"; do
+      echo "call $alphabet-$seed $(measure_calls "$set" "$alphabet" "$seed")" >>"$out"
     done
   done
-done
-
-cell() {
-  local hits all
-  read -r hits all <<<"$1"
-  if [ "${all:-0}" -eq 0 ]; then
-    printf '%-15s' "-"
-  else
-    printf '%-15s' "$(printf '%d/%d %.0f%%' "$hits" "$all" "$(awk -v a="$hits" -v b="$all" 'BEGIN { print 100 * a / b }')")"
-  fi
 }
 
-for kind in word call; do
-  if [ "$kind" = word ]; then echo "Single words"; else echo "Whole callsigns (words)"; fi
-  printf '%-8s' "set"
-  for condition in "${conditions[@]}"; do printf '%-15s' "$condition"; done
+running=0
+for set in "${sets[@]}"; do
+  [ "$set" = SP ] || [ -d "$voice_dir/$set" ] || continue
+  measure_set "$set" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
+percent() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", b ? 100 * a / b : 0 }'; }
+
+echo "Single words (words recognised)"
+printf '%-8s%-16s%-16s\n' set clean standard
+for set in "${sets[@]}"; do
+  [ -s "$work/result-$set" ] && grep -q '^word' "$work/result-$set" || continue
+  printf '%-8s' "$set"
+  for condition in clean standard; do
+    if read -r hits all < <(awk -v c="$condition" '$1 == "word" && $2 == c { print $3, $4 }' "$work/result-$set"); then
+      printf '%-16s' "$hits/$all $(percent "$hits" "$all")%"
+    else
+      printf '%-16s' "-"
+    fi
+  done
   echo
-  for set in "${sets[@]}"; do
-    [ -n "${result[$set, ${conditions[0]}, $kind]:-}" ] || continue
-    printf '%-8s' "$set"
-    for condition in "${conditions[@]}"; do cell "${result[$set, $condition, $kind]}"; done
-    echo
+done
+echo
+echo "Whole callsigns at standard, $call_count calls from the pool (characters recognised;"
+echo "mean of audio seeds ${seeds[*]}, lowest and highest seed in brackets)"
+printf '%-8s%-22s%-22s\n' set "${alphabets[@]}"
+for set in "${sets[@]}"; do
+  [ -s "$work/result-$set" ] && grep -q '^call' "$work/result-$set" || continue
+  printf '%-8s' "$set"
+  for alphabet in "${alphabets[@]}"; do
+    printf '%-22s' "$(awk -v a="$alphabet" '
+      $1 == "call" && index($2, a "-") == 1 {
+        hits += $3; all += $4; p = $4 ? 100 * $3 / $4 : 0
+        if (n == 0 || p < low) low = p
+        if (n == 0 || p > high) high = p
+        n++
+      }
+      END { printf "%.0f%% (%.0f-%.0f)", all ? 100 * hits / all : 0, low, high }' "$work/result-$set")"
   done
   echo
 done

@@ -140,12 +140,17 @@ QByteArray asCallerSendsIt(const QByteArray& pcm, const QString& caller,
 }
 
 int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
-  const ToolOptions options = parseToolOptions(
-      arguments,
-      {"--voice", "--phonic", "--seed", "--difficulty", "--audio-seed", "--volume", "--out"},
-      {"--out"}, true);
+  const ToolOptions options = parseToolOptions(arguments,
+                                               {"--voice", "--phonic", "--seed", "--difficulty",
+                                                "--audio-seed", "--volume", "--caller", "--out"},
+                                               {"--out"}, true);
   if (options.positional.isEmpty()) throw UsageError{QStringLiteral("nothing to speak")};
-  const QString voiceSet = voiceSetOf(options);
+  // A caller speaks in the voice set of his entity unless a set is named,
+  // and in his own voice of the audio seed.
+  const std::optional<QString> caller = options.value("--caller");
+  const QString voiceSet = caller && !options.value("--voice")
+                               ? callerVoiceSet(*caller, builtInDxcc())
+                               : voiceSetOf(options);
   const PhonicType phonicType = phonicTypeOf(options);
   const std::optional<TrainingDifficulty> difficulty = optionalDifficulty(options);
   const std::optional<qint64> seed = numberOption(options, "--seed");
@@ -158,7 +163,8 @@ int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
   if (seed) loader.setRandom(&random.emplace(*seed));
   QByteArray pcm = spokenTexts(loader, voiceSet, options.positional, phonicType);
   if (difficulty) {
-    pcm = asCallerSendsIt(pcm, options.positional.join(u' '), *difficulty, volume, audioSeed);
+    pcm = asCallerSendsIt(pcm, caller.value_or(options.positional.join(u' ')), *difficulty, volume,
+                          audioSeed);
   }
   writeWav(*options.value("--out"), pcm);
   return kExitOk;
@@ -220,7 +226,7 @@ std::vector<Command> audioCommands() {
   return {
       {"speak",
        "[--voice SET] [--phonic standard|location|mixed] [--seed N] [--difficulty ID] "
-       "[--audio-seed N] [--volume V] --out FILE TEXT...",
+       "[--audio-seed N] [--volume V] [--caller CALL] --out FILE TEXT...",
        speak},
       {"pileup", "[--voice SET] [--difficulty ID] [--audio-seed N] --out FILE CALL...", pileup},
       {"caller-audio",
