@@ -48,12 +48,14 @@ const QList<Requirement>& requirements() {
       {kAllSets, QStringLiteral("Common"), {QStringLiteral("PORTABLE")}, 3.0},
       {{QStringLiteral("Global")},
        QStringLiteral("Common"),
-       {QStringLiteral("CQ"), QStringLiteral("TU_QRZ"), QStringLiteral("EXCH"),
-        QStringLiteral("AGN"), QStringLiteral("NO_COPY"), QStringLiteral("BEFORE")},
+       {QStringLiteral("EXCH"), QStringLiteral("AGN"), QStringLiteral("NO_COPY"),
+        QStringLiteral("BEFORE")},
        4.0},
+      // A search-and-pounce station calls CQ and thanks in his own voice set.
       {kAllSets,
        QStringLiteral("Common"),
-       {QStringLiteral("NR"), QStringLiteral("5_9"), QStringLiteral("ROGER_YOU_ARE_59")},
+       {QStringLiteral("CQ"), QStringLiteral("TU_QRZ"), QStringLiteral("NR"), QStringLiteral("5_9"),
+        QStringLiteral("ROGER_YOU_ARE_59")},
        4.0},
       {kAllSets, QStringLiteral("Number"), digits(), 3.0},
       {kAllSets, QStringLiteral("ICAO"), letters(), 3.0},
@@ -152,9 +154,10 @@ TEST(VoiceAssets, EveryRequiredRecordingIsAudibleMonoPcmAt24kHz) {
       }
     }
   }
-  // Six sets of stroke, caller phrases, digits and ICAO letters; Global's
-  // operator phrases; the accents' two further alphabets.
-  EXPECT_EQ(checked, 6 * (1 + 3 + 10 + 26) + 6 + 5 * (26 + 9));
+  // Six sets of stroke, caller phrases (CQ, thanks and the three replies),
+  // digits and ICAO letters; Global's operator phrases; the accents' two
+  // further alphabets.
+  EXPECT_EQ(checked, 6 * (1 + 5 + 10 + 26) + 4 + 5 * (26 + 9));
 }
 
 TEST(VoiceAssets, TreeHoldsOnlyNamesTheProgramAsksFor) {

@@ -33,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 # a language not his own does, and in their own pitch (kal speaks at 95 Hz).
 flite_options() {
   case "$1" in
-    JP) echo "--setf duration_stretch=1.2 --setf int_f0_target_mean=115" ;;
+    JP) echo "--setf duration_stretch=1.08 --setf int_f0_target_mean=115" ;;
     IN) echo "--setf duration_stretch=1.15 --setf int_f0_target_mean=120" ;;
     *) echo "" ;;
   esac

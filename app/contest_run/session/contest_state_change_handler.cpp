@@ -152,8 +152,9 @@ QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunSta
   } else if (const auto spEnd = as<SpQsoEnd>(state)) {
     const AudioPlayType mine = PlayExchange{spEnd->myExchange, true};
     co_await playAudioByPlayType(mine, spEnd->call, QueuedAudio::drop);
+    const QString accent = callerVoiceSet(spEnd->call, services_.dxccManager);
     const QString thanks = QStringLiteral("TU_QRZ.wav");
-    const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
+    const QByteArray thankYou = co_await clips_.phrase(accent, thanks);
     const QByteArray voiced = co_await inVoiceOf(spEnd->call, thankYou);
     player.addAudioData(voiced);
   }
@@ -218,10 +219,12 @@ QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayPileup play, QStri
   co_return co_await pileupClip(play.pileupCallsigns);
 }
 
+// The station the operator answers calls CQ in the voice set of his own
+// entity, as every caller speaks.
 QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlaySearchAndPounce play,
                                                           QString accent) {
   const QString phrase = QStringLiteral("CQ.wav");
-  const QByteArray cq = co_await clips_.phrase(kOperatorVoiceSet, phrase);
+  const QByteArray cq = co_await clips_.phrase(accent, phrase);
   const QByteArray callsign = co_await clips_.spelled(accent, play.call);
   co_return joinedClips({cq, callsign});
 }

@@ -245,8 +245,9 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   start();
   const auto listening = state<SpListeningCq>();
   ASSERT_TRUE(listening);
-  const QByteArray cq = saidBy(station.call, phrase(kGlobal, QStringLiteral("CQ.wav")) +
-                                                 spelled(kUs, QStringLiteral("K1ABC")));
+  // The station calls CQ and thanks in the voice set of his own entity.
+  const QByteArray cq = saidBy(
+      station.call, phrase(kUs, QStringLiteral("CQ.wav")) + spelled(kUs, QStringLiteral("K1ABC")));
   ASSERT_EQ(clips().size(), 1U);
   EXPECT_FALSE(clips().back().clip.isMyAudio);
   EXPECT_EQ(clips().back().clip.pcm, cq);
@@ -289,8 +290,7 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
             phrase(kGlobal, QStringLiteral("EXCH.wav")) + spelled(kGlobal, QStringLiteral("001")));
   EXPECT_FALSE(clips()[5].clip.isMyAudio) << "the station thanks";
   EXPECT_FALSE(clips()[5].clip.isResetCurrentStream);
-  EXPECT_EQ(clips()[5].clip.pcm,
-            saidBy(station.call, phrase(kGlobal, QStringLiteral("TU_QRZ.wav"))));
+  EXPECT_EQ(clips()[5].clip.pcm, saidBy(station.call, phrase(kUs, QStringLiteral("TU_QRZ.wav"))));
 
   const QList<QsoTableData> rows = qsos();
   ASSERT_EQ(rows.size(), 1);
@@ -305,7 +305,7 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   ASSERT_TRUE(following);
   EXPECT_EQ(following->call, "W9XYZ");
   EXPECT_TRUE(clips().back().clip.isResetCurrentStream);
-  EXPECT_EQ(clips().back().clip.pcm, saidBy(next.call, phrase(kGlobal, QStringLiteral("CQ.wav")) +
+  EXPECT_EQ(clips().back().clip.pcm, saidBy(next.call, phrase(kUs, QStringLiteral("CQ.wav")) +
                                                            spelled(kUs, QStringLiteral("W9XYZ"))));
 }
 
