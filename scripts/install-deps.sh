@@ -15,6 +15,7 @@ packages=("$@")
   libsdl2-dev libzip-dev unzip
   xvfb xauth x11-utils xdotool imagemagick libx11-dev dbus-daemon tesseract-ocr tesseract-ocr-eng
   hamradio-files python3
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -28,12 +28,14 @@ class RealDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(display_.isOpen()) << display_.error().toStdString(); }
 
-  void start(QProcess& program, const QList<std::pair<QString, QString>>& extra = {}) {
+  // Starts `executable` (the program as built, unless told) on this display.
+  void start(QProcess& program, const QList<std::pair<QString, QString>>& extra = {},
+             const QString& executable = kVoxtrailProgram) {
     QList<std::pair<QString, QString>> settings = {{"QT_QPA_PLATFORM", "xcb"},
                                                    {"DISPLAY", display_.name()}};
     settings.append(extra);
     program.setProcessEnvironment(home_.environment(settings));
-    program.start(kVoxtrailProgram, {});
+    program.start(executable, {});
     ASSERT_TRUE(program.waitForStarted(10'000));
   }
 

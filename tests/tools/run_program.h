@@ -12,12 +12,21 @@ struct ProgramResult {
   QString err;
 };
 
-// Runs one of the build's programs (a path below the build folder) and waits for it.
-inline ProgramResult runProgram(const QString& relativePath, const QStringList& arguments) {
+// Runs `program` (a path, or a name looked up on PATH) in `workingDirectory`
+// (the test's own when empty) and waits up to `timeoutMs` for it.
+inline ProgramResult runCommand(const QString& program, const QStringList& arguments,
+                                const QString& workingDirectory = {}, int timeoutMs = 60000) {
   QProcess process;
-  process.start(QStringLiteral(VOXTRAIL_BINARY_DIR "/") + relativePath, arguments);
-  EXPECT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
+  process.setWorkingDirectory(workingDirectory);
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(timeoutMs))
+      << program.toStdString() << ": " << process.errorString().toStdString();
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs one of the build's programs (a path below the build folder) and waits for it.
+inline ProgramResult runProgram(const QString& relativePath, const QStringList& arguments) {
+  return runCommand(QStringLiteral(VOXTRAIL_BINARY_DIR "/") + relativePath, arguments);
 }
