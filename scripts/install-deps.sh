@@ -15,6 +15,7 @@ packages=("$@")
   libsdl2-dev libzip-dev unzip
   xvfb xauth x11-utils xdotool imagemagick libx11-dev dbus-daemon tesseract-ocr tesseract-ocr-eng
   hamradio-files python3
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 googletest wine64
 )
 
 missing=()
