@@ -4,8 +4,8 @@
 #include "main.h"
 #include "ui/crash/error_handling.h"
 
-extern "C" __attribute__((visibility("default"))) int voxtrail_app_main(QWidget* window, int argc,
-                                                                        const char* const* argv) {
+extern "C" VOXTRAIL_APP_EXPORT int voxtrail_app_main(QWidget* window, int argc,
+                                                     const char* const* argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
     arguments.append(QString::fromUtf8(argv[i]));
@@ -13,7 +13,6 @@ extern "C" __attribute__((visibility("default"))) int voxtrail_app_main(QWidget*
   return runApp(window, arguments);
 }
 
-extern "C" __attribute__((visibility("default"))) void voxtrail_app_escaped_error(QObject* receiver,
-                                                                                  QEvent* event) {
+extern "C" VOXTRAIL_APP_EXPORT void voxtrail_app_escaped_error(QObject* receiver, QEvent* event) {
   captureEscapedEventError(receiver, event);
 }

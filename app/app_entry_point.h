@@ -1,5 +1,12 @@
 #pragma once
 
+// How the module exports its symbols.
+#if defined(_WIN32)
+#define VOXTRAIL_APP_EXPORT __declspec(dllexport)
+#else
+#define VOXTRAIL_APP_EXPORT __attribute__((visibility("default")))
+#endif
+
 // The symbols the logic module exports. The host calls the entry point once,
 // on the UI thread, after creating the application object and the top-level window.
 // `argv` holds the program's arguments without the program name, in UTF-8.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_entry_point.h"
+#include "guarded_application.h"
 
 namespace {
 
@@ -36,25 +37,6 @@ void holdBackUntilTheDisplayOpens(QtMsgType type, const QMessageLogContext& cont
   }
   messagesWhileOpeningTheDisplay().append(qFormatLogMessage(type, context, message));
 }
-
-// Hands an exception that escapes an event handler to the logic, which
-// reports it, instead of letting it end the program.
-class GuardedApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-
-  VoxtrailEscapedErrorHandler onEscapedError = nullptr;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (...) {
-      if (onEscapedError == nullptr) throw;
-      onEscapedError(receiver, event);
-      return false;
-    }
-  }
-};
 
 }  // namespace
 

@@ -16,6 +16,7 @@ packages=("$@")
   xvfb xauth x11-utils xdotool imagemagick libx11-dev dbus-daemon tesseract-ocr tesseract-ocr-eng
   hamradio-files python3
   desktop-file-utils appstream dpkg-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 googletest wine64
 )
 
 missing=()
