@@ -1,19 +1,65 @@
 #include "logging/crash_record.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
 namespace {
 
 constexpr int kMaxFrames = 64;
+
+// The system calls a fatal-signal handler may make: no allocation, no lock.
+#ifdef _WIN32
+
+int writeSome(int fd, const char* text, std::size_t length) {
+  return ::_write(fd, text, static_cast<unsigned int>(std::min<std::size_t>(length, 1u << 20)));
+}
+unsigned long long processId() {
+  return ::GetCurrentProcessId();
+}
+int createNew(const char* path) {
+  return ::_open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                 _S_IREAD | _S_IWRITE);
+}
+void closeFile(int fd) {
+  ::_close(fd);
+}
+
+#else
+
+int writeSome(int fd, const char* text, std::size_t length) {
+  return static_cast<int>(::write(fd, text, length));
+}
+unsigned long long processId() {
+  return static_cast<unsigned long long>(::getpid());
+}
+int createNew(const char* path) {
+  return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+void closeFile(int fd) {
+  ::close(fd);
+}
+
+#endif
 constexpr const char* kRecordSuffix = ".record";
 constexpr const char* kSeenSuffix = ".seen";
 
@@ -48,7 +94,7 @@ void appendText(char* target, std::size_t size, const char* text) {
 void writeText(int fd, const char* text) {
   std::size_t left = std::strlen(text);
   while (left > 0) {
-    const ssize_t written = ::write(fd, text, left);
+    const int written = writeSome(fd, text, left);
     if (written <= 0) return;
     text += written;
     left -= static_cast<std::size_t>(written);
@@ -66,6 +112,27 @@ const char* decimal(unsigned long long value, char* buffer) {
   return end;
 }
 
+// The raw stack, a frame a line: symbolised where the system can do it
+// without allocating, as addresses otherwise.
+void writeStack(int fd) {
+  void* frames[kMaxFrames];
+#ifdef _WIN32
+  const int count = ::CaptureStackBackTrace(0, kMaxFrames, frames, nullptr);
+  for (int i = 0; i < count; ++i) {
+    char hex[19] = "0x";
+    auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+    for (int digit = 15; digit >= 0; --digit, address >>= 4) {
+      hex[2 + digit] = "0123456789abcdef"[address & 15];
+    }
+    writeText(fd, hex);
+    writeText(fd, "\n");
+  }
+#else
+  const int count = ::backtrace(frames, kMaxFrames);
+  ::backtrace_symbols_fd(frames, count, fd);
+#endif
+}
+
 struct FatalSignal {
   int number;
   const char* name;
@@ -75,7 +142,9 @@ struct FatalSignal {
 constexpr FatalSignal kFatalSignals[] = {{SIGSEGV, "SIGSEGV", "segmentation fault"},
                                          {SIGABRT, "SIGABRT", "aborted"},
                                          {SIGILL, "SIGILL", "illegal instruction"},
+#ifndef _WIN32
                                          {SIGBUS, "SIGBUS", "bus error"},
+#endif
                                          {SIGFPE, "SIGFPE", "floating-point exception"}};
 
 FatalSignal describe(int signal) {
@@ -99,9 +168,9 @@ void writeRecord(const char* type, const char* text) {
   appendText(path, sizeof(path), "/crash-");
   appendText(path, sizeof(path), now);
   appendText(path, sizeof(path), "-");
-  appendText(path, sizeof(path), decimal(static_cast<unsigned long long>(::getpid()), pid));
+  appendText(path, sizeof(path), decimal(processId(), pid));
   appendText(path, sizeof(path), kRecordSuffix);
-  const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = createNew(path);
   if (fd < 0) return;
   writeText(fd, "type=");
   writeText(fd, type);
@@ -112,10 +181,8 @@ void writeRecord(const char* type, const char* text) {
   writeText(fd, "\nversion=");
   writeText(fd, r.version.data());
   writeText(fd, "\nstack:\n");
-  void* frames[kMaxFrames];
-  const int count = ::backtrace(frames, kMaxFrames);
-  ::backtrace_symbols_fd(frames, count, fd);
-  ::close(fd);
+  writeStack(fd);
+  closeFile(fd);
 }
 
 void onFatalSignal(int signal) {
@@ -153,6 +220,11 @@ void installCrashRecorder(const QString& folder, const QString& version) {
   Recorder& r = recorder();
   copyInto(r.folder.data(), r.folder.size(), QFile::encodeName(folder));
   copyInto(r.version.data(), r.version.size(), version.toUtf8());
+#ifdef _WIN32
+  // The C runtime resets each handler before it calls it, and reports an
+  // access violation as SIGSEGV.
+  for (const FatalSignal& fatal : kFatalSignals) std::signal(fatal.number, onFatalSignal);
+#else
   // The first backtrace loads the unwinder, which allocates: not in a handler.
   void* frames[1];
   ::backtrace(frames, 1);
@@ -166,6 +238,7 @@ void installCrashRecorder(const QString& folder, const QString& version) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
   for (const FatalSignal& fatal : kFatalSignals) sigaction(fatal.number, &action, nullptr);
+#endif
 }
 
 void recordFatalError(const QString& type, const QString& text) {

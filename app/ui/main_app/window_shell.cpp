@@ -1,7 +1,14 @@
 #include "ui/main_app/window_shell.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <signal.h>
 #include <unistd.h>
+#endif
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,7 +35,12 @@ struct Never {
 void forceExit() {
   log().warn(QStringLiteral("exit fallback fired"), kExitTag);
   log().flush();
+  // Ended by the system, at once: no thread that hangs can hold it up.
+#ifdef _WIN32
+  ::TerminateProcess(::GetCurrentProcess(), 0);
+#else
   ::kill(::getpid(), SIGKILL);
+#endif
   std::_Exit(0);
 }
 
