@@ -35,7 +35,7 @@ TEST_F(RunningManagerTest, AReplayedSearchAndPounceRunKeepsItsMode) {
   ASSERT_EQ(clips().size(), 1U);
   EXPECT_EQ(
       clips().front().clip.pcm,
-      saidBy(QStringLiteral("K1ABC"), phrase(QStringLiteral("Global"), QStringLiteral("CQ.wav")) +
+      saidBy(QStringLiteral("K1ABC"), phrase(QStringLiteral("US"), QStringLiteral("CQ.wav")) +
                                           spelled(QStringLiteral("US"), QStringLiteral("K1ABC"))));
 }
 
