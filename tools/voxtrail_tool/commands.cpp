@@ -3,6 +3,7 @@
 #include "callsign_commands.h"
 #include "command.h"
 #include "dxcc_commands.h"
+#include "export_commands.h"
 #include "random_commands.h"
 #include "simulate_commands.h"
 
@@ -10,8 +11,8 @@ const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
     for (const std::vector<Command>& group :
-         {answersCommands(), audioCommands(), callsignCommands(), dxccCommands(), randomCommands(),
-          simulateCommands()}) {
+         {answersCommands(), audioCommands(), callsignCommands(), dxccCommands(), exportCommands(),
+          randomCommands(), simulateCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

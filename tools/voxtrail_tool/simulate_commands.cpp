@@ -21,7 +21,8 @@ namespace {
 
 const QStringList kRequiredOptions = {"--contest", "--mode",    "--difficulty",
                                       "--seed",    "--minutes", "--station"};
-const QStringList kKnownOptions = kRequiredOptions + QStringList{"--accuracy", "--db"};
+const QStringList kKnownOptions =
+    kRequiredOptions + QStringList{"--accuracy", "--db", "--settings"};
 const QString kExchangeOption = QStringLiteral("--exchange");
 
 // The run's log would drown the review on standard output: only warnings and
@@ -88,12 +89,15 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
     return kExitFailure;
   }
   const QString databaseFile = options.value("--db").value_or(scratch.filePath("voxtrail.db"));
+  // Kept, the settings hold the run in their session history.
+  const QString settingsFile =
+      options.value("--settings").value_or(scratch.filePath("settings.json"));
 
   installLogger(AppLogger::fileBacked(std::make_unique<WarningsToStandardError>()));
   // Nothing plays while the clock waits for background work, so the pool would
   // only add a thread hand-off to every read and decode.
   const WorkerPoolMode::Inline inlineWork;
-  SimulatedStation simulated(*data, databaseFile, scratch.filePath("settings.json"),
+  SimulatedStation simulated(*data, databaseFile, settingsFile,
                              {.startUtc = QDateTime::currentDateTimeUtc(),
                               .silentSamples = SilentSamples::lengthOnly,
                               .assetReads = AssetReads::keptInMemory});
@@ -142,7 +146,7 @@ std::vector<Command> simulateCommands() {
   return {
       {"simulate",
        "--contest ID --mode ID --difficulty ID --seed N --minutes M --station CALL "
-       "[--exchange FIELD=VALUE] [--accuracy P] [--db FILE]",
+       "[--exchange FIELD=VALUE] [--accuracy P] [--db FILE] [--settings FILE]",
        simulate},
   };
 }

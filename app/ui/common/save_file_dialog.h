@@ -3,15 +3,26 @@
 #include <qcoro/qcorotask.h>
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
+
+// A file to save and the file-type filter the operator chose it under.
+struct SaveTarget {
+  QString path;
+  QString filter;
+};
 
 // Asks the operator where to save a file; absent when he cancels.
 class SaveFileDialog {
  public:
   virtual ~SaveFileDialog() = default;
   virtual QCoro::Task<std::optional<QString>> askSavePath(QString suggestedName) = 0;
+  // The same, offering the file types of `filters` ("Cabrillo (*.log)"), the
+  // first one chosen at the start.
+  virtual QCoro::Task<std::optional<SaveTarget>> askSaveTarget(QString suggestedName,
+                                                               QStringList filters) = 0;
 };
 
 // The platform's own save dialog, opened over `parent`.
@@ -19,6 +30,8 @@ class QtSaveFileDialog final : public SaveFileDialog {
  public:
   explicit QtSaveFileDialog(QWidget* parent = nullptr) : parent_(parent) {}
   QCoro::Task<std::optional<QString>> askSavePath(QString suggestedName) override;
+  QCoro::Task<std::optional<SaveTarget>> askSaveTarget(QString suggestedName,
+                                                       QStringList filters) override;
 
  private:
   QWidget* parent_;

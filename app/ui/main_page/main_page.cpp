@@ -18,6 +18,7 @@
 #include "ui/main_page/main_page_cubit.h"
 #include "ui/main_settings/main_settings.h"
 #include "ui/qso_result_table/qso_record_table.h"
+#include "ui/training_review/run_log_exporter.h"
 #include "ui/training_review/session_history_dialog.h"
 #include "ui/training_review/training_review_overlay.h"
 
@@ -51,7 +52,10 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
     : QWidget(parent),
       services_(services),
       cubit_(std::make_unique<MainPageCubit>()),
-      saveDialog_(std::make_unique<QtSaveFileDialog>(this)) {
+      saveDialog_(std::make_unique<QtSaveFileDialog>(this)),
+      logExporter_(std::make_unique<RunLogExporter>(services.settings, services.database,
+                                                    services.dxccManager, *saveDialog_,
+                                                    services.scheduler)) {
   setObjectName(QStringLiteral("mainPage"));
   recordTable_ = new QsoRecordTable(services.database, services.manager, this);
   mainSettings_ = new MainSettings(
@@ -96,7 +100,7 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   // A replay chosen from the review writes the next run's contest, mode and
   // difficulty; the column shows them at once.
   reviewOverlay_ = new TrainingReviewOverlay(
-      services.settings, services.manager, services.scheduler,
+      services.settings, services.manager, services.scheduler, *logExporter_,
       [this] { mainSettings_->followStoredSettings(); }, this);
   reviewOverlay_->setGeometry(rect());
 
@@ -130,8 +134,8 @@ void MainPage::showKeyTips(bool visible) {
 
 void MainPage::openSessionHistory() {
   auto* dialog = new SessionHistoryDialog(
-      services_.settings, services_.scheduler, [this] { mainSettings_->followStoredSettings(); },
-      this);
+      services_.settings, services_.scheduler, *logExporter_,
+      [this] { mainSettings_->followStoredSettings(); }, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
 }

@@ -13,6 +13,7 @@ class MainSettings;
 class QsoOperationArea;
 class QsoRecordTable;
 class QsoSpeedArea;
+class RunLogExporter;
 class RunSoundGuard;
 class SaveFileDialog;
 class TimeAndScoreArea;
@@ -52,6 +53,7 @@ class MainPage : public QWidget {
   MainPageServices services_;
   std::unique_ptr<MainPageCubit> cubit_;
   std::unique_ptr<SaveFileDialog> saveDialog_;
+  std::unique_ptr<RunLogExporter> logExporter_;
   QsoRecordTable* recordTable_;
   MainSettings* mainSettings_;
   QsoOperationArea* operationArea_;

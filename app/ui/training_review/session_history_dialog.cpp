@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/button_styles.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/training_review/review_figures.h"
+#include "ui/training_review/run_log_exporter.h"
 #include "ui/training_review/session_replay.h"
 
 namespace {
@@ -17,8 +19,8 @@ namespace {
 constexpr int kContentWidth = 440;
 
 // One entry: contest and mode over the figures, the score at the right end
-// with the verified score, when the run kept one, under it.
-QWidget* entryView(const TrainingRunReview& review) {
+// with the verified score, when the run kept one, and "Export log…" under it.
+QWidget* entryView(const TrainingRunReview& review, QPushButton* exportLog) {
   const Theme& theme = appTheme();
   const TrainingRunMetadata& run = review.metadata();
   auto* entry = new QWidget;
@@ -44,6 +46,7 @@ QWidget* entryView(const TrainingRunReview& review) {
     verifiedScore->setFont(theme.text.bodySmall);
     scores->addWidget(verifiedScore, 0, Qt::AlignRight);
   }
+  scores->addWidget(exportLog, 0, Qt::AlignRight);
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
@@ -64,10 +67,12 @@ QString accessibleLabel(const TrainingRunReview& review) {
 }  // namespace
 
 SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& scheduler,
+                                           RunLogExporter& logExporter,
                                            std::function<void()> onReplayChosen, QWidget* parent)
     : QDialog(parent),
       settings_(std::move(settings)),
       scheduler_(scheduler),
+      logExporter_(logExporter),
       onReplayChosen_(std::move(onReplayChosen)),
       history_(settings_.sessionHistory()) {
   setObjectName(QStringLiteral("sessionHistoryDialog"));
@@ -96,7 +101,13 @@ SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& sche
     for (const TrainingRunReview& review : history_) {
       auto* item = new QListWidgetItem(entries_);
       item->setData(Qt::AccessibleTextRole, accessibleLabel(review));
-      QWidget* view = entryView(review);
+      QPushButton* exportLog = textButton(QStringLiteral("Export log…"), nullptr);
+      exportLog->setObjectName(QStringLiteral("historyExportLog"));
+      exportLog->setAccessibleDescription(accessibleLabel(review));
+      exportLog->setFocusPolicy(Qt::StrongFocus);
+      connect(exportLog, &QPushButton::clicked, this,
+              [this, review] { logExporter_.startExport(this, review); });
+      QWidget* view = entryView(review, exportLog);
       item->setSizeHint(view->sizeHint());
       entries_->setItemWidget(item, view);
     }

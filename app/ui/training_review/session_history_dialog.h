@@ -8,15 +8,16 @@
 #include "training/session_review.h"
 
 class QListWidget;
+class RunLogExporter;
 class Scheduler;
 
 // "Past sessions": the stored reviews, newest first, as they were when the
 // dialog was built. Choosing one (a click, or Enter on the current entry)
 // makes the next run its replay, closes the dialog and confirms the choice
-// on the parent's window.
+// on the parent's window. Each entry's "Export log…" saves that run's log.
 class SessionHistoryDialog : public QDialog {
  public:
-  SessionHistoryDialog(AppSettings settings, Scheduler& scheduler,
+  SessionHistoryDialog(AppSettings settings, Scheduler& scheduler, RunLogExporter& logExporter,
                        std::function<void()> onReplayChosen, QWidget* parent = nullptr);
 
   // The list of entries; null when the history is empty.
@@ -27,6 +28,7 @@ class SessionHistoryDialog : public QDialog {
 
   AppSettings settings_;
   Scheduler& scheduler_;
+  RunLogExporter& logExporter_;
   std::function<void()> onReplayChosen_;
   QList<TrainingRunReview> history_;
   QListWidget* entries_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/common/scrim_backdrop.h"
 #include "ui/theme/app_theme.h"
 #include "ui/training_review/review_figures.h"
+#include "ui/training_review/run_log_exporter.h"
 #include "ui/training_review/session_replay.h"
 
 namespace {
@@ -127,11 +128,12 @@ QString closeButtonStyle() {
 }  // namespace
 
 TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManager& manager,
-                                             Scheduler& scheduler,
+                                             Scheduler& scheduler, RunLogExporter& logExporter,
                                              std::function<void()> onReplayChosen, QWidget* parent)
     : QWidget(parent),
       settings_(std::move(settings)),
       scheduler_(scheduler),
+      logExporter_(logExporter),
       onReplayChosen_(std::move(onReplayChosen)) {
   setObjectName(QStringLiteral("trainingReviewOverlay"));
   const Theme& theme = appTheme();
@@ -158,6 +160,10 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   seed_->setObjectName(QStringLiteral("reviewSeed"));
   seed_->setFont(theme.text.bodySmall);
 
+  exportLog_ = textButton(QStringLiteral("Export log…"), panel);
+  exportLog_->setObjectName(QStringLiteral("reviewExportLog"));
+  exportLog_->setAccessibleDescription(
+      QStringLiteral("Saves the session's contacts as a Cabrillo or ADIF file"));
   replay_ = textButton(QStringLiteral("Replay this session"), panel);
   replay_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   replay_->setObjectName(QStringLiteral("reviewReplay"));
@@ -165,12 +171,16 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   close_->setObjectName(QStringLiteral("reviewClose"));
   close_->setStyleSheet(closeButtonStyle());
   close_->setCursor(Qt::PointingHandCursor);
-  for (QPushButton* button : {replay_, close_}) button->setFocusPolicy(Qt::StrongFocus);
+  for (QPushButton* button : {exportLog_, replay_, close_}) button->setFocusPolicy(Qt::StrongFocus);
+  connect(exportLog_, &QPushButton::clicked, this, [this] {
+    if (review_) logExporter_.startExport(this, *review_);
+  });
   connect(replay_, &QPushButton::clicked, this, [this] { replay(); });
   connect(close_, &QPushButton::clicked, this, [this] { dismiss(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
+  buttons->addWidget(exportLog_);
   buttons->addStretch(1);
   buttons->addWidget(replay_);
   buttons->addWidget(close_);
@@ -251,8 +261,12 @@ void TrainingReviewOverlay::keyPressEvent(QKeyEvent* event) {
 
 bool TrainingReviewOverlay::focusNextPrevChild(bool next) {
   if (!isVisible()) return QWidget::focusNextPrevChild(next);
-  // Two buttons: forwards and backwards both go to the other one.
-  QPushButton* other = replay_->hasFocus() ? close_ : replay_;
-  other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  // Round the buttons, forwards or backwards.
+  const QList<QPushButton*> buttons = {exportLog_, replay_, close_};
+  qsizetype focused = 0;
+  while (focused < buttons.size() && !buttons[focused]->hasFocus()) ++focused;
+  const qsizetype step = next ? 1 : buttons.size() - 1;
+  buttons[(focused + step) % buttons.size()]->setFocus(next ? Qt::TabFocusReason
+                                                            : Qt::BacktabFocusReason);
   return true;
 }

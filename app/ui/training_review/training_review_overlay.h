@@ -12,17 +12,19 @@ class ContestManager;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class RunLogExporter;
 class Scheduler;
 
 // The summary of the run that just ended, on a panel over the dimmed page:
 // its contest, mode and difficulty, its figures and its practice seed, with
-// "Replay this session" and "Close". While it shows, the keyboard stays on its
-// two buttons and Escape closes it.
+// "Export log…", "Replay this session" and "Close". While it shows, the
+// keyboard stays on its buttons and Escape closes it.
 class TrainingReviewOverlay : public QWidget {
  public:
   // Follows the manager's review channel for its whole life; hidden while no review is shown.
   TrainingReviewOverlay(AppSettings settings, ContestManager& manager, Scheduler& scheduler,
-                        std::function<void()> onReplayChosen, QWidget* parent = nullptr);
+                        RunLogExporter& logExporter, std::function<void()> onReplayChosen,
+                        QWidget* parent = nullptr);
 
   const std::optional<TrainingRunReview>& review() const;
 
@@ -37,6 +39,7 @@ class TrainingReviewOverlay : public QWidget {
 
   AppSettings settings_;
   Scheduler& scheduler_;
+  RunLogExporter& logExporter_;
   std::function<void()> onReplayChosen_;
   std::optional<TrainingRunReview> review_;
   QWidget* panel_;
@@ -45,6 +48,7 @@ class TrainingReviewOverlay : public QWidget {
   QVBoxLayout* content_;
   QWidget* figures_;
   QLabel* seed_;
+  QPushButton* exportLog_;
   QPushButton* replay_;
   QPushButton* close_;
   Subscription reviews_;

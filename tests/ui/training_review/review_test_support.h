@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "contest_run/support/run_fixture.h"
+#include "support/fixed_save_dialog.h"
 #include "training/session_review.h"
+#include "ui/training_review/run_log_exporter.h"
 
 // A station on the virtual clock and a shown, active window over it, for the
 // review and history views.
@@ -56,5 +58,26 @@ class ReviewViewTest : public RunFixture {
                                   .arg(review.metadata().questionSeed()));
   }
 
+  // The titles of the toasts showing over the window.
+  QStringList toastTitles() {
+    QStringList titles;
+    for (QWidget* toast : window_.findChildren<QWidget*>(QStringLiteral("toast"))) {
+      titles.append(toast->findChild<QLabel*>(QStringLiteral("toastTitle"))->text());
+    }
+    return titles;
+  }
+
+  // Logs two contacts of `runId` as DL1ABC.
+  void logContacts(const QString& runId) {
+    for (const auto& [seconds, callsign, exchange] :
+         {std::tuple<qint64, QString, QString>{65, "K1ABC", "100"}, {3599, "VE3XYZ", "ON"}}) {
+      awaitTask(station().database().insertQso(
+          {seconds, runId, QStringLiteral("DL1ABC"), callsign, callsign, exchange, exchange}));
+    }
+  }
+
   QWidget window_;
+  FixedSaveDialog saveDialog_{std::nullopt};
+  RunLogExporter logExporter_{settings(), station().database(), station().dxccManager(),
+                              saveDialog_, station().scheduler()};
 };

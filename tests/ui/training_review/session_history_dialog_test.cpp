@@ -1,9 +1,13 @@
 #include "ui/training_review/session_history_dialog.h"
 
 #include <QAbstractItemView>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
+#include "support/contest_log_parsing.h"
+#include "support/wait_until.h"
 #include "ui/training_review/review_test_support.h"
 
 namespace {
@@ -13,10 +17,19 @@ class SessionHistoryDialogTest : public ReviewViewTest {
   // Opens the dialog over the window as the settings open it.
   SessionHistoryDialog& open() {
     dialog_ = std::make_unique<SessionHistoryDialog>(
-        settings(), station().scheduler(), [this] { ++replaysChosen_; }, &window_);
+        settings(), station().scheduler(), logExporter_, [this] { ++replaysChosen_; }, &window_);
     dialog_->open();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     return *dialog_;
+  }
+
+  // The titles of the toasts showing over the dialog.
+  QStringList dialogToastTitles() {
+    QStringList titles;
+    for (QWidget* toast : dialog_->findChildren<QWidget*>(QStringLiteral("toast"))) {
+      titles.append(toast->findChild<QLabel*>(QStringLiteral("toastTitle"))->text());
+    }
+    return titles;
   }
 
   // The texts of an entry: title, subtitle, score.
@@ -70,6 +83,40 @@ TEST_F(SessionHistoryDialogTest, ListsTheRunsNewestFirstWithTheirFigures) {
   EXPECT_LE(dialog.entries()->itemWidget(dialog.entries()->item(0))->sizeHint().width(),
             dialog.entries()->viewport()->width())
       << "an entry is shown whole, without scrolling sideways";
+}
+
+TEST_F(SessionHistoryDialogTest, AnEntrysExportLogWritesThatRunAsAdifWithoutChoosingIt) {
+  settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  logContacts("older");
+  logContacts("newer");
+  settings().saveSessionReview(reviewOf("older", 2, 2, 3600));
+  settings().saveSessionReview(reviewOf("newer", 2, 2, 3600));
+  SessionHistoryDialog& dialog = open();
+  QListWidget* entries = dialog.entries();
+  auto* exportLog = entries->itemWidget(entries->item(1))
+                        ->findChild<QPushButton*>(QStringLiteral("historyExportLog"));
+  ASSERT_NE(exportLog, nullptr);
+  EXPECT_EQ(exportLog->text(), "Export log…");
+  EXPECT_EQ(exportLog->focusPolicy(), Qt::StrongFocus);
+  QTemporaryDir folder;
+  saveDialog_.answer = folder.filePath("older.adi");
+  saveDialog_.filter = RunLogExporter::kAdifFilter;
+  QTest::mouseClick(exportLog, Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([this] { return !dialogToastTitles().isEmpty(); }));
+
+  EXPECT_EQ(dialogToastTitles(), QStringList{"Log exported"});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(replaysChosen_, 0);
+  EXPECT_FALSE(settings().pendingReplayRunId().get());
+  QFile file(folder.filePath("older.adi"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const AdifFile adif = parseAdif(file.readAll());
+  ASSERT_EQ(adif.records.size(), 2) << "the chosen run's contacts only";
+  EXPECT_EQ(adif.records[0].value("CALL"), "K1ABC");
+  EXPECT_EQ(adif.records[0].value("TIME_ON"), "140105");
+  EXPECT_EQ(adif.records[1].value("CALL"), "VE3XYZ");
+  EXPECT_EQ(adif.records[1].value("SRX_STRING"), "ON");
+  EXPECT_EQ(adif.records[1].value("CONTEST_ID"), "ARRL-DX-SSB");
 }
 
 struct ChoiceCase {

@@ -1,7 +1,11 @@
 #include "ui/training_review/training_review_overlay.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
+#include "support/contest_log_parsing.h"
+#include "support/wait_until.h"
 #include "ui/training_review/review_test_support.h"
 
 namespace {
@@ -26,8 +30,9 @@ class TrainingReviewOverlayTest : public ReviewViewTest {
   }
 
   int replaysChosen_ = 0;
-  TrainingReviewOverlay overlay_{settings(), manager(), station().scheduler(),
-                                 [this] { ++replaysChosen_; }, &window_};
+  TrainingReviewOverlay overlay_{
+      settings(), manager(), station().scheduler(), logExporter_, [this] { ++replaysChosen_; },
+      &window_};
 };
 
 TEST_F(TrainingReviewOverlayTest, ARunStoppedWithoutContactsIsReviewedWhenItStops) {
@@ -137,18 +142,19 @@ TEST_F(TrainingReviewOverlayTest, TheNextRunAfterAReplayFromTheReviewServesTheRe
   EXPECT_EQ(state<WaitingSubmitCall>()->call, firstCaller);
 }
 
-TEST_F(TrainingReviewOverlayTest, TheKeyboardStaysOnTheTwoButtonsAndEscapeCloses) {
+TEST_F(TrainingReviewOverlayTest, TheKeyboardStaysOnTheThreeButtonsAndEscapeCloses) {
   announce(reviewOf("run-1", 1, 1, 60));
   QPushButton* close = button("reviewClose");
   QPushButton* replay = button("reviewReplay");
+  QPushButton* exportLog = button("reviewExportLog");
   ASSERT_EQ(QApplication::focusWidget(), close);
-  for (QPushButton* expected : {replay, close, replay}) {
+  for (QPushButton* expected : {exportLog, replay, close, exportLog}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), close);
-  for (QPushButton* each : {close, replay}) {
+  for (QPushButton* each : {close, replay, exportLog}) {
     EXPECT_TRUE(each->styleSheet().contains(":focus")) << "no visible focus";
   }
 
@@ -157,6 +163,47 @@ TEST_F(TrainingReviewOverlayTest, TheKeyboardStaysOnTheTwoButtonsAndEscapeCloses
   EXPECT_FALSE(overlay_.review().has_value());
   EXPECT_EQ(replaysChosen_, 0);
   EXPECT_FALSE(settings().pendingReplayRunId().get());
+}
+
+TEST_F(TrainingReviewOverlayTest, ExportLogWritesTheRunsContactsAsACabrilloFile) {
+  settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  logContacts("run-9");
+  announce(reviewOf("run-9", 2, 2, 3600));
+  QTemporaryDir folder;
+  const QString target = folder.filePath("mine.log");
+  saveDialog_.answer = target;
+  button("reviewExportLog")->click();
+  ASSERT_TRUE(waitUntil([this] { return !toastTitles().isEmpty(); }));
+
+  EXPECT_EQ(saveDialog_.suggested, "DL1ABC-ARRL-DX-SSB-20250131-1400.log");
+  EXPECT_EQ(saveDialog_.offeredFilters, (QStringList{"Cabrillo (*.log)", "ADIF (*.adi)"}));
+  EXPECT_EQ(toastTitles(), QStringList{"Log exported"});
+  QFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains("\nCONTEST: ARRL-DX-SSB\n"));
+  const QList<CabrilloQso> expected = {
+      {"14000", "PH", "2025-01-31", "1401", "DL1ABC", "59", "100", "K1ABC", "59", "100"},
+      {"14000", "PH", "2025-01-31", "1459", "DL1ABC", "59", "100", "VE3XYZ", "59", "ON"}};
+  EXPECT_EQ(cabrilloQsos(text), expected);
+  EXPECT_TRUE(overlay_.isVisible()) << "the review stays for the next choice";
+}
+
+TEST_F(TrainingReviewOverlayTest, AnUnwritableTargetIsLoggedAndShownAndCancelDoesNothing) {
+  logContacts("run-9");
+  const TrainingRunReview review = reviewOf("run-9", 2, 2, 3600);
+  announce(review);
+  awaitTask(logExporter_.exportLog(&overlay_, review));
+  EXPECT_TRUE(toastTitles().isEmpty()) << "cancelled";
+  EXPECT_TRUE(log_.linesContaining("run log export").isEmpty());
+
+  saveDialog_.answer = QStringLiteral("/proc/voxtrail/mine.log");
+  awaitTask(logExporter_.exportLog(&overlay_, review));
+  EXPECT_EQ(toastTitles(), QStringList{"Log export failed"});
+  const QStringList failures = log_.linesWithMessage("run log export failed");
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].contains("/proc/voxtrail/mine.log")) << failures[0].toStdString();
+  EXPECT_FALSE(QFile::exists("/proc/voxtrail/mine.log"));
 }
 
 TEST_F(TrainingReviewOverlayTest, ShownItCoversThePageAndTakesItsClicks) {
