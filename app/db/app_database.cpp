@@ -34,6 +34,7 @@ const QString qsoTable = QStringLiteral("qso_table");
 const std::string qsoColumns =
     "id, utc_in_seconds, run_id, station_callsign, callsign, callsign_correct, exchange, "
     "exchange_correct";
+const std::string runColumns = "run_id, review, station_callsign, station_exchange";
 const std::string eventColumns = "id, run_id, elapsed_ms, event_type, payload, created_at_utc";
 const std::string prefixColumns = "id, call, dxcc_id, continent, cqz, ituz";
 
@@ -135,6 +136,13 @@ PrefixTableData readPrefix(const SQLite::Statement& row) {
   return PrefixTableData{row.getColumn(0).getInt64(),     textOf(row.getColumn(1)),
                          row.getColumn(2).getInt(),       textOf(row.getColumn(3)),
                          nullableIntOf(row.getColumn(4)), nullableIntOf(row.getColumn(5))};
+}
+
+// The first row of a run_table query, or absent.
+std::optional<RunTableData> readOne(SQLite::Statement& select) {
+  if (!select.executeStep()) return std::nullopt;
+  return RunTableData{textOf(select.getColumn(0)), textOf(select.getColumn(1)),
+                      textOf(select.getColumn(2)), textOf(select.getColumn(3))};
 }
 
 template <typename Read>
@@ -355,6 +363,39 @@ QCoro::Task<> AppDatabase::insertEvents(QList<EventLogTableCompanion> events) {
                          event.payload, event.createdAtUtc);
                });
     transaction.commit();
+  });
+}
+
+// One record per run: a record stored again replaces the earlier one and
+// becomes the newest.
+QCoro::Task<> AppDatabase::saveRun(RunTableData run) {
+  return impl_->run<void>([run = std::move(run)](SQLite::Database& database) {
+    SQLite::Transaction transaction(database);
+    SQLite::Statement remove(database, "DELETE FROM run_table WHERE run_id = ?");
+    remove.bind(1, run.runId.toStdString());
+    remove.exec();
+    SQLite::Statement insert(database,
+                             "INSERT INTO run_table (run_id, review, station_callsign, "
+                             "station_exchange) VALUES (?, ?, ?, ?)");
+    bindRow(insert, 1, run.runId, run.review, run.stationCallsign, run.stationExchange);
+    insert.exec();
+    transaction.commit();
+  });
+}
+
+QCoro::Task<std::optional<RunTableData>> AppDatabase::selectRun(QString runId) {
+  return impl_->run<std::optional<RunTableData>>([runId](SQLite::Database& database) {
+    SQLite::Statement select(database, "SELECT " + runColumns + " FROM run_table WHERE run_id = ?");
+    select.bind(1, runId.toStdString());
+    return readOne(select);
+  });
+}
+
+QCoro::Task<std::optional<RunTableData>> AppDatabase::selectLatestRun() {
+  return impl_->run<std::optional<RunTableData>>([](SQLite::Database& database) {
+    SQLite::Statement select(database,
+                             "SELECT " + runColumns + " FROM run_table ORDER BY id DESC LIMIT 1");
+    return readOne(select);
   });
 }
 

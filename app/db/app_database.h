@@ -13,9 +13,10 @@
 #include "db/table/event_log_table.h"
 #include "db/table/prefix_table.h"
 #include "db/table/qso_table.h"
+#include "db/table/run_table.h"
 
-// The application database: the contact log, the run event logs and the DXCC
-// prefix cache. One connection on a background thread runs the operations one
+// The application database: the contact log, the finished runs, the run event
+// logs and the DXCC prefix cache. One connection on a background thread runs the operations one
 // at a time, in the order they were issued; each operation is awaited on the
 // calling (UI) thread and reports its errors there as exceptions. When the
 // database cannot be opened, the operation fails with that error and the next
@@ -59,6 +60,13 @@ class AppDatabase {
   // once now and again after every committed change to qso_table, until the
   // subscription is cancelled.
   Subscription watchRunQsos(QString runId, QsoRowsListener listener);
+
+  // Stores a finished run's record, replacing the one it had.
+  QCoro::Task<> saveRun(RunTableData run);
+  // The record of one run, or absent.
+  QCoro::Task<std::optional<RunTableData>> selectRun(QString runId);
+  // The record stored last, or absent when none is.
+  QCoro::Task<std::optional<RunTableData>> selectLatestRun();
 
   // Inserts the events of a run, all or none.
   QCoro::Task<> insertEvents(QList<EventLogTableCompanion> events);

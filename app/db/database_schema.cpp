@@ -36,6 +36,14 @@ const char* const createEventLogTable =
     "payload TEXT NOT NULL, "
     "created_at_utc INTEGER NOT NULL)";
 
+const char* const createRunTable =
+    "CREATE TABLE IF NOT EXISTS run_table ("
+    "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "run_id TEXT NOT NULL, "
+    "review TEXT NOT NULL, "
+    "station_callsign TEXT NOT NULL, "
+    "station_exchange TEXT NOT NULL)";
+
 // Emptying the prefix cache makes the DXCC lookup reload its built-in table,
 // which is how a new edition of that table reaches existing installs.
 void clearPrefixCache(SQLite::Database& database) {
@@ -44,11 +52,14 @@ void clearPrefixCache(SQLite::Database& database) {
 
 // Version 1 had prefix_table without zones and qso_table; version 2 added
 // event_log_table, version 3 the zones; versions 4, 5 and 6 changed only the
-// DXCC data (6 added the whole-call keys), so every upgrade empties the cache.
+// DXCC data (6 added the whole-call keys); version 7 added run_table. Every
+// upgrade empties the cache.
 void upgrade(SQLite::Database& database, int from) {
   if (from < 2) {
     database.exec(createEventLogTable);
   }
+  // Missing before version 7; a file of a later version keeps its own.
+  database.exec(createRunTable);
   if (from < 3) {
     database.exec("ALTER TABLE prefix_table ADD COLUMN cqz INTEGER");
     database.exec("ALTER TABLE prefix_table ADD COLUMN ituz INTEGER");
@@ -70,6 +81,7 @@ void migrateSchema(SQLite::Database& database) {
     database.exec(createPrefixTable);
     database.exec(createQsoTable);
     database.exec(createEventLogTable);
+    database.exec(createRunTable);
   } else if (version != databaseSchemaVersion) {
     upgrade(database, version);
   }

@@ -1,8 +1,16 @@
 #include "training/contest_log_export.h"
 
+#include "contest_type/station_exchange_config.h"
 #include "db/app_database.h"
 #include "training/adif_log.h"
 #include "training/cabrillo_log.h"
+#include "training/session_review.h"
+
+namespace {
+
+const QString kLatestRun = QStringLiteral("latest");
+
+}  // namespace
 
 std::optional<ContestLogFormat> contestLogFormatNamed(const QString& name) {
   if (name == QStringLiteral("cabrillo")) return ContestLogFormat::cabrillo;
@@ -13,9 +21,29 @@ std::optional<ContestLogFormat> contestLogFormatNamed(const QString& name) {
 QCoro::Task<ContestLog> loadContestLog(AppDatabase& database, TrainingRunMetadata run,
                                        AppSettings settings, const DxccManager& dxccManager) {
   const QList<QsoTableData> qsos = co_await database.selectRunQsos(run.runId());
-  ContestLog log = contestLogOf(run, qsos, settings.stationCallsign().get(),
-                                settings.stationExchange(run.contestId()).get(), dxccManager);
-  co_return log;
+  const std::optional<RunTableData> stored = co_await database.selectRun(run.runId());
+  if (stored) {
+    co_return contestLogOf(run, qsos, stored->stationCallsign,
+                           StationExchangeConfig::fromJsonText(stored->stationExchange),
+                           dxccManager);
+  }
+  co_return contestLogOf(run, qsos, settings.stationCallsign().get(),
+                         settings.stationExchange(run.contestId()).get(), dxccManager);
+}
+
+QCoro::Task<std::optional<ContestLog>> loadStoredContestLog(AppDatabase& database, QString runId,
+                                                            const DxccManager& dxccManager) {
+  std::optional<RunTableData> stored;
+  if (runId == kLatestRun) {
+    stored = co_await database.selectLatestRun();
+  } else {
+    stored = co_await database.selectRun(runId);
+  }
+  if (!stored) co_return std::nullopt;
+  const TrainingRunMetadata run = TrainingRunReview::decode(stored->review).metadata();
+  const QList<QsoTableData> qsos = co_await database.selectRunQsos(run.runId());
+  co_return contestLogOf(run, qsos, stored->stationCallsign,
+                         StationExchangeConfig::fromJsonText(stored->stationExchange), dxccManager);
 }
 
 QString writeContestLog(const ContestLog& log, ContestLogFormat format) {

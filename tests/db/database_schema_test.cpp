@@ -47,13 +47,19 @@ const std::vector<Table>& specifiedTables() {
         {"event_type", "TEXT", true, false},
         {"payload", "TEXT", true, false},
         {"created_at_utc", "INTEGER", true, false}}},
+      {"run_table",
+       {{"id", "INTEGER", true, true},
+        {"run_id", "TEXT", true, false},
+        {"review", "TEXT", true, false},
+        {"station_callsign", "TEXT", true, false},
+        {"station_exchange", "TEXT", true, false}}},
   };
   return tables;
 }
 
 void expectSpecifiedSchema(const QString& path) {
   SqliteFile file(path);
-  EXPECT_EQ(file.userVersion(), 6);
+  EXPECT_EQ(file.userVersion(), 7);
 
   QStringList tableNames;
   for (const Table& table : specifiedTables()) tableNames.append(table.name);
@@ -151,7 +157,7 @@ TEST(DatabaseSchemaTest, ANewFileGetsTheSpecifiedTablesAndOpeningItAgainChangesN
 
   // An upgrade step would have emptied the prefix cache.
   EXPECT_EQ(openAndRead(path).prefixes, QList<PrefixTableData>({{1, "DL", 230, "EU", 14, 28}}));
-  EXPECT_EQ(SqliteFile(path).userVersion(), 6);
+  EXPECT_EQ(SqliteFile(path).userVersion(), 7);
 }
 
 TEST(DatabaseSchemaTest, OlderFilesAreUpgradedKeepingTheirContactsAndEvents) {
@@ -160,12 +166,12 @@ TEST(DatabaseSchemaTest, OlderFilesAreUpgradedKeepingTheirContactsAndEvents) {
     bool prefixesKept;
   };
   for (const Case c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false},
-                       Case{5, false}, Case{7, true}}) {
+                       Case{5, false}, Case{6, false}, Case{8, true}}) {
     SCOPED_TRACE("version " + std::to_string(c.version));
     QTemporaryDir folder;
     const QString path = folder.filePath("voxtrail_database.sqlite");
-    writeHistoricalFile(path, c.version == 7 ? 4 : c.version);
-    if (c.version == 7) SqliteFile(path).exec("PRAGMA user_version = 7");
+    writeHistoricalFile(path, c.version == 8 ? 4 : c.version);
+    if (c.version == 8) SqliteFile(path).exec("PRAGMA user_version = 8");
 
     const Contents contents = openAndRead(path);
 

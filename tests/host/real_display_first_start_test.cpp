@@ -155,7 +155,7 @@ TEST_F(RealDisplayFirstStartTest, ANewUserSetsUpRunsReadsTheReviewAndReplaysFrom
   ASSERT_NO_FATAL_FAILURE(keys({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space"}));
   const QString history = readScreen(kHistoryDialog);
   EXPECT_TRUE(history.contains("Past sessions")) << history.toStdString();
-  EXPECT_EQ(history.count(QRegularExpression("CQ WW . run")), 2) << history.toStdString();
+  EXPECT_EQ(history.count(QRegularExpression(R"(CQ WW\W{1,3}run)")), 2) << history.toStdString();
   EXPECT_TRUE(history.contains("1 QSOs")) << history.toStdString();
   EXPECT_EQ(storedSettings().value("setting_session_history").toArray().size(), 2);
 

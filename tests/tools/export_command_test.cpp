@@ -13,18 +13,16 @@
 
 namespace {
 
-// One simulated CQ WPX run kept as the program keeps its data: the database
-// in "db/" and the settings, with the run in their history, beside it.
+// One simulated CQ WPX run in a database of its own: the database keeps the
+// run beside its contacts, so nothing else is needed to write its log.
 class ExportTool : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new QTemporaryDir;
-    QDir(folder_->path()).mkdir("db");
     const ProgramResult simulated =
         runProgram(QStringLiteral("tools/voxtrail-tool"),
                    {"simulate", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "standard",
-                    "--seed", "7", "--minutes", "3", "--station", "DL1ABC", "--db", database(),
-                    "--settings", folder_->filePath("settings.json")});
+                    "--seed", "7", "--minutes", "3", "--station", "DL1ABC", "--db", database()});
     ASSERT_EQ(simulated.exitCode, 0) << simulated.err.toStdString();
     review_ = new QJsonObject(QJsonDocument::fromJson(simulated.out.toUtf8()).object());
   }
@@ -33,7 +31,7 @@ class ExportTool : public ::testing::Test {
     delete folder_;
   }
 
-  static QString database() { return folder_->filePath("db/voxtrail_database.sqlite"); }
+  static QString database() { return folder_->filePath("simulated.sqlite"); }
   static QString runId() { return review_->value("runId").toString(); }
 
   static ProgramResult exportLog(const QStringList& arguments) {
@@ -123,14 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--db", "FOLDER/db/none.sqlite", "--run", "RUN", "--format", "cabrillo"},
                 1,
                 "no database at "},
-        Refusal{"NoSettings",
-                {"--db", "DB", "--run", "RUN", "--format", "adif", "--settings", "FOLDER/x.json"},
-                1,
-                "no settings file at "},
         Refusal{"NoSuchRun",
                 {"--db", "DB", "--run", "4b1c", "--format", "cabrillo"},
                 1,
-                "no run \"4b1c\" in the history of "},
+                "no run \"4b1c\" in "},
         Refusal{"UnknownFormat",
                 {"--db", "DB", "--run", "RUN", "--format", "csv"},
                 2,
@@ -140,17 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExportTool, ARunWithoutContactsIsAnEmptyButWholeLog) {
   QTemporaryDir copy;
-  QDir(copy.path()).mkdir("db");
-  const QString emptied = copy.filePath("db/voxtrail_database.sqlite");
+  const QString emptied = copy.filePath("emptied.sqlite");
   ASSERT_TRUE(QFile::copy(database(), emptied));
-  ASSERT_TRUE(QFile::copy(folder_->filePath("settings.json"), copy.filePath("settings.json")));
   SqliteFile(emptied).exec("DELETE FROM qso_table");
 
   const ProgramResult cabrillo =
       exportLog({"--db", emptied, "--run", runId(), "--format", "cabrillo"});
   ASSERT_EQ(cabrillo.exitCode, 0) << cabrillo.err.toStdString();
   EXPECT_TRUE(cabrillo.out.startsWith("START-OF-LOG: 3.0\n"));
-  EXPECT_TRUE(cabrillo.out.contains("\nCALLSIGN: DL1ABC\n")) << "the station from the settings";
+  EXPECT_TRUE(cabrillo.out.contains("\nCALLSIGN: DL1ABC\n")) << "the station the database kept";
   EXPECT_TRUE(cabrillo.out.endsWith("\nEND-OF-LOG:\n"));
   EXPECT_TRUE(cabrilloQsos(cabrillo.out).isEmpty());
 
@@ -159,6 +151,36 @@ TEST_F(ExportTool, ARunWithoutContactsIsAnEmptyButWholeLog) {
   const AdifFile file = parseAdif(adif.out.toUtf8());
   EXPECT_EQ(file.header.value("ADIF_VER"), "3.1.0");
   EXPECT_TRUE(file.records.isEmpty());
+}
+
+// A run finished before the database kept runs is found in the history of
+// the settings kept beside the database, as the program lays them out.
+TEST_F(ExportTool, AnOlderRunIsFoundInTheSettingsHistory) {
+  QTemporaryDir layout;
+  QDir(layout.path()).mkdir("db");
+  const QString older = layout.filePath("db/voxtrail_database.sqlite");
+  const ProgramResult simulated =
+      runProgram(QStringLiteral("tools/voxtrail-tool"),
+                 {"simulate", "--contest", "CQ-WPX", "--mode", "run", "--difficulty", "standard",
+                  "--seed", "7", "--minutes", "3", "--station", "DL1ABC", "--db", older,
+                  "--settings", layout.filePath("settings.json")});
+  ASSERT_EQ(simulated.exitCode, 0) << simulated.err.toStdString();
+  const QString id =
+      QJsonDocument::fromJson(simulated.out.toUtf8()).object().value("runId").toString();
+  const ProgramResult kept = exportLog({"--db", older, "--run", id, "--format", "cabrillo"});
+  ASSERT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+  SqliteFile(older).exec("DELETE FROM run_table");
+
+  const ProgramResult fromHistory = exportLog({"--db", older, "--run", id, "--format", "cabrillo"});
+  ASSERT_EQ(fromHistory.exitCode, 0) << fromHistory.err.toStdString();
+  EXPECT_EQ(fromHistory.out, kept.out);
+
+  QFile::remove(layout.filePath("settings.json"));
+  const ProgramResult nowhere = exportLog({"--db", older, "--run", id, "--format", "cabrillo"});
+  EXPECT_EQ(nowhere.exitCode, 1);
+  EXPECT_TRUE(
+      nowhere.err.startsWith(QStringLiteral("voxtrail-tool export: no run \"%1\" in ").arg(id)))
+      << nowhere.err.toStdString();
 }
 
 }  // namespace

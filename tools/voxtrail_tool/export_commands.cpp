@@ -41,6 +41,32 @@ std::optional<TrainingRunReview> findRun(const QList<TrainingRunReview>& history
   return std::nullopt;
 }
 
+// The run's log from the database, which keeps every run it has finished;
+// a run finished before the database kept runs is looked up in the history
+// of the settings file.
+std::optional<ContestLog> loadLog(const QString& databaseFile, const QString& settingsFile,
+                                  const QString& runId, QTextStream& err) {
+  AppDatabase database([databaseFile] { return fixedPath(databaseFile); });
+  awaitTask(database.open());
+  if (std::optional<ContestLog> stored =
+          awaitTask(loadStoredContestLog(database, runId, builtInDxcc()))) {
+    return stored;
+  }
+  if (!QFileInfo(settingsFile).isFile()) {
+    err << "voxtrail-tool export: no run \"" << runId << "\" in " << databaseFile << '\n';
+    return std::nullopt;
+  }
+  const SettingsStore::Opened opened = awaitTask(SettingsStore::open(settingsFile));
+  const AppSettings settings(*opened.store);
+  const std::optional<TrainingRunReview> run = findRun(settings.sessionHistory(), runId);
+  if (!run) {
+    err << "voxtrail-tool export: no run \"" << runId << "\" in " << databaseFile
+        << " or in the history of " << settingsFile << '\n';
+    return std::nullopt;
+  }
+  return awaitTask(loadContestLog(database, run->metadata(), settings, builtInDxcc()));
+}
+
 int exportLog(const QStringList& arguments, QTextStream& out, QTextStream& err) {
   const ToolOptions options = parseToolOptions(arguments, kKnownOptions, kRequiredOptions, false);
   const QString databaseFile = *options.value("--db");
@@ -56,27 +82,12 @@ int exportLog(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     err << "voxtrail-tool export: no database at " << databaseFile << '\n';
     return kExitFailure;
   }
-  if (!QFileInfo(settingsFile).isFile()) {
-    err << "voxtrail-tool export: no settings file at " << settingsFile
-        << " (the run history; give it with --settings)\n";
-    return kExitFailure;
-  }
 
   std::optional<QString> failure;
   try {
-    const SettingsStore::Opened opened = awaitTask(SettingsStore::open(settingsFile));
-    const AppSettings settings(*opened.store);
-    const std::optional<TrainingRunReview> run = findRun(settings.sessionHistory(), runId);
-    if (!run) {
-      err << "voxtrail-tool export: no run \"" << runId << "\" in the history of " << settingsFile
-          << '\n';
-      return kExitFailure;
-    }
-    AppDatabase database([databaseFile] { return fixedPath(databaseFile); });
-    awaitTask(database.open());
-    const ContestLog log =
-        awaitTask(loadContestLog(database, run->metadata(), settings, builtInDxcc()));
-    out << writeContestLog(log, *format);
+    const std::optional<ContestLog> log = loadLog(databaseFile, settingsFile, runId, err);
+    if (!log) return kExitFailure;
+    out << writeContestLog(*log, *format);
   } catch (const std::exception& error) {
     failure = errorText(error);
   }

@@ -264,11 +264,12 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
   const std::weak_ptr<bool> alive = alive_;
   AppSettings settings = services_.appSettings;
   Scheduler& scheduler = services_.scheduler;
+  AppDatabase& database = services_.appDatabase;
   const QString runId = metadata.runId();
   QList<QsoTableData> rows;
   std::optional<QString> failure;
   try {
-    rows = co_await services_.appDatabase.selectRunQsos(runId);
+    rows = co_await database.selectRunQsos(runId);
   } catch (...) {
     failure = errorText(std::current_exception());
   }
@@ -282,6 +283,17 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
   if (const auto unfinished = settings.unfinishedRun().get();
       unfinished && unfinished->metadata().runId() == runId) {
     settings.unfinishedRun().set(std::nullopt);
+  }
+  // The database keeps the run too, with the station as it sent, so that its
+  // log can be written from the database alone. Named, not a braced temporary
+  // in the awaited call, which GCC 12 destroys twice.
+  RunTableData stored{runId, review.encode(), settings.stationCallsign().get(),
+                      settings.stationExchange(metadata.contestId()).get().toJsonText()};
+  try {
+    co_await database.saveRun(std::move(stored));
+  } catch (...) {
+    log().error(QStringLiteral("cannot store the run's record"), kContestTag,
+                errorText(std::current_exception()), {{QStringLiteral("runId"), runId}});
   }
   if (!alive.expired()) reviewChannel_.publish(review);
 }

@@ -170,7 +170,16 @@ TEST_F(ContestManagerTest, StoppingForTheExitCompletesOnceTheReviewIsSaved) {
   EXPECT_FALSE(manager().isContestRunning());
   station().settleUntil([&] { return savedWhenDone.has_value(); });
   EXPECT_EQ(savedWhenDone, 1) << "the review is saved when the stop completes";
-  EXPECT_EQ(settings().sessionHistory().first().endReason(), "stopped");
+  const TrainingRunReview review = settings().sessionHistory().first();
+  EXPECT_EQ(review.endReason(), "stopped");
+  // The database keeps the run too, with the station as it sent.
+  const std::optional<RunTableData> stored =
+      awaitTask(station().database().selectRun(review.metadata().runId()));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, (RunTableData{review.metadata().runId(), review.encode(),
+                                   settings().stationCallsign().get(),
+                                   settings().stationExchange("CQ-WPX").get().toJsonText()}));
+  EXPECT_EQ(awaitTask(station().database().selectLatestRun()), stored);
   awaitTask(manager().stopContestAndSaveReview());  // no run: completes at once
 }
 
