@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "audio/audio_recorder.h"
 #include "common/channel.h"
 #include "common/listener_list.h"
 #include "common/scheduler.h"
@@ -38,6 +39,10 @@ struct Device {
 
 // Buffers the audio thread has mixed; a relaxed count that never blocks it.
 std::atomic<std::uint64_t> mixedBuffers{0};
+// Where the audio thread copies what it has mixed, if anywhere. Stored with
+// release by the UI thread and loaded with acquire by the audio thread, which
+// thus sees the recorder whole.
+std::atomic<AudioRecorder*> recorder{nullptr};
 
 Device& device() {
   // Never destroyed: it may hold timers of the event loop, which is gone at exit.
@@ -46,7 +51,10 @@ Device& device() {
 }
 
 void SDLCALL fillAudio(void* userdata, Uint8* stream, int length) {
-  static_cast<VoiceMixer*>(userdata)->mix(reinterpret_cast<qint16*>(stream), length / 2);
+  auto* samples = reinterpret_cast<qint16*>(stream);
+  static_cast<VoiceMixer*>(userdata)->mix(samples, length / 2);
+  if (AudioRecorder* tap = recorder.load(std::memory_order_acquire))
+    tap->capture(samples, length / 2);
   mixedBuffers.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -199,6 +207,16 @@ void SdlAudioEngine::deinit() {
   postToEventLoop([endHandlers = std::move(endHandlers)] {
     for (const auto& handler : endHandlers) handler();
   });
+}
+
+void SdlAudioEngine::setRecorder(AudioRecorder* next) {
+  recorder.store(next, std::memory_order_release);
+  // SDL runs the callback under the device's lock: once we have held it, a
+  // callback that was still using the previous recorder has returned.
+  if (const SDL_AudioDeviceID id = device().id; id != 0) {
+    SDL_LockAudioDevice(id);
+    SDL_UnlockAudioDevice(id);
+  }
 }
 
 bool SdlAudioEngine::deviceOpen() {

@@ -10,6 +10,8 @@
 #include "audio/voice_mixer.h"
 #include "common/subscription.h"
 
+class AudioRecorder;
+
 // The engine over the process's one SDL audio device, which `init` opens at
 // 24,000 Hz mono 16-bit (SDL converts when the hardware differs) and `deinit`
 // closes. Any number of engine objects may share the device; without it they
@@ -42,6 +44,12 @@ class SdlAudioEngine : public AudioEngine {
   // How long one of the device's buffers plays: a mixed sample is heard at
   // most this long after it was mixed. Zero while the device is closed.
   static std::chrono::microseconds bufferDuration();
+
+  // Hands every buffer the device plays, as it was given to the device, to
+  // `recorder` from now on; none stops that. Once this returns, the audio
+  // thread no longer uses the previous recorder. Recording goes on across a
+  // reopened device.
+  static void setRecorder(AudioRecorder* recorder);
 
   bool isInitialized() const override { return deviceOpen(); }
   std::unique_ptr<AudioSegment> createSegment(const QByteArray& pcm) override;

@@ -45,6 +45,7 @@ const SettingSpec<bool> kLockQuestionSeed{QStringLiteral("setting_lock_question_
 const SettingSpec<bool> kLockAudioSeed{QStringLiteral("setting_lock_audio_seed"), false};
 const SettingSpec<std::optional<QString>> kPendingReplayRunId{
     QStringLiteral("setting_pending_replay_run_id"), std::nullopt};
+const SettingSpec<bool> kRecordAudio{QStringLiteral("setting_record_audio"), false};
 const SettingSpec<bool> kVerboseLogging{QStringLiteral("setting_verbose_logging"), false, nullptr,
                                         [](const bool& verbose) { log().setVerbose(verbose); }};
 const SettingSpec<std::optional<TrainingRunReview>> kUnfinishedRun{
@@ -178,6 +179,10 @@ QString AppSettings::practiceSeedSummary() const {
     return QStringLiteral("q%1 / a%2").arg(*question).arg(*audio);
   }
   return QString::number(*question);
+}
+
+Setting<bool> AppSettings::recordAudio() const {
+  return {store_, kRecordAudio};
 }
 
 Setting<bool> AppSettings::verboseLogging() const {

@@ -111,6 +111,9 @@ class AppSettings {
   // the question seed; otherwise the question seed alone.
   QString practiceSeedSummary() const;
 
+  // Whether each run's sound is recorded to a WAV file.
+  Setting<bool> recordAudio() const;
+
   // Writing it also switches the logger's verbosity at once.
   Setting<bool> verboseLogging() const;
 

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "audio/audio_recorder.h"
 #include "common/await_task.h"
 #include "logging/scoped_environment.h"
+#include "support/file_bytes.h"
 #include "support/wait_until.h"
+#include "support/wav_contents.h"
 
 namespace {
 
@@ -127,3 +133,50 @@ TEST_F(AudioSdlEngineTest, DeinitEndsLiveVoicesAndReportsThem) {
 }
 
 }  // namespace
+
+// SDL's disk driver writes what the device plays to a file, here about twenty
+// times faster than real time; the recording must be a stretch of that file,
+// sample for sample. Takes a fraction of a second of real time.
+TEST(AudioSdlEngine, TheRecorderGetsExactlyWhatTheDevicePlays) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString capturePath = folder.filePath(QStringLiteral("played.raw"));
+  {
+    ScopedEnvironment environment({{"SDL_AUDIODRIVER", QStringLiteral("disk")},
+                                   {"SDL_DISKAUDIODELAY", QStringLiteral("1")},
+                                   {"SDL_DISKAUDIOFILE", capturePath}});
+    SdlAudioEngine::init();
+  }
+  ASSERT_TRUE(SdlAudioEngine::deviceOpen());
+  // A bed whose samples all differ: a stretch of it is found in one place only.
+  std::vector<qint16> ramp(24000);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<qint16>(i) - 12000;
+  SdlAudioEngine engine;
+  ASSERT_TRUE(awaitTask(
+      engine.startNoiseBed(QByteArray(reinterpret_cast<const char*>(ramp.data()), 48000), 1.0)));
+
+  auto started = AudioRecorder::start(folder.filePath(QStringLiteral("recorded.wav")),
+                                      std::size_t{48'000});  // two seconds
+  auto* recorder = std::get_if<std::unique_ptr<AudioRecorder>>(&started);
+  ASSERT_NE(recorder, nullptr);
+  SdlAudioEngine::setRecorder(recorder->get());
+  const std::uint64_t from = SdlAudioEngine::bufferRequests();
+  const bool played = waitUntil([from] { return SdlAudioEngine::bufferRequests() > from + 100; });
+  SdlAudioEngine::setRecorder(nullptr);
+  const AudioRecorder::Result result = (*recorder)->finish();
+  awaitTask(engine.stopNoiseBed());
+  SdlAudioEngine::deinit();
+  QCoreApplication::sendPostedEvents();
+  ASSERT_TRUE(played);
+
+  EXPECT_FALSE(result.error.has_value());
+  const std::optional<std::vector<qint16>> recorded = wavSamples(bytesOf(result.path));
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_GE(recorded->size(), 99u * 256);
+  const QByteArray captured = bytesOf(capturePath);
+  std::vector<qint16> heard(static_cast<std::size_t>(captured.size()) / 2);
+  std::memcpy(heard.data(), captured.constData(), heard.size() * 2);
+  EXPECT_NE(std::search(heard.begin(), heard.end(), recorded->begin(), recorded->end()),
+            heard.end())
+      << "the recording is not what the device played";
+}

@@ -3,8 +3,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "audio/sdl_audio_engine.h"
 #include "audio/sound_output.h"
+#include "common/dirs.h"
 #include "contest_run/session/contest_manager.h"
+#include "contest_run/session/run_recording.h"
 #include "contest_run/session/run_sound_guard.h"
 #include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
@@ -108,6 +111,12 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
     soundGuard_ = std::make_unique<RunSoundGuard>(services.manager, *services.soundOutput);
     soundEvents_ = services.soundOutput->subscribe(
         [this](const SoundOutputEvent& event) { showToast(this, noticeOf(event)); });
+    if (const std::optional<QString> support = applicationSupportPath()) {
+      recording_ = std::make_unique<RunRecording>(services.manager, services.settings,
+                                                  *support + QStringLiteral("/recordings"),
+                                                  SdlAudioEngine::setRecorder);
+      reviewOverlay_->followRecordings(recording_->outcome());
+    }
   }
 }
 

@@ -124,6 +124,8 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
       difficulty_(new CaptionedComboBox(QStringLiteral("Difficulty"), this)),
       phonic_(new CaptionedComboBox(QStringLiteral("Phonic type"), this)),
       volume_(new VolumeSlider(cubit_->state().volume, this)),
+      recordAudio_(new SettingSwitch(QStringLiteral("Record audio"),
+                                     QStringLiteral("Save what you hear to a WAV file"), this)),
       functionKeys_(textButton(QStringLiteral("Customize function keys"), this)),
       practiceSeed_(textButton(QString(), this)),
       history_(textButton(QStringLiteral("Review past sessions"), this)) {
@@ -155,6 +157,8 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   functionKeys_->setObjectName(QStringLiteral("customizeFunctionKeys"));
   practiceSeed_->setObjectName(QStringLiteral("practiceSeed"));
   history_->setObjectName(QStringLiteral("reviewPastSessions"));
+  recordAudio_->setObjectName(QStringLiteral("recordAudio"));
+  recordAudio_->setChecked(settings_.recordAudio().get());
   showPracticeSeed();
 
   auto* modeAndDuration = new QHBoxLayout;
@@ -172,6 +176,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
     outputDevice_ = new OutputDeviceChoice(settings_, *soundOutput, this);
     layout->addWidget(outputDevice_);
   }
+  layout->addWidget(recordAudio_);
   for (QPushButton* button : {functionKeys_, practiceSeed_, history_}) {
     layout->addWidget(button, 0, Qt::AlignLeft);
   }
@@ -185,6 +190,8 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   connect(&phonic_->comboBox(), &QComboBox::activated, this,
           [this](int index) { cubit_->setPhonic(chosen<PhonicType>(phonic_->comboBox(), index)); });
   volume_->onVolumeChanged([this](double volume) { cubit_->setVolume(volume); });
+  connect(recordAudio_, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.recordAudio().set(on); });
   connect(duration_, &QLineEdit::textEdited, this,
           [this](const QString& text) { setDuration(text); });
   connect(functionKeys_, &QPushButton::clicked, this,
@@ -209,8 +216,9 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
 OptionsSetting::~OptionsSetting() = default;
 
 void OptionsSetting::setLocked(bool locked) {
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           mode_, durationField_, difficulty_, phonic_, volume_, functionKeys_, practiceSeed_}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{mode_, durationField_, difficulty_, phonic_, volume_,
+                                       recordAudio_, functionKeys_, practiceSeed_}) {
     control->setEnabled(!locked);
   }
   if (outputDevice_) outputDevice_->setEnabled(!locked);

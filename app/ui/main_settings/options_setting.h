@@ -13,11 +13,12 @@ class OptionsCubit;
 class OutputDeviceChoice;
 class QPushButton;
 class Scheduler;
+class SettingSwitch;
 class SoundOutput;
 class VolumeSlider;
 
 // The training mode, duration, difficulty, phonetic alphabet, volume and
-// output device of the next run, and the doors to the function keys, the
+// output device of the next run, whether it is recorded, and the doors to the function keys, the
 // practice seeds and the past sessions. Without a sound output there is no
 // device to choose.
 class OptionsSetting : public QWidget {
@@ -52,6 +53,7 @@ class OptionsSetting : public QWidget {
   CaptionedComboBox* phonic_;
   VolumeSlider* volume_;
   OutputDeviceChoice* outputDevice_ = nullptr;
+  SettingSwitch* recordAudio_;
   QPushButton* functionKeys_;
   QPushButton* practiceSeed_;
   QPushButton* history_;

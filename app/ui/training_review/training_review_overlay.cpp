@@ -159,6 +159,13 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   seed_ = new QLabel(panel);
   seed_->setObjectName(QStringLiteral("reviewSeed"));
   seed_->setFont(theme.text.bodySmall);
+  recording_ = new QLabel(panel);
+  recording_->setObjectName(QStringLiteral("reviewRecording"));
+  recording_->setAccessibleName(QStringLiteral("Recording"));
+  recording_->setFont(theme.text.bodySmall);
+  recording_->setWordWrap(true);
+  recording_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  recording_->setVisible(false);
 
   exportLog_ = textButton(QStringLiteral("Export log…"), panel);
   exportLog_->setObjectName(QStringLiteral("reviewExportLog"));
@@ -196,6 +203,7 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   content_->addWidget(figures_);
   content_->addSpacing(14);
   content_->addWidget(seed_);
+  content_->addWidget(recording_);
   content_->addSpacing(8);
   content_->addLayout(buttons);
 
@@ -228,6 +236,7 @@ void TrainingReviewOverlay::showReview(const TrainingRunReview& review) {
   figures_ = figures;
   figures_->show();
   seed_->setText(QStringLiteral("Practice seed: %1").arg(run.questionSeed()));
+  showRecording();
 
   setVisible(true);
   raise();
@@ -235,6 +244,25 @@ void TrainingReviewOverlay::showReview(const TrainingRunReview& review) {
   // Screen readers announce the panel as it appears, as a live region.
   QAccessibleEvent announcement(panel_, QAccessible::Alert);
   QAccessible::updateAccessibility(&announcement);
+}
+
+void TrainingReviewOverlay::followRecordings(
+    StateHolder<std::optional<RecordingOutcome>>& outcomes) {
+  recordingOutcome_ = outcomes.state();
+  recordings_ = outcomes.listen([this](const std::optional<RecordingOutcome>& outcome) {
+    recordingOutcome_ = outcome;
+    showRecording();
+  });
+  showRecording();
+}
+
+// The outcome and the review arrive in either order; each shows with its own run only.
+void TrainingReviewOverlay::showRecording() {
+  const bool shown =
+      review_ && recordingOutcome_ && recordingOutcome_->runId == review_->metadata().runId();
+  recording_->setText(shown ? recordingOutcome_->sentence() : QString());
+  recording_->setAccessibleDescription(recording_->text());
+  recording_->setVisible(shown);
 }
 
 void TrainingReviewOverlay::dismiss() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/subscription.h"
+#include "contest_run/session/run_recording.h"
 #include "settings/app_settings.h"
 #include "training/session_review.h"
 
@@ -27,6 +28,8 @@ class TrainingReviewOverlay : public QWidget {
                         QWidget* parent = nullptr);
 
   const std::optional<TrainingRunReview>& review() const;
+  // Says under the review where its run's recording was saved, or why not.
+  void followRecordings(StateHolder<std::optional<RecordingOutcome>>& outcomes);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +39,7 @@ class TrainingReviewOverlay : public QWidget {
   void showReview(const TrainingRunReview& review);
   void dismiss();
   void replay();
+  void showRecording();
 
   AppSettings settings_;
   Scheduler& scheduler_;
@@ -49,7 +53,10 @@ class TrainingReviewOverlay : public QWidget {
   QWidget* figures_;
   QLabel* seed_;
   QPushButton* exportLog_;
+  QLabel* recording_;
   QPushButton* replay_;
   QPushButton* close_;
   Subscription reviews_;
+  std::optional<RecordingOutcome> recordingOutcome_;
+  Subscription recordings_;
 };

@@ -236,7 +236,7 @@ TEST_F(MainSettingsColumnTest, DuringARunTheColumnIsLockedButForTheHistoryAndDia
 
   for (const char* name : {"contestName", "stationCallsign", "contestExchange", "trainingMode",
                            "duration", "difficulty", "phonicType", "volumeSlider", "outputDevice",
-                           "customizeFunctionKeys", "practiceSeed"}) {
+                           "recordAudio", "customizeFunctionKeys", "practiceSeed"}) {
     EXPECT_FALSE(child(QString::fromLatin1(name)).isEnabled()) << name;
   }
   for (const char* name :
@@ -303,6 +303,17 @@ TEST_F(MainSettingsColumnTest,
   EXPECT_FALSE(saveDialog_.suggested.isEmpty()) << "the archive's place was asked for";
 }
 
+TEST_F(MainSettingsColumnTest, TheRecordAudioSwitchStoresItsChoiceFromTheKeyboard) {
+  QCheckBox& record = child<QCheckBox>(QStringLiteral("recordAudio"));
+  EXPECT_EQ(record.accessibleName(), "Record audio");
+  EXPECT_FALSE(record.isChecked());
+  record.setFocus();
+  QTest::keyClick(&record, Qt::Key_Space);
+  EXPECT_TRUE(settings().recordAudio().get());
+  QTest::keyClick(&record, Qt::Key_Space);
+  EXPECT_FALSE(settings().recordAudio().get());
+}
+
 TEST_F(MainSettingsColumnTest,
        TabGoesThroughTheControlsAsTheyAreLaidOutAlsoAfterTheInputsAreRemade) {
   const auto tabStops = [this] {
@@ -316,18 +327,11 @@ TEST_F(MainSettingsColumnTest,
     }
     return names;
   };
-  const QStringList options = {"trainingMode",
-                               "duration",
-                               "difficulty",
-                               "phonicType",
-                               "volumeSlider",
-                               "outputDevice",
-                               "customizeFunctionKeys",
-                               "practiceSeed",
-                               "reviewPastSessions",
-                               "verboseLogging",
-                               "copyDiagnostics",
-                               "exportLogs"};
+  const QStringList options = {
+      "trainingMode", "duration",           "difficulty",     "phonicType",
+      "volumeSlider", "outputDevice",       "recordAudio",    "customizeFunctionKeys",
+      "practiceSeed", "reviewPastSessions", "verboseLogging", "copyDiagnostics",
+      "exportLogs"};
   EXPECT_EQ(tabStops(),
             QStringList({"contestName", "contestExchange", "stationCallsign"}) + options);
 

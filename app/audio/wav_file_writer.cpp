@@ -1,0 +1,50 @@
+#include "audio/wav_file_writer.h"
+
+#include <QtEndian>
+
+#include "audio/pcm_to_wav.h"
+
+namespace {
+
+// Offsets of the header's two sizes: the RIFF chunk's and the data chunk's.
+constexpr qint64 kRiffSizeOffset = 4;
+constexpr qint64 kDataSizeOffset = 40;
+constexpr qint64 kHeaderBytes = 44;
+
+}  // namespace
+
+std::optional<QString> WavFileWriter::open() {
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failure("create");
+  const QByteArray header = pcm16ToWav(QByteArray());
+  if (file_.write(header) != header.size()) return failure("write");
+  samples_ = 0;
+  return std::nullopt;
+}
+
+std::optional<QString> WavFileWriter::append(const qint16* samples, std::size_t count) {
+  const auto bytes = static_cast<qint64>(count * sizeof(qint16));
+  // In the byte order the device was given them: little-endian, as the PCM is.
+  if (file_.write(reinterpret_cast<const char*>(samples), bytes) != bytes) return failure("write");
+  samples_ += static_cast<qint64>(count);
+  return std::nullopt;
+}
+
+std::optional<QString> WavFileWriter::finish() {
+  if (!file_.isOpen()) return failure("finish");
+  const auto dataBytes = static_cast<quint32>(samples_ * 2);
+  const auto patch = [this](qint64 offset, quint32 value) {
+    char field[4];
+    qToLittleEndian(value, field);
+    return file_.seek(offset) && file_.write(field, 4) == 4;
+  };
+  const bool patched =
+      patch(kRiffSizeOffset, dataBytes + kHeaderBytes - 8) && patch(kDataSizeOffset, dataBytes);
+  std::optional<QString> error;
+  if (!patched || !file_.flush()) error = failure("finish");
+  file_.close();
+  return error;
+}
+
+QString WavFileWriter::failure(const QString& step) const {
+  return QStringLiteral("could not %1 %2: %3").arg(step, file_.fileName(), file_.errorString());
+}
