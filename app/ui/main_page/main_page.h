@@ -46,6 +46,7 @@ class MainPage : public QWidget {
  private:
   void showKeyTips(bool visible);
   void openSessionHistory();
+  void openCopyingStatistics();
   void focusRefusedInput(const RunRefusal& refusal);
   void chooseStoredSoundDevice();
 

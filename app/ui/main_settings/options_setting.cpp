@@ -115,6 +115,7 @@ class OptionsCubit : public StateHolder<Options> {
 
 OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, SoundOutput* soundOutput,
                                std::function<void()> openHistory,
+                               std::function<void()> openCopyingStatistics,
                                std::function<void()> keyBindingsSaved, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
@@ -126,6 +127,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
       volume_(new VolumeSlider(cubit_->state().volume, this)),
       functionKeys_(textButton(QStringLiteral("Customize function keys"), this)),
       practiceSeed_(textButton(QString(), this)),
+      copyingStatistics_(textButton(QStringLiteral("Copying statistics"), this)),
       history_(textButton(QStringLiteral("Review past sessions"), this)) {
   mode_->comboBox().setObjectName(QStringLiteral("trainingMode"));
   fillWith(mode_->comboBox(), TrainingMode::values());
@@ -155,6 +157,9 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   functionKeys_->setObjectName(QStringLiteral("customizeFunctionKeys"));
   practiceSeed_->setObjectName(QStringLiteral("practiceSeed"));
   history_->setObjectName(QStringLiteral("reviewPastSessions"));
+  copyingStatistics_->setObjectName(QStringLiteral("copyingStatistics"));
+  copyingStatistics_->setAccessibleDescription(
+      QStringLiteral("The letters and digits you copy wrong most often"));
   showPracticeSeed();
 
   auto* modeAndDuration = new QHBoxLayout;
@@ -172,7 +177,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
     outputDevice_ = new OutputDeviceChoice(settings_, *soundOutput, this);
     layout->addWidget(outputDevice_);
   }
-  for (QPushButton* button : {functionKeys_, practiceSeed_, history_}) {
+  for (QPushButton* button : {functionKeys_, practiceSeed_, copyingStatistics_, history_}) {
     layout->addWidget(button, 0, Qt::AlignLeft);
   }
 
@@ -203,6 +208,10 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   connect(history_, &QPushButton::clicked, this, [openHistory = std::move(openHistory)] {
     if (openHistory) openHistory();
   });
+  connect(copyingStatistics_, &QPushButton::clicked, this,
+          [openCopyingStatistics = std::move(openCopyingStatistics)] {
+            if (openCopyingStatistics) openCopyingStatistics();
+          });
   options_ = cubit_->listen([this](const Options&) { display(); });
 }
 
