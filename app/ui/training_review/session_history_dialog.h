@@ -7,13 +7,14 @@
 #include "settings/app_settings.h"
 #include "training/session_review.h"
 
+class ProgressChart;
 class QListWidget;
 class Scheduler;
 
 // "Past sessions": the stored reviews, newest first, as they were when the
-// dialog was built. Choosing one (a click, or Enter on the current entry)
-// makes the next run its replay, closes the dialog and confirms the choice
-// on the parent's window.
+// dialog was built, and their rate and accuracy over time. Choosing one (a click, or Enter on the
+// current entry) makes the next run its replay, closes the dialog and confirms the choice on the
+// parent's window.
 class SessionHistoryDialog : public QDialog {
  public:
   SessionHistoryDialog(AppSettings settings, Scheduler& scheduler,
@@ -21,6 +22,8 @@ class SessionHistoryDialog : public QDialog {
 
   // The list of entries; null when the history is empty.
   QListWidget* entries() const { return entries_; }
+  // The rate and accuracy of the runs; null when the history is empty.
+  ProgressChart* chart() const { return chart_; }
 
  private:
   void choose(int row);
@@ -30,5 +33,6 @@ class SessionHistoryDialog : public QDialog {
   std::function<void()> onReplayChosen_;
   QList<TrainingRunReview> history_;
   QListWidget* entries_ = nullptr;
+  ProgressChart* chart_ = nullptr;
   bool chosen_ = false;
 };
