@@ -8,7 +8,8 @@ set -euo pipefail
 packages=("$@")
 [ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
-  qt6-base-dev qcoro-qt6-dev
+  # Qt Charts' CMake package needs the OpenGL modules' one, which its package leaves out.
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qcoro-qt6-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlitecpp-dev libsqlite3-dev

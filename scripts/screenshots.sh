@@ -149,7 +149,7 @@ walk_back_from_call() {
 # open_key_bindings HOME: the "Function keys" dialog, opened from the keyboard
 # with "Customize function keys".
 open_key_bindings() {
-  walk_back_from_call 6
+  walk_back_from_call 7
   changes_screen xdotool key space
   xdotool mousemove 1270 700
 }

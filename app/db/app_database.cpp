@@ -339,6 +339,13 @@ QCoro::Task<QList<QsoTableData>> AppDatabase::selectRunQsosByTime(QString runId)
   });
 }
 
+QCoro::Task<QList<QsoTableData>> AppDatabase::selectAllQsos() {
+  return impl_->run<QList<QsoTableData>>([](SQLite::Database& database) {
+    SQLite::Statement select(database, "SELECT " + qsoColumns + " FROM qso_table ORDER BY id");
+    return readAll(select, readQso);
+  });
+}
+
 Subscription AppDatabase::watchRunQsos(QString runId, QsoRowsListener listener) {
   auto query = std::make_shared<LiveQuery>(LiveQuery{std::move(runId), std::move(listener)});
   auto refresh = [this, query] { fireAndForget(deliverRows(selectRunQsos(query->runId), query)); };

@@ -56,6 +56,8 @@ class AppDatabase {
   QCoro::Task<QList<QsoTableData>> selectRunQsos(QString runId);
   // The contacts of one run by utc_in_seconds, earliest first.
   QCoro::Task<QList<QsoTableData>> selectRunQsosByTime(QString runId);
+  // The contacts of every run, in logging order.
+  QCoro::Task<QList<QsoTableData>> selectAllQsos();
   // Delivers the contacts of one run, in logging order, from the event loop:
   // once now and again after every committed change to qso_table, until the
   // subscription is cancelled.

@@ -178,6 +178,10 @@ QString TrainingRunReview::encode() const {
   return QString::fromStdString(toJson().dump());
 }
 
+double TrainingRunReview::accuracyPercent() const {
+  return qsoCount_ == 0 ? 0.0 : double(correctCount_) * 100.0 / double(qsoCount_);
+}
+
 double TrainingRunReview::qsosPerHour() const {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration()).count();
   if (seconds == 0) return 0.0;

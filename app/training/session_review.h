@@ -74,6 +74,9 @@ class TrainingRunReview {
   std::chrono::microseconds duration() const { return endedAt_ - metadata_.startedAt(); }
   // Counted contacts per hour over the run's whole seconds; 0 for a run shorter than a second.
   double qsosPerHour() const;
+  // Counted contacts with callsign and exchange both right, in percent of the
+  // counted ones; 0 without any.
+  double accuracyPercent() const;
 
   friend bool operator==(const TrainingRunReview&, const TrainingRunReview&) = default;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,58 @@ TEST(ShouldRepeatCallsign, FollowsTheClosenessRules) {
     SCOPED_TRACE(std::string(c.correct) + " / " + c.submitted);
     EXPECT_EQ(shouldRepeatCallsign(QString::fromUtf8(c.correct), QString::fromUtf8(c.submitted)),
               c.expected);
+  }
+}
+
+struct AlignmentCase {
+  const char* correct;
+  const char* copied;
+  const char* steps;  // each step heard then typed, "-" for none
+};
+
+QString stepsOf(const QList<AlignedCharacter>& alignment) {
+  QStringList steps;
+  for (const AlignedCharacter& step : alignment) {
+    steps.append(QString(step.heard.value_or(u'-')) + step.typed.value_or(u'-'));
+  }
+  return steps.join(u' ');
+}
+
+// Common characters pair up; those left between two of them pair in order.
+TEST(AlignCopy, PairsTheCharactersAlongTheCommonSubsequence) {
+  const std::vector<AlignmentCase> cases = {
+      {"", "", ""},
+      {"K1", "", "K- 1-"},
+      {"", "AB", "-A -B"},
+      {"K1ABC", "K1ABC", "KK 11 AA BB CC"},
+      {"DL1ABC", "DL1ABD", "DD LL 11 AA BB CD"},  // changed
+      {"K1ABC", "K1AC", "KK 11 AA B- CC"},        // dropped
+      {"K1ABC", "K1ABCD", "KK 11 AA BB CC -D"},   // added
+      {"K1ABC", "K1BAC", "KK 11 -B AA B- CC"},    // swapped: one extra, one dropped
+      {"AB", "WXYZ", "AW BX -Y -Z"},              // nothing in common
+      {"VE3ABC", "VE3XYC", "VV EE 33 AX BY CC"},  // two changed side by side
+      {"59 005", "59 5", "55 99    0- 0- 55"},    // the zeros dropped
+      {"W1AW", "W1WAW", "WW 11 -W AA WW"},        // a doubled character
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.correct) + " / " + c.copied);
+    const QString correct = QString::fromUtf8(c.correct);
+    const QString copied = QString::fromUtf8(c.copied);
+    const QList<AlignedCharacter> alignment = alignCopy(correct, copied);
+    EXPECT_EQ(stepsOf(alignment), QString::fromUtf8(c.steps));
+
+    // The alignment keeps both texts whole and agrees with the mismatch.
+    QString heard;
+    QString typed;
+    qsizetype common = 0;
+    for (const AlignedCharacter& step : alignment) {
+      if (step.heard) heard += *step.heard;
+      if (step.typed) typed += *step.typed;
+      if (step.heard && step.heard == step.typed) ++common;
+    }
+    EXPECT_EQ(heard, correct);
+    EXPECT_EQ(typed, copied);
+    EXPECT_EQ(std::max(correct.size(), copied.size()) - common, calculateMismatch(correct, copied));
   }
 }
 

@@ -6,13 +6,14 @@
 #include "export_commands.h"
 #include "random_commands.h"
 #include "simulate_commands.h"
+#include "stats_commands.h"
 
 const std::vector<Command>& allCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
     for (const std::vector<Command>& group :
          {answersCommands(), audioCommands(), callsignCommands(), dxccCommands(), exportCommands(),
-          randomCommands(), simulateCommands()}) {
+          randomCommands(), simulateCommands(), statsCommands()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -17,6 +17,7 @@
 #include "ui/common/save_file_dialog.h"
 #include "ui/common/sound_device_text.h"
 #include "ui/common/toast.h"
+#include "ui/copying_statistics/copying_statistics_dialog.h"
 #include "ui/main_page/key_tips.h"
 #include "ui/main_page/main_page_cubit.h"
 #include "ui/main_settings/main_settings.h"
@@ -64,7 +65,7 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   mainSettings_ = new MainSettings(
       {services.settings, services.manager, services.dxccManager, services.scheduler,
        services.soundOutput, *saveDialog_, [this] { openSessionHistory(); },
-       [this] { operationArea_->reloadFunctionKeys(); }},
+       [this] { openCopyingStatistics(); }, [this] { operationArea_->reloadFunctionKeys(); }},
       this);
   operationArea_ = new QsoOperationArea(
       services.settings, services.input, services.manager, [this] { cubit_->showKeyTips(); }, this);
@@ -145,6 +146,12 @@ void MainPage::openSessionHistory() {
   auto* dialog = new SessionHistoryDialog(
       services_.settings, services_.scheduler, *logExporter_,
       [this] { mainSettings_->followStoredSettings(); }, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+void MainPage::openCopyingStatistics() {
+  auto* dialog = new CopyingStatisticsDialog(services_.database, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
 }

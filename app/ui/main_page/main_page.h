@@ -48,6 +48,7 @@ class MainPage : public QWidget {
  private:
   void showKeyTips(bool visible);
   void openSessionHistory();
+  void openCopyingStatistics();
   void focusRefusedInput(const RunRefusal& refusal);
   void chooseStoredSoundDevice();
 

@@ -59,9 +59,9 @@ MainSettings::MainSettings(MainSettingsServices services, QWidget* parent)
   contest_ = new ContestSettings(*contestCubit_);
   station_ = new StationSettings(services.settings, services.dxccManager, *contestCubit_,
                                  [this] { followRemadeInputs(); });
-  options_ =
-      new OptionsSetting(services.settings, services.scheduler, services.soundOutput,
-                         std::move(services.openHistory), std::move(services.keyBindingsSaved));
+  options_ = new OptionsSetting(
+      services.settings, services.scheduler, services.soundOutput, std::move(services.openHistory),
+      std::move(services.openCopyingStatistics), std::move(services.keyBindingsSaved));
   diagnostics_ = new DiagnosticsSetting(services.settings, services.saveDialog);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,7 @@ struct MainSettingsServices {
   SoundOutput* soundOutput;           // the output device to choose; none offers no choice
   SaveFileDialog& saveDialog;         // where "Export logs" asks for the archive's path
   std::function<void()> openHistory;  // "Review past sessions"
+  std::function<void()> openCopyingStatistics;
   // After the key bindings dialog stored new bindings.
   std::function<void()> keyBindingsSaved;
 };

@@ -115,6 +115,7 @@ class OptionsCubit : public StateHolder<Options> {
 
 OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, SoundOutput* soundOutput,
                                std::function<void()> openHistory,
+                               std::function<void()> openCopyingStatistics,
                                std::function<void()> keyBindingsSaved, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
@@ -128,6 +129,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
                                      QStringLiteral("Save what you hear to a WAV file"), this)),
       functionKeys_(textButton(QStringLiteral("Customize function keys"), this)),
       practiceSeed_(textButton(QString(), this)),
+      copyingStatistics_(textButton(QStringLiteral("Copying statistics"), this)),
       history_(textButton(QStringLiteral("Review past sessions"), this)) {
   mode_->comboBox().setObjectName(QStringLiteral("trainingMode"));
   fillWith(mode_->comboBox(), TrainingMode::values());
@@ -159,6 +161,9 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   history_->setObjectName(QStringLiteral("reviewPastSessions"));
   recordAudio_->setObjectName(QStringLiteral("recordAudio"));
   recordAudio_->setChecked(settings_.recordAudio().get());
+  copyingStatistics_->setObjectName(QStringLiteral("copyingStatistics"));
+  copyingStatistics_->setAccessibleDescription(
+      QStringLiteral("The letters and digits you copy wrong most often"));
   showPracticeSeed();
 
   auto* modeAndDuration = new QHBoxLayout;
@@ -177,7 +182,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
     layout->addWidget(outputDevice_);
   }
   layout->addWidget(recordAudio_);
-  for (QPushButton* button : {functionKeys_, practiceSeed_, history_}) {
+  for (QPushButton* button : {functionKeys_, practiceSeed_, copyingStatistics_, history_}) {
     layout->addWidget(button, 0, Qt::AlignLeft);
   }
 
@@ -210,6 +215,10 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   connect(history_, &QPushButton::clicked, this, [openHistory = std::move(openHistory)] {
     if (openHistory) openHistory();
   });
+  connect(copyingStatistics_, &QPushButton::clicked, this,
+          [openCopyingStatistics = std::move(openCopyingStatistics)] {
+            if (openCopyingStatistics) openCopyingStatistics();
+          });
   options_ = cubit_->listen([this](const Options&) { display(); });
 }
 

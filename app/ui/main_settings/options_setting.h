@@ -19,16 +19,17 @@ class VolumeSlider;
 
 // The training mode, duration, difficulty, phonetic alphabet, volume and
 // output device of the next run, whether it is recorded, and the doors to the function keys, the
-// practice seeds and the past sessions. Without a sound output there is no
+// practice seeds, the past sessions and the copying statistics. Without a sound output there is no
 // device to choose.
 class OptionsSetting : public QWidget {
  public:
   OptionsSetting(AppSettings settings, Scheduler& scheduler, SoundOutput* soundOutput,
-                 std::function<void()> openHistory, std::function<void()> keyBindingsSaved,
-                 QWidget* parent = nullptr);
+                 std::function<void()> openHistory, std::function<void()> openCopyingStatistics,
+                 std::function<void()> keyBindingsSaved, QWidget* parent = nullptr);
   ~OptionsSetting() override;
 
-  // Everything but "Review past sessions" is disabled while locked.
+  // Everything but "Review past sessions" and "Copying statistics" is
+  // disabled while locked.
   void setLocked(bool locked);
   // Shows the mode, difficulty and seeds stored now.
   void followStoredSettings();
@@ -56,6 +57,7 @@ class OptionsSetting : public QWidget {
   SettingSwitch* recordAudio_;
   QPushButton* functionKeys_;
   QPushButton* practiceSeed_;
+  QPushButton* copyingStatistics_;
   QPushButton* history_;
   Subscription options_;
 };

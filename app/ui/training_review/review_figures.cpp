@@ -3,10 +3,7 @@
 #include "training/session_review.h"
 
 QString accuracyText(const TrainingRunReview& review) {
-  const double accuracy = review.qsoCount() == 0
-                              ? 0.0
-                              : double(review.correctCount()) * 100.0 / double(review.qsoCount());
-  return QString::number(accuracy, 'f', 1);
+  return QString::number(review.accuracyPercent(), 'f', 1);
 }
 
 QString rateText(const TrainingRunReview& review) {

@@ -10,6 +10,7 @@
 #include "ui/common/button_styles.h"
 #include "ui/common/dialog_parts.h"
 #include "ui/theme/app_theme.h"
+#include "ui/training_review/progress_chart.h"
 #include "ui/training_review/review_figures.h"
 #include "ui/training_review/run_log_exporter.h"
 #include "ui/training_review/session_replay.h"
@@ -117,6 +118,9 @@ SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& sche
     connect(entries_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { choose(entries_->row(item)); });
     layout->addWidget(entries_);
+    chart_ = new ProgressChart(history_, this);
+    chart_->setFixedWidth(kContentWidth);
+    layout->addWidget(chart_);
   }
 
   auto* actions = new QDialogButtonBox(this);

@@ -7,14 +7,15 @@
 #include "settings/app_settings.h"
 #include "training/session_review.h"
 
+class ProgressChart;
 class QListWidget;
 class RunLogExporter;
 class Scheduler;
 
 // "Past sessions": the stored reviews, newest first, as they were when the
-// dialog was built. Choosing one (a click, or Enter on the current entry)
-// makes the next run its replay, closes the dialog and confirms the choice
-// on the parent's window. Each entry's "Export log…" saves that run's log.
+// dialog was built, and their rate and accuracy over time. Choosing one (a click, or Enter on the
+// current entry) makes the next run its replay, closes the dialog and confirms the choice on the
+// parent's window. Each entry's "Export log…" saves that run's log.
 class SessionHistoryDialog : public QDialog {
  public:
   SessionHistoryDialog(AppSettings settings, Scheduler& scheduler, RunLogExporter& logExporter,
@@ -22,6 +23,8 @@ class SessionHistoryDialog : public QDialog {
 
   // The list of entries; null when the history is empty.
   QListWidget* entries() const { return entries_; }
+  // The rate and accuracy of the runs; null when the history is empty.
+  ProgressChart* chart() const { return chart_; }
 
  private:
   void choose(int row);
@@ -32,5 +35,6 @@ class SessionHistoryDialog : public QDialog {
   std::function<void()> onReplayChosen_;
   QList<TrainingRunReview> history_;
   QListWidget* entries_ = nullptr;
+  ProgressChart* chart_ = nullptr;
   bool chosen_ = false;
 };

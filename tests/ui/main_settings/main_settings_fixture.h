@@ -32,6 +32,7 @@ class MainSettingsTest : public RunFixture {
     column_ = new MainSettings(
         MainSettingsServices{settings(), manager(), station().dxccManager(), station().scheduler(),
                              &soundOutput_, saveDialog_, [this] { ++historyOpened_; },
+                             [this] { ++copyingStatisticsOpened_; },
                              [this] { ++keyBindingsSaved_; }},
         window_.get());
     auto* layout = new QVBoxLayout(window_.get());
@@ -90,6 +91,7 @@ class MainSettingsTest : public RunFixture {
   FakeSoundDevice soundDevice_;
   SoundOutput soundOutput_{soundDevice_, station().scheduler()};
   int historyOpened_ = 0;
+  int copyingStatisticsOpened_ = 0;
   int keyBindingsSaved_ = 0;
 
  private:

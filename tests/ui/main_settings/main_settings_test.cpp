@@ -227,7 +227,7 @@ TEST_F(MainSettingsColumnTest, SavingEmptySeedsRemovesTheSeedsAndThePendingSeeds
   EXPECT_EQ(seedButton.text(), "Practice seed");
 }
 
-TEST_F(MainSettingsColumnTest, DuringARunTheColumnIsLockedButForTheHistoryAndDiagnostics) {
+TEST_F(MainSettingsColumnTest, DuringARunTheColumnIsLockedButForTheHistoriesAndDiagnostics) {
   column().focusStationCallsign();
   ASSERT_TRUE(edit(QStringLiteral("stationCallsign")).hasFocus());
   start();
@@ -239,8 +239,8 @@ TEST_F(MainSettingsColumnTest, DuringARunTheColumnIsLockedButForTheHistoryAndDia
                            "recordAudio", "customizeFunctionKeys", "practiceSeed"}) {
     EXPECT_FALSE(child(QString::fromLatin1(name)).isEnabled()) << name;
   }
-  for (const char* name :
-       {"reviewPastSessions", "verboseLogging", "copyDiagnostics", "exportLogs"}) {
+  for (const char* name : {"copyingStatistics", "reviewPastSessions", "verboseLogging",
+                           "copyDiagnostics", "exportLogs"}) {
     EXPECT_TRUE(child(QString::fromLatin1(name)).isEnabled()) << name;
   }
   EXPECT_FALSE(column().isAncestorOf(QApplication::focusWidget())) << "the focus left the column";
@@ -255,6 +255,8 @@ TEST_F(MainSettingsColumnTest, DuringARunTheColumnIsLockedButForTheHistoryAndDia
   }
   button(QStringLiteral("reviewPastSessions")).click();
   EXPECT_EQ(historyOpened_, 1);
+  button(QStringLiteral("copyingStatistics")).click();
+  EXPECT_EQ(copyingStatisticsOpened_, 1);
 
   manager().stopContest();
   station().settle();
@@ -328,10 +330,10 @@ TEST_F(MainSettingsColumnTest,
     return names;
   };
   const QStringList options = {
-      "trainingMode", "duration",           "difficulty",     "phonicType",
-      "volumeSlider", "outputDevice",       "recordAudio",    "customizeFunctionKeys",
-      "practiceSeed", "reviewPastSessions", "verboseLogging", "copyDiagnostics",
-      "exportLogs"};
+      "trainingMode",    "duration",          "difficulty",         "phonicType",
+      "volumeSlider",    "outputDevice",      "recordAudio",        "customizeFunctionKeys",
+      "practiceSeed",    "copyingStatistics", "reviewPastSessions", "verboseLogging",
+      "copyDiagnostics", "exportLogs"};
   EXPECT_EQ(tabStops(),
             QStringList({"contestName", "contestExchange", "stationCallsign"}) + options);
 
