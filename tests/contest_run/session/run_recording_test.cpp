@@ -7,7 +7,9 @@
 #include "audio/audio_recorder.h"
 #include "contest_run/support/run_fixture.h"
 #include "support/file_bytes.h"
+#include "support/fixed_save_dialog.h"
 #include "support/wav_contents.h"
+#include "ui/training_review/run_log_exporter.h"
 #include "ui/training_review/training_review_overlay.h"
 
 namespace {
@@ -95,7 +97,10 @@ TEST_F(RunRecordingTest, WithTheSwitchOffNothingIsRecorded) {
 TEST_F(RunRecordingTest, ARecordingThatCannotBeMadeLeavesTheRunAsItIsAndTheReviewSaysWhy) {
   writeBytes(recordingsFolder(), "not a folder");
   auto recording = recordInto(recordingsFolder());
-  TrainingReviewOverlay overlay(settings(), manager(), station().scheduler(), nullptr);
+  FixedSaveDialog saveDialog(std::nullopt);
+  RunLogExporter logExporter(settings(), station().database(), station().dxccManager(), saveDialog,
+                             station().scheduler());
+  TrainingReviewOverlay overlay(settings(), manager(), station().scheduler(), logExporter, nullptr);
   overlay.followRecordings(recording->outcome());
 
   const TrainingRunReview review = workRun();
