@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/audio_player.h"
+#include "audio/disk_driver_environment.h"
 #include "audio/noise_bed.h"
 #include "audio/sdl_audio_engine.h"
 #include "logging/scoped_environment.h"
@@ -127,9 +128,7 @@ TEST(AudioPlayerOnDevice, CapturedOutputShowsOrderResetDuckingAndTheBedsReturn) 
   ASSERT_TRUE(folder.isValid());
   const QString capturePath = folder.filePath(QStringLiteral("played.raw"));
   {
-    ScopedEnvironment environment({{"SDL_AUDIODRIVER", QStringLiteral("disk")},
-                                   {"SDL_DISKAUDIODELAY", QStringLiteral("1")},
-                                   {"SDL_DISKAUDIOFILE", capturePath}});
+    const ScopedEnvironment environment = diskDriverEnvironment(capturePath);
     SdlAudioEngine::init();
   }
   const qint64 seed = 3;

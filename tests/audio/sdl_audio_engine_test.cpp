@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/audio_recorder.h"
+#include "audio/disk_driver_environment.h"
 #include "common/await_task.h"
 #include "logging/scoped_environment.h"
 #include "support/file_bytes.h"
@@ -142,9 +143,7 @@ TEST(AudioSdlEngine, TheRecorderGetsExactlyWhatTheDevicePlays) {
   ASSERT_TRUE(folder.isValid());
   const QString capturePath = folder.filePath(QStringLiteral("played.raw"));
   {
-    ScopedEnvironment environment({{"SDL_AUDIODRIVER", QStringLiteral("disk")},
-                                   {"SDL_DISKAUDIODELAY", QStringLiteral("1")},
-                                   {"SDL_DISKAUDIOFILE", capturePath}});
+    const ScopedEnvironment environment = diskDriverEnvironment(capturePath);
     SdlAudioEngine::init();
   }
   ASSERT_TRUE(SdlAudioEngine::deviceOpen());

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "audio/disk_driver_environment.h"
 #include "audio/sdl_audio_engine.h"
 #include "audio/sound_output.h"
 #include "common/await_task.h"
@@ -71,9 +72,7 @@ TEST(SdlSoundDevice, AfterALostDeviceIsReopenedTheNoiseBedPlaysOnTheNewOne) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString capturePath = folder.filePath(QStringLiteral("played.raw"));
-  const ScopedEnvironment environment({{"SDL_AUDIODRIVER", QStringLiteral("disk")},
-                                       {"SDL_DISKAUDIODELAY", QStringLiteral("1")},
-                                       {"SDL_DISKAUDIOFILE", capturePath}});
+  const ScopedEnvironment environment = diskDriverEnvironment(capturePath);
   RemovableSdlDevice device;
   VirtualScheduler scheduler;
   SoundOutput output(device, scheduler);
