@@ -106,6 +106,7 @@ void CopyingStatisticsDialog::showStatistics(CopyingStatistics statistics) {
   if (statistics_->isEmpty()) {
     status_->setText(
         QStringLiteral("No contacts stored yet. Work a run and its copying shows here."));
+    fitToContent();
     return;
   }
   const Theme& theme = appTheme();
@@ -136,11 +137,7 @@ void CopyingStatisticsDialog::showStatistics(CopyingStatistics statistics) {
         static_cast<QWidget*>(confusionsTitle), static_cast<QWidget*>(confusions_)}) {
     added->show();
   }
-  // Grown from the few lines shown while reading: centred again over the window.
-  adjustSize();
-  if (parentWidget() != nullptr) {
-    move(parentWidget()->window()->frameGeometry().center() - rect().center());
-  }
+  fitToContent();
   // The grid comes first in the Tab chain, then the list, then Close.
   setTabOrder(heatMap_, confusions_);
   setTabOrder(confusions_, close_);
@@ -149,4 +146,14 @@ void CopyingStatisticsDialog::showStatistics(CopyingStatistics statistics) {
 
 void CopyingStatisticsDialog::showFailure(const QString& error) {
   status_->setText(QStringLiteral("The stored contacts could not be read: ") + error);
+  fitToContent();
+}
+
+// Grown from the one line shown while reading: sized to what it shows now and
+// centred again over the window.
+void CopyingStatisticsDialog::fitToContent() {
+  adjustSize();
+  if (parentWidget() != nullptr) {
+    move(parentWidget()->window()->frameGeometry().center() - rect().center());
+  }
 }

@@ -34,6 +34,8 @@ class CopyingStatisticsDialog : public QDialog {
   void showFailure(const QString& error);
 
  private:
+  void fitToContent();
+
   std::optional<CopyingStatistics> statistics_;
   QVBoxLayout* content_;
   QLabel* status_;

@@ -33,6 +33,9 @@ TEST_F(CopyingStatisticsDialogTest, AnEmptyHistorySaysSoAndOffersOnlyClose) {
   EXPECT_EQ(dialog.windowTitle(), "Copying statistics");
   EXPECT_TRUE(dialog.isModal());
   EXPECT_TRUE(dialog.status()->text().startsWith("No contacts stored yet"));
+  // The sentence takes two lines where the reading one took one: the dialog
+  // grows so that none is cut off.
+  EXPECT_GE(dialog.status()->height(), dialog.status()->heightForWidth(dialog.status()->width()));
   EXPECT_EQ(dialog.heatMap(), nullptr);
   EXPECT_EQ(dialog.confusions(), nullptr);
   const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
