@@ -19,7 +19,6 @@ const QPoint kRunButton(756, 661);
 const QPoint kCallField(121, 546);
 const QPoint kContactTable(400, 300);
 const QRect kReviewPanel(404, 190, 472, 340);
-const QRect kHistoryDialog(400, 180, 460, 280);
 
 struct ServedAnswer {
   QString runId;
@@ -153,7 +152,8 @@ TEST_F(RealDisplayFirstStartTest, ANewUserSetsUpRunsReadsTheReviewAndReplaysFrom
   ASSERT_NO_FATAL_FAILURE(keys({"Escape"}));
   ASSERT_NO_FATAL_FAILURE(click(kCallField));
   ASSERT_NO_FATAL_FAILURE(keys({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space"}));
-  const QString history = readScreen(kHistoryDialog);
+  // The dialog's list and chart grow with the window: the whole window is read.
+  const QString history = readScreen(QRect(QPoint(0, 0), window_.geometry.size()));
   EXPECT_TRUE(history.contains("Past sessions")) << history.toStdString();
   EXPECT_EQ(history.count(QRegularExpression(R"(CQ WW\W{1,3}run)")), 2) << history.toStdString();
   EXPECT_TRUE(history.contains("1 QSOs")) << history.toStdString();

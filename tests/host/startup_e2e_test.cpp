@@ -96,7 +96,7 @@ TEST_F(StartupTest, StartsLogsEveryBootStepAndExitsCleanly) {
   const QString database = support() + "/db/voxtrail_database.sqlite";
   ASSERT_TRUE(QFile::exists(database));
   SqliteFile file(database);
-  EXPECT_EQ(file.rows("PRAGMA user_version"), (QList<QStringList>{{"6"}}));
+  EXPECT_EQ(file.rows("PRAGMA user_version"), (QList<QStringList>{{"7"}}));
 }
 
 TEST_F(StartupTest, ASecondStartAppendsAHeaderAndAnOversizedLogIsRotated) {
