@@ -375,6 +375,20 @@ QCoro::Task<> AppDatabase::insertEvents(QList<EventLogTableCompanion> events) {
 
 // One record per run: a record stored again replaces the earlier one and
 // becomes the newest.
+namespace {
+
+// A coroutine of its own, not a coroutine lambda: a lambda's captures live in
+// the lambda, which may be gone before the coroutine has read them.
+QCoro::Task<std::optional<QString>> knownPath(QString path) {
+  co_return path;
+}
+
+}  // namespace
+
+AppDatabase::PathProvider AppDatabase::fileAt(QString path) {
+  return [path] { return knownPath(path); };
+}
+
 QCoro::Task<> AppDatabase::saveRun(RunTableData run) {
   return impl_->run<void>([run = std::move(run)](SQLite::Database& database) {
     SQLite::Transaction transaction(database);

@@ -29,6 +29,9 @@ class AppDatabase {
   using PathProvider = std::function<QCoro::Task<std::optional<QString>>()>;
   using QsoRowsListener = std::function<void(const QList<QsoTableData>&)>;
 
+  // The provider of a database file that is known beforehand.
+  static PathProvider fileAt(QString path);
+
   // Over the file that the database location settles on.
   AppDatabase();
   // `busyTimeout`: how long a statement waits for a lock that another

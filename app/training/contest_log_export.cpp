@@ -6,12 +6,6 @@
 #include "training/cabrillo_log.h"
 #include "training/session_review.h"
 
-namespace {
-
-const QString kLatestRun = QStringLiteral("latest");
-
-}  // namespace
-
 std::optional<ContestLogFormat> contestLogFormatNamed(const QString& name) {
   if (name == QStringLiteral("cabrillo")) return ContestLogFormat::cabrillo;
   if (name == QStringLiteral("adif")) return ContestLogFormat::adif;

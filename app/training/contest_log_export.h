@@ -24,7 +24,10 @@ std::optional<ContestLogFormat> contestLogFormatNamed(const QString& name);
 QCoro::Task<ContestLog> loadContestLog(AppDatabase& database, TrainingRunMetadata run,
                                        AppSettings settings, const DxccManager& dxccManager);
 
-// The log of the run `runId` ("latest": the run stored last) from the
+// The run id that names the run stored last.
+inline const QString kLatestRun = QStringLiteral("latest");
+
+// The log of the run `runId` (kLatestRun: the run stored last) from the
 // database alone; absent when the database keeps no such run. Throws the
 // database's errors, ContestLogError and the review's decoding errors.
 QCoro::Task<std::optional<ContestLog>> loadStoredContestLog(AppDatabase& database, QString runId,

@@ -17,13 +17,6 @@ namespace {
 
 const QStringList kRequiredOptions = {"--db", "--run", "--format"};
 const QStringList kKnownOptions = kRequiredOptions + QStringList{"--settings"};
-// The newest run of the history.
-const QString kLatestRun = QStringLiteral("latest");
-
-QCoro::Task<std::optional<QString>> fixedPath(QString path) {
-  co_return path;
-}
-
 // Where the program keeps its settings beside a database in its own folder
 // layout: "settings.json" one level above the database's "db" folder.
 QString settingsBeside(const QString& databaseFile) {
@@ -46,7 +39,7 @@ std::optional<TrainingRunReview> findRun(const QList<TrainingRunReview>& history
 // of the settings file.
 std::optional<ContestLog> loadLog(const QString& databaseFile, const QString& settingsFile,
                                   const QString& runId, QTextStream& err) {
-  AppDatabase database([databaseFile] { return fixedPath(databaseFile); });
+  AppDatabase database(AppDatabase::fileAt(databaseFile));
   awaitTask(database.open());
   if (std::optional<ContestLog> stored =
           awaitTask(loadStoredContestLog(database, runId, builtInDxcc()))) {

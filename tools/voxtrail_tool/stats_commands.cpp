@@ -40,7 +40,7 @@ int printStats(const QStringList& arguments, QTextStream& out, QTextStream& err)
     err << "voxtrail-tool stats: no database file at " << file << '\n';
     return kExitFailure;
   }
-  AppDatabase database([file]() -> QCoro::Task<std::optional<QString>> { co_return file; });
+  AppDatabase database(AppDatabase::fileAt(file));
   std::optional<QString> failure;
   std::optional<CopyingStatistics> statistics;
   try {

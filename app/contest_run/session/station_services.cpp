@@ -2,14 +2,6 @@
 
 #include "audio/audio_engine.h"
 
-namespace {
-
-QCoro::Task<std::optional<QString>> fixedPath(QString path) {
-  co_return path;
-}
-
-}  // namespace
-
 StationServices::StationServices()
     : assets_(DirectoryAssetStore::defaultDataDirectory()),
       audioLoader_(assets_),
@@ -20,7 +12,7 @@ StationServices::StationServices(QString dataDirectory, QString databaseFile,
                                  std::unique_ptr<AudioEngine> engine, Scheduler& scheduler,
                                  std::chrono::milliseconds databaseBusyTimeout,
                                  AssetReads assetReads)
-    : database_([databaseFile] { return fixedPath(databaseFile); }, databaseBusyTimeout),
+    : database_(AppDatabase::fileAt(std::move(databaseFile)), databaseBusyTimeout),
       assets_(std::move(dataDirectory), assetReads),
       audioLoader_(assets_),
       audioPlayer_(std::move(engine), scheduler),
