@@ -7,9 +7,9 @@
 #include "contest_type/contest_type.h"
 #include "contest_type/station_exchange_config.h"
 #include "dxcc/built_in_dxcc.h"
+#include "random/session_random.h"
 #include "support/bench_application.h"
 #include "training/contest_answer_generator.h"
-#include "training/session_random.h"
 
 namespace {
 

@@ -9,20 +9,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "async/fire_and_forget.h"
 #include "audio/sdl_audio_engine.h"
+#include "bottom_panel/qso_operation_area/qso_input_area.h"
+#include "bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "common/await_task.h"
-#include "common/fire_and_forget.h"
 #include "contest_run/keyboard_hook.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/station_services.h"
 #include "contest_run/simulation/automated_operator.h"
-#include "settings/settings_store.h"
-#include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
-#include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/main_page/main_page.h"
-#include "ui/qso_result_table/qso_record_table.h"
+#include "main_page/main_page.h"
+#include "qso_result_table/qso_record_table.h"
+#include "settings_store/settings_store.h"
+#include "widgets/filtered_line_edit.h"
 
 namespace {
 

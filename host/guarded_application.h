@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app_entry_point.h"
+#include "host_interface/app_entry_point.h"
 
 // Hands an exception that escapes an event handler to the logic, which
 // reports it, instead of letting it end the program.

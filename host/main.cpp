@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app_entry_point.h"
 #include "guarded_application.h"
+#include "host_interface/app_entry_point.h"
 
 namespace {
 

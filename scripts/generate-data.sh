@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the shipped DXCC prefix table (app/dxcc/prefix_data.tsv) and the
+# Regenerates the shipped DXCC prefix table (app/model/dxcc/prefix_data.tsv) and the
 # callsign pool (assets/callsign/callsigns.txt) from the country file and the
 # super-check-partial list of Debian's hamradio-files package. Running it again
 # on the same package gives byte-identical files.
@@ -12,4 +12,4 @@ bash scripts/build.sh release --target voxtrail-datagen
 mkdir -p assets/callsign
 build/release/tools/voxtrail-datagen \
   "$source_dir/cty.csv" "$source_dir/MASTER.SCP" \
-  app/dxcc/prefix_data.tsv assets/callsign/callsigns.txt
+  app/model/dxcc/prefix_data.tsv assets/callsign/callsigns.txt

@@ -1,4 +1,4 @@
-#include "ui/diagnostics_actions.h"
+#include "diagnostics_actions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,8 +7,8 @@
 #include "common/error_text.h"
 #include "logging/app_logger.h"
 #include "logging/log_export.h"
-#include "ui/common/save_file_dialog.h"
-#include "ui/common/toast.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/toast.h"
 
 namespace {
 

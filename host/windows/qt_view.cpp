@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app_entry_point.h"
 #include "guarded_application.h"
+#include "host_interface/app_entry_point.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "db/app_database.h"
 #include "host/real_display_fixture.h"
 #include "host/screen_text.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
 
 namespace {
 

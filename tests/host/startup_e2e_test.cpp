@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "common/await_task.h"
-#include "db/sqlite_file.h"
 #include "host/program_home.h"
 #include "logging/log_export.h"
 #include "logging/log_session.h"
+#include "model/db/sqlite_file.h"
 #include "support/zip_contents.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/common/save_file_dialog.h"
+#include "widgets/save_file_dialog.h"
 
 // A save dialog that answers `answer` (absent: cancelled) under `filter` (the
 // first one offered when empty), and remembers the name it suggested and the

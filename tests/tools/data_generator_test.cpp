@@ -122,7 +122,7 @@ TEST(DataGeneratorOutputs, CommittedFilesAreReproducible) {
 
   const QDir repository(QStringLiteral(VOXTRAIL_SOURCE_DIR));
   EXPECT_TRUE(readBytes(output.filePath("table.tsv")) ==
-              readBytes(repository.filePath("app/dxcc/prefix_data.tsv")))
+              readBytes(repository.filePath("app/model/dxcc/prefix_data.tsv")))
       << "regenerate with scripts/generate-data.sh";
   EXPECT_TRUE(readBytes(output.filePath("pool.txt")) ==
               readBytes(repository.filePath("assets/callsign/callsigns.txt")))

@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "db/sqlite_file.h"
+#include "clock/utc_time.h"
+#include "model/db/sqlite_file.h"
 #include "support/contest_log_parsing.h"
 #include "tools/run_program.h"
-#include "training/utc_time.h"
 
 namespace {
 

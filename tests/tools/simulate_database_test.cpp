@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "db/crashed_database.h"
-#include "db/sqlite_file.h"
+#include "model/db/crashed_database.h"
+#include "model/db/sqlite_file.h"
 #include "support/file_bytes.h"
 #include "support/unwritable_path.h"
 #include "tools/run_program.h"

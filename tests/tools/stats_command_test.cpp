@@ -5,9 +5,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "db/sqlite_file.h"
+#include "model/db/sqlite_file.h"
+#include "model/training/copying_fixture.h"
 #include "tools/run_program.h"
-#include "training/copying_fixture.h"
 
 namespace {
 

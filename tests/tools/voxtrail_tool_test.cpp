@@ -14,13 +14,13 @@
 #include "audio/mix_pileup.h"
 #include "audio/noise_bed.h"
 #include "audio/pcm_samples.h"
-#include "audio/pcm_spectrum.h"
 #include "audio/wav_to_pcm.h"
 #include "contest_type/received_exchange.h"
 #include "contest_type/station_exchange.h"
-#include "contest_type/training_difficulty.h"
-#include "db/sqlite_file.h"
 #include "dxcc/built_in_dxcc.h"
+#include "engine/audio/pcm_spectrum.h"
+#include "model/db/sqlite_file.h"
+#include "run_data/training_difficulty.h"
 #include "tools/run_program.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/diagnostics_actions.h"
+#include "diagnostics_actions.h"
 
 #include <gtest/gtest.h>
 

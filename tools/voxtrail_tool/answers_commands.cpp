@@ -10,10 +10,10 @@
 #include "contest_type/contest_type.h"
 #include "contest_type/station_exchange_config.h"
 #include "dxcc/built_in_dxcc.h"
+#include "random/session_random.h"
 #include "tool_choices.h"
 #include "tool_options.h"
 #include "training/contest_answer_generator.h"
-#include "training/session_random.h"
 #include "training/training_run_event.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "common/await_task.h"
 #include "common/error_text.h"
 #include "dxcc/built_in_dxcc.h"
+#include "random/session_random.h"
 #include "settings/app_settings.h"
 #include "tool_choices.h"
 #include "tool_options.h"
-#include "training/session_random.h"
 
 namespace {
 

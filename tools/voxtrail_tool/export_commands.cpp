@@ -5,12 +5,12 @@
 
 #include "common/await_task.h"
 #include "common/error_text.h"
+#include "contest_log/contest_log_export.h"
 #include "db/app_database.h"
 #include "dxcc/built_in_dxcc.h"
 #include "settings/app_settings.h"
-#include "settings/settings_store.h"
+#include "settings_store/settings_store.h"
 #include "tool_options.h"
-#include "training/contest_log_export.h"
 #include "training/session_review.h"
 
 namespace {

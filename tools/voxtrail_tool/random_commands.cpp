@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "training/session_random.h"
+#include "random/session_random.h"
 
 namespace {
 

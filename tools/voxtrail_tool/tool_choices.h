@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <utility>
 
-#include "contest_type/training_difficulty.h"
-#include "contest_type/training_mode.h"
+#include "run_data/training_difficulty.h"
+#include "run_data/training_mode.h"
 
 class ContestDefinition;
 class DxccManager;

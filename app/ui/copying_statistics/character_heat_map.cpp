@@ -1,13 +1,13 @@
-#include "ui/copying_statistics/character_heat_map.h"
+#include "copying_statistics/character_heat_map.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "theme/app_theme.h"
+#include "theme/monospace_font.h"
 #include "training/copying_statistics.h"
-#include "ui/theme/app_theme.h"
-#include "ui/theme/monospace_font.h"
 
 namespace {
 

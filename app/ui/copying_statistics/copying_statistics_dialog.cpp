@@ -1,4 +1,4 @@
-#include "ui/copying_statistics/copying_statistics_dialog.h"
+#include "copying_statistics/copying_statistics_dialog.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "async/fire_and_forget.h"
 #include "common/error_text.h"
-#include "common/fire_and_forget.h"
+#include "copying_statistics/character_heat_map.h"
 #include "db/app_database.h"
-#include "ui/common/dialog_parts.h"
-#include "ui/copying_statistics/character_heat_map.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/dialog_parts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ui/crash/crash_report_mode.h"
+#include "crash/crash_report_mode.h"
 
-#include "logging/crash_log.h"
-#include "ui/crash/crash_report_page.h"
+#include "crash/crash_report_page.h"
+#include "crash_reporting/crash_log.h"
 
 CrashReportMode::CrashReportMode(QWidget* window, bool canSendReport, SaveFileDialog& saveDialog)
     : window_(window), canSendReport_(canSendReport), saveDialog_(saveDialog) {}

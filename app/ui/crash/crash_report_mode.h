@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "logging/crash_report.h"
+#include "crash_reporting/crash_report.h"
 
 class SaveFileDialog;
 

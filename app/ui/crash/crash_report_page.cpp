@@ -1,4 +1,4 @@
-#include "ui/crash/crash_report_page.h"
+#include "crash/crash_report_page.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,12 +9,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/fire_and_forget.h"
-#include "ui/common/button_styles.h"
-#include "ui/common/rounded_box.h"
-#include "ui/diagnostics_actions.h"
-#include "ui/theme/app_theme.h"
-#include "ui/theme/type_scale.h"
+#include "async/fire_and_forget.h"
+#include "diagnostics_actions.h"
+#include "theme/app_theme.h"
+#include "theme/type_scale.h"
+#include "widgets/button_styles.h"
+#include "widgets/rounded_box.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/crash/crash_reporting.h"
+#include "crash/crash_reporting.h"
 
 #include <memory>
 
-#include "logging/crash_issue_reporter.h"
-#include "logging/crash_log.h"
-#include "logging/crash_report_toast.h"
-#include "ui/common/toast.h"
+#include "crash_reporting/crash_issue_reporter.h"
+#include "crash_reporting/crash_log.h"
+#include "crash_reporting/crash_report_toast.h"
+#include "widgets/toast.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "logging/crash_capture.h"
+#include "crash_reporting/crash_capture.h"
 
 // Where confirmed crash reports go, and whether the crash page may offer to
 // send them.

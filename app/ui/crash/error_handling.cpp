@@ -1,4 +1,4 @@
-#include "ui/crash/error_handling.h"
+#include "crash/error_handling.h"
 
 #include <cxxabi.h>
 
@@ -10,17 +10,17 @@
 #include <memory>
 #include <typeinfo>
 
+#include "async/fire_and_forget.h"
 #include "common/error_text.h"
-#include "common/fire_and_forget.h"
+#include "crash/crash_report_mode.h"
+#include "crash/crash_reporting.h"
+#include "crash_reporting/crash_capture.h"
+#include "crash_reporting/crash_context.h"
+#include "crash_reporting/crash_record.h"
 #include "logging/app_logger.h"
-#include "logging/crash_capture.h"
-#include "logging/crash_context.h"
-#include "logging/crash_record.h"
 #include "logging/log_session.h"
 #include "logging/logging_bootstrap.h"
-#include "ui/common/save_file_dialog.h"
-#include "ui/crash/crash_report_mode.h"
-#include "ui/crash/crash_reporting.h"
+#include "widgets/save_file_dialog.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 
-#include "logging/crash_report.h"
+#include "crash_reporting/crash_report.h"
 
 class QEvent;
 class QObject;

@@ -1,4 +1,4 @@
-#include "ui/crash/test_crash.h"
+#include "crash/test_crash.h"
 
 #include <QCoreApplication>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "ui/main_app/app_services.h"
+#include "main_app/app_services.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -6,7 +6,7 @@
 
 #include "common/dirs.h"
 #include "db/database_opening.h"
-#include "ui/main_app/audio_boot.h"
+#include "main_app/audio_boot.h"
 
 namespace {
 

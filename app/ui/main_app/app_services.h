@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contest_run/session/station_services.h"
-#include "ui/main_app/main_app_cubit.h"
+#include "main_app/main_app_cubit.h"
 
 // The program's station services, created once for the application's life,
 // with the start-up steps that open and load them.

@@ -1,4 +1,4 @@
-#include "ui/main_app/audio_boot.h"
+#include "main_app/audio_boot.h"
 
 #include <stdexcept>
 

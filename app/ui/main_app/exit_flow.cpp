@@ -1,8 +1,8 @@
-#include "ui/main_app/exit_flow.h"
+#include "main_app/exit_flow.h"
 
 #include <exception>
 
-#include "common/completes_within.h"
+#include "async/completes_within.h"
 #include "common/error_text.h"
 #include "logging/logging_bootstrap.h"
 

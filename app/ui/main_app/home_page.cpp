@@ -1,14 +1,14 @@
-#include "ui/main_app/home_page.h"
+#include "main_app/home_page.h"
 
 #include <QVBoxLayout>
 
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/station_services.h"
-#include "settings/settings_store.h"
-#include "ui/main_app/audio_boot.h"
-#include "ui/main_app/exit_flow.h"
-#include "ui/main_page/main_page.h"
+#include "main_app/audio_boot.h"
+#include "main_app/exit_flow.h"
+#include "main_page/main_page.h"
+#include "settings_store/settings_store.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/main_app/loading_surface.h"
+#include "main_app/loading_surface.h"
 
 #include <QGridLayout>
 
-#include "ui/common/circular_progress_indicator.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/circular_progress_indicator.h"
 
 LoadingSurface::LoadingSurface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("loadingSurface"));

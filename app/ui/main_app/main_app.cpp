@@ -1,22 +1,22 @@
-#include "ui/main_app/main_app.h"
+#include "main_app/main_app.h"
 
 #include <QGridLayout>
 #include <QPointer>
 #include <QStackedLayout>
 
-#include "common/fire_and_forget.h"
+#include "async/fire_and_forget.h"
 #include "contest_run/session/interrupted_run.h"
+#include "crash/error_handling.h"
+#include "crash/test_crash.h"
 #include "logging/boot_trace.h"
-#include "ui/common/save_file_dialog.h"
-#include "ui/common/sound_device_text.h"
-#include "ui/common/toast.h"
-#include "ui/crash/error_handling.h"
-#include "ui/crash/test_crash.h"
-#include "ui/main_app/app_services.h"
-#include "ui/main_app/home_page.h"
-#include "ui/main_app/loading_surface.h"
-#include "ui/main_app/main_app_cubit.h"
-#include "ui/main_app/startup_failure.h"
+#include "main_app/app_services.h"
+#include "main_app/home_page.h"
+#include "main_app/loading_surface.h"
+#include "main_app/main_app_cubit.h"
+#include "main_app/startup_failure.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/sound_device_text.h"
+#include "widgets/toast.h"
 
 QList<ToastMessage> startupWarningToasts(const AppReady& ready) {
   constexpr Milliseconds kDisplayTime(10'000);

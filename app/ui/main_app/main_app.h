@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "common/subscription.h"
-#include "ui/common/toast.h"
-#include "ui/main_app/main_app_state.h"
+#include "main_app/main_app_state.h"
+#include "widgets/toast.h"
 
 class AppServices;
 class MainAppCubit;

@@ -6,8 +6,8 @@
 
 #include "common/state_holder.h"
 #include "db/database_bootstrap.h"
-#include "settings/settings_store.h"
-#include "ui/main_app/main_app_state.h"
+#include "main_app/main_app_state.h"
+#include "settings_store/settings_store.h"
 
 class BootTrace;
 

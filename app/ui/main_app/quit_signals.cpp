@@ -1,4 +1,4 @@
-#include "ui/main_app/quit_signals.h"
+#include "main_app/quit_signals.h"
 
 #ifdef _WIN32
 

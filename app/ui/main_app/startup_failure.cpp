@@ -1,4 +1,4 @@
-#include "ui/main_app/startup_failure.h"
+#include "main_app/startup_failure.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/fire_and_forget.h"
-#include "ui/diagnostics_actions.h"
-#include "ui/theme/app_theme.h"
+#include "async/fire_and_forget.h"
+#include "diagnostics_actions.h"
+#include "theme/app_theme.h"
 
 StartupFailure::StartupFailure(const QString& message, SaveFileDialog& saveDialog, QWidget* parent)
     : QWidget(parent) {

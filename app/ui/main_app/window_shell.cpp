@@ -1,4 +1,4 @@
-#include "ui/main_app/window_shell.h"
+#include "main_app/window_shell.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "common/fire_and_forget.h"
+#include "async/fire_and_forget.h"
 #include "logging/app_logger.h"
 
 namespace {

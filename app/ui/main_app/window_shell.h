@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "common/scheduler.h"
-#include "ui/main_app/exit_flow.h"
+#include "main_app/exit_flow.h"
 
 // The program's behaviour around its one window: hidden until its first frame
 // and then shown at 1280 × 720, centred; closed by a test hook when

@@ -1,4 +1,4 @@
-#include "ui/main_page/key_tips.h"
+#include "main_page/key_tips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/rounded_box.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/rounded_box.h"
 
 namespace {
 

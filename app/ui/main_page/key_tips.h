@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/common/scrim_backdrop.h"
+#include "widgets/scrim_backdrop.h"
 
 // The keyboard reference: the fixed editing and sending keys on a panel over
 // a dimmed page. Only its Close button hides it.

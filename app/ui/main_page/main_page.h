@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/subscription.h"
-#include "ui/main_page/main_page_services.h"
+#include "main_page/main_page_services.h"
 
 class KeyTips;
 class MainPageCubit;

@@ -1,4 +1,4 @@
-#include "ui/main_settings/contest_setting_cubit.h"
+#include "main_settings/contest_setting_cubit.h"
 
 #include "contest_type/contest_registry.h"
 

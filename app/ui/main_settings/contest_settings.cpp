@@ -1,14 +1,14 @@
-#include "ui/main_settings/contest_settings.h"
+#include "main_settings/contest_settings.h"
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "contest_type/contest_registry.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/common/outlined_text_field.h"
-#include "ui/main_settings/contest_setting_cubit.h"
-#include "ui/main_settings/settings_widgets.h"
-#include "ui/theme/type_scale.h"
+#include "main_settings/contest_setting_cubit.h"
+#include "main_settings/settings_widgets.h"
+#include "theme/type_scale.h"
+#include "widgets/filtered_line_edit.h"
+#include "widgets/outlined_text_field.h"
 
 ContestSettings::ContestSettings(ContestSettingCubit& cubit, QWidget* parent)
     : QWidget(parent),

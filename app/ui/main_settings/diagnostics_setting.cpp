@@ -1,14 +1,14 @@
-#include "ui/main_settings/diagnostics_setting.h"
+#include "main_settings/diagnostics_setting.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/fire_and_forget.h"
-#include "ui/common/button_styles.h"
-#include "ui/diagnostics_actions.h"
-#include "ui/main_settings/settings_widgets.h"
+#include "async/fire_and_forget.h"
+#include "diagnostics_actions.h"
+#include "main_settings/settings_widgets.h"
+#include "widgets/button_styles.h"
 
 DiagnosticsSetting::DiagnosticsSetting(AppSettings settings, SaveFileDialog& saveDialog,
                                        QWidget* parent)

@@ -1,4 +1,4 @@
-#include "ui/main_settings/key_bindings_dialog.h"
+#include "main_settings/key_bindings_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "main_settings/settings_widgets.h"
 #include "run_data/operation_event.h"
-#include "ui/common/button_styles.h"
-#include "ui/common/dialog_parts.h"
-#include "ui/common/toast.h"
-#include "ui/main_settings/settings_widgets.h"
+#include "widgets/button_styles.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/toast.h"
 
 namespace {
 

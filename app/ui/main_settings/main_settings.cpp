@@ -1,17 +1,17 @@
-#include "ui/main_settings/main_settings.h"
+#include "main_settings/main_settings.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QVBoxLayout>
 
-#include "ui/common/filtered_line_edit.h"
-#include "ui/common/setting_item.h"
-#include "ui/main_settings/contest_setting_cubit.h"
-#include "ui/main_settings/contest_settings.h"
-#include "ui/main_settings/diagnostics_setting.h"
-#include "ui/main_settings/main_settings_cubit.h"
-#include "ui/main_settings/options_setting.h"
-#include "ui/main_settings/station_settings.h"
+#include "main_settings/contest_setting_cubit.h"
+#include "main_settings/contest_settings.h"
+#include "main_settings/diagnostics_setting.h"
+#include "main_settings/main_settings_cubit.h"
+#include "main_settings/options_setting.h"
+#include "main_settings/station_settings.h"
+#include "widgets/filtered_line_edit.h"
+#include "widgets/setting_item.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/main_settings/main_settings_cubit.h"
+#include "main_settings/main_settings_cubit.h"
 
 #include "contest_run/session/contest_manager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/main_settings/options_setting.h"
+#include "main_settings/options_setting.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,16 +9,16 @@
 #include <QVBoxLayout>
 
 #include "common/state_holder.h"
-#include "ui/common/button_styles.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/common/outlined_text_field.h"
-#include "ui/common/toast.h"
-#include "ui/main_settings/key_bindings_dialog.h"
-#include "ui/main_settings/output_device_choice.h"
-#include "ui/main_settings/practice_seed_dialog.h"
-#include "ui/main_settings/settings_widgets.h"
-#include "ui/main_settings/volume_slider.h"
-#include "ui/theme/app_theme.h"
+#include "main_settings/key_bindings_dialog.h"
+#include "main_settings/output_device_choice.h"
+#include "main_settings/practice_seed_dialog.h"
+#include "main_settings/settings_widgets.h"
+#include "main_settings/volume_slider.h"
+#include "theme/app_theme.h"
+#include "widgets/button_styles.h"
+#include "widgets/filtered_line_edit.h"
+#include "widgets/outlined_text_field.h"
+#include "widgets/toast.h"
 
 namespace {
 

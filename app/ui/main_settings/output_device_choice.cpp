@@ -1,12 +1,12 @@
-#include "ui/main_settings/output_device_choice.h"
+#include "main_settings/output_device_choice.h"
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "audio/sound_output.h"
-#include "ui/common/sound_device_text.h"
-#include "ui/common/toast.h"
-#include "ui/main_settings/settings_widgets.h"
+#include "main_settings/settings_widgets.h"
+#include "widgets/sound_device_text.h"
+#include "widgets/toast.h"
 
 OutputDeviceChoice::OutputDeviceChoice(AppSettings settings, SoundOutput& output, QWidget* parent)
     : QWidget(parent),

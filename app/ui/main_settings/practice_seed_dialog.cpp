@@ -1,4 +1,4 @@
-#include "ui/main_settings/practice_seed_dialog.h"
+#include "main_settings/practice_seed_dialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,11 +8,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "ui/common/button_styles.h"
-#include "ui/common/dialog_parts.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/common/outlined_text_field.h"
-#include "ui/main_settings/settings_widgets.h"
+#include "main_settings/settings_widgets.h"
+#include "widgets/button_styles.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/filtered_line_edit.h"
+#include "widgets/outlined_text_field.h"
 
 namespace {
 

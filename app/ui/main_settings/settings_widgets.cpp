@@ -1,12 +1,12 @@
-#include "ui/main_settings/settings_widgets.h"
+#include "main_settings/settings_widgets.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
-#include "ui/common/border_caption.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/border_caption.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/main_settings/station_settings.h"
+#include "main_settings/station_settings.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -8,10 +8,10 @@
 #include "contest_type/contest_definition.h"
 #include "contest_type/station_exchange.h"
 #include "dxcc/dxcc_manager.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/common/outlined_text_field.h"
-#include "ui/main_settings/contest_setting_cubit.h"
-#include "ui/main_settings/settings_widgets.h"
+#include "main_settings/contest_setting_cubit.h"
+#include "main_settings/settings_widgets.h"
+#include "widgets/filtered_line_edit.h"
+#include "widgets/outlined_text_field.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/main_settings/volume_slider.h"
+#include "main_settings/volume_slider.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/main_settings/settings_widgets.h"
-#include "ui/theme/app_theme.h"
+#include "main_settings/settings_widgets.h"
+#include "theme/app_theme.h"
 
 namespace {
 

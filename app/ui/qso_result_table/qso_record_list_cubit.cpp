@@ -1,4 +1,4 @@
-#include "ui/qso_result_table/qso_record_list_cubit.h"
+#include "qso_result_table/qso_record_list_cubit.h"
 
 #include "contest_run/session/contest_manager.h"
 #include "db/app_database.h"

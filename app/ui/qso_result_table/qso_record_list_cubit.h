@@ -4,7 +4,7 @@
 
 #include "common/state_holder.h"
 #include "common/subscription.h"
-#include "ui/qso_result_table/qso_result.h"
+#include "qso_result_table/qso_result.h"
 
 class AppDatabase;
 class ContestManager;

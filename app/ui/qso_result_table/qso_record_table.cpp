@@ -1,4 +1,4 @@
-#include "ui/qso_result_table/qso_record_table.h"
+#include "qso_result_table/qso_record_table.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -7,10 +7,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/qso_result_table/qso_record_list_cubit.h"
-#include "ui/qso_result_table/qso_record_table_model.h"
-#include "ui/theme/app_theme.h"
-#include "ui/theme/monospace_font.h"
+#include "qso_result_table/qso_record_list_cubit.h"
+#include "qso_result_table/qso_record_table_model.h"
+#include "theme/app_theme.h"
+#include "theme/monospace_font.h"
 
 namespace {
 

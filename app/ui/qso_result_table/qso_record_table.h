@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/subscription.h"
-#include "ui/common/rounded_box.h"
-#include "ui/qso_result_table/qso_result.h"
+#include "qso_result_table/qso_result.h"
+#include "widgets/rounded_box.h"
 
 class AppDatabase;
 class ContestManager;

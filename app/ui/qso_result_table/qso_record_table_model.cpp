@@ -1,8 +1,8 @@
-#include "ui/qso_result_table/qso_record_table_model.h"
+#include "qso_result_table/qso_record_table_model.h"
 
 #include <QBrush>
 
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
 
 namespace {
 

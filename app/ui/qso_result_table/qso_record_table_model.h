@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-#include "ui/qso_result_table/qso_result.h"
+#include "qso_result_table/qso_result.h"
 
 // The contact table's rows as a model: five columns (UTC, Call, Rst,
 // Exchange, Corrections), wrong entries in the error colour and every second

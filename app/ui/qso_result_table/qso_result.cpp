@@ -1,4 +1,4 @@
-#include "ui/qso_result_table/qso_result.h"
+#include "qso_result_table/qso_result.h"
 
 #include <QSet>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
 
 #include <QApplication>
 

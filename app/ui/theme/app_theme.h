@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <QRgb>
 
-#include "ui/theme/color_scheme.h"
-#include "ui/theme/type_scale.h"
+#include "theme/color_scheme.h"
+#include "theme/type_scale.h"
 
 // The colour every role of the application's theme is generated from.
 inline constexpr QRgb kThemeSeed = 0xFF0059BA;

@@ -1,10 +1,10 @@
-#include "ui/theme/color_scheme.h"
+#include "theme/color_scheme.h"
 
 #include <array>
 #include <cmath>
 
-#include "ui/theme/hue_chroma_tone.h"
-#include "ui/theme/tonal_palette.h"
+#include "theme/hue_chroma_tone.h"
+#include "theme/tonal_palette.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/theme/desktop_appearance.h"
+#include "theme/desktop_appearance.h"
 
 #include <QDBusMessage>
 #include <QDBusVariant>

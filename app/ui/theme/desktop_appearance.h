@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "ui/theme/color_scheme.h"
+#include "theme/color_scheme.h"
 
 // The brightness for a value of the desktop's "color-scheme" appearance
 // setting, as the settings portal answers it (possibly wrapped in D-Bus

@@ -1,4 +1,4 @@
-#include "ui/theme/monospace_font.h"
+#include "theme/monospace_font.h"
 
 #include <QFontDatabase>
 

@@ -1,6 +1,6 @@
-#include "ui/theme/tonal_palette.h"
+#include "theme/tonal_palette.h"
 
-#include "ui/theme/hue_chroma_tone.h"
+#include "theme/hue_chroma_tone.h"
 
 QColor TonalPalette::tone(double tone) const {
   return QColor::fromRgb(rgbFromHueChromaTone(hue_, chroma_, tone));

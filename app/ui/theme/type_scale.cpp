@@ -1,4 +1,4 @@
-#include "ui/theme/type_scale.h"
+#include "theme/type_scale.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/training_review/progress_chart.h"
+#include "training_review/progress_chart.h"
 
 #include <QChart>
 #include <QLegendMarker>
@@ -7,7 +7,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
 
 namespace {
 

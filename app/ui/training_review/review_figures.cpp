@@ -1,4 +1,4 @@
-#include "ui/training_review/review_figures.h"
+#include "training_review/review_figures.h"
 
 #include "training/session_review.h"
 

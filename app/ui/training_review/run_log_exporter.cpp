@@ -1,15 +1,15 @@
-#include "ui/training_review/run_log_exporter.h"
+#include "training_review/run_log_exporter.h"
 
 #include <QDateTime>
 #include <QSaveFile>
 #include <stdexcept>
 
+#include "async/fire_and_forget.h"
 #include "common/error_text.h"
-#include "common/fire_and_forget.h"
+#include "contest_log/contest_log_export.h"
 #include "logging/app_logger.h"
-#include "training/contest_log_export.h"
-#include "ui/common/save_file_dialog.h"
-#include "ui/common/toast.h"
+#include "widgets/save_file_dialog.h"
+#include "widgets/toast.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "contest_log/contest_log.h"
 #include "settings/app_settings.h"
-#include "training/contest_log.h"
 #include "training/session_review.h"
 
 class AppDatabase;

@@ -1,4 +1,4 @@
-#include "ui/training_review/session_history_dialog.h"
+#include "training_review/session_history_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/button_styles.h"
-#include "ui/common/dialog_parts.h"
-#include "ui/theme/app_theme.h"
-#include "ui/training_review/progress_chart.h"
-#include "ui/training_review/review_figures.h"
-#include "ui/training_review/run_log_exporter.h"
-#include "ui/training_review/session_replay.h"
+#include "theme/app_theme.h"
+#include "training_review/progress_chart.h"
+#include "training_review/review_figures.h"
+#include "training_review/run_log_exporter.h"
+#include "training_review/session_replay.h"
+#include "widgets/button_styles.h"
+#include "widgets/dialog_parts.h"
 
 namespace {
 

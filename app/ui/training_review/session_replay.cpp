@@ -1,9 +1,9 @@
-#include "ui/training_review/session_replay.h"
+#include "training_review/session_replay.h"
 
-#include "contest_type/training_difficulty.h"
-#include "contest_type/training_mode.h"
+#include "run_data/training_difficulty.h"
+#include "run_data/training_mode.h"
 #include "training/session_review.h"
-#include "ui/common/toast.h"
+#include "widgets/toast.h"
 
 namespace {
 

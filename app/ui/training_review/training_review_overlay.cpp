@@ -1,4 +1,4 @@
-#include "ui/training_review/training_review_overlay.h"
+#include "training_review/training_review_overlay.h"
 
 #include <QAccessible>
 #include <QGridLayout>
@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "contest_run/session/contest_manager.h"
-#include "ui/common/button_styles.h"
-#include "ui/common/rounded_box.h"
-#include "ui/common/scrim_backdrop.h"
-#include "ui/theme/app_theme.h"
-#include "ui/training_review/review_figures.h"
-#include "ui/training_review/run_log_exporter.h"
-#include "ui/training_review/session_replay.h"
+#include "theme/app_theme.h"
+#include "training_review/review_figures.h"
+#include "training_review/run_log_exporter.h"
+#include "training_review/session_replay.h"
+#include "widgets/button_styles.h"
+#include "widgets/rounded_box.h"
+#include "widgets/scrim_backdrop.h"
 
 namespace {
 

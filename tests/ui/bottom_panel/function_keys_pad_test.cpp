@@ -1,7 +1,7 @@
-#include "ui/bottom_panel/qso_operation_area/function_keys_pad.h"
+#include "bottom_panel/qso_operation_area/function_keys_pad.h"
 
 #include "contest_run/state_machine/single_call/run_mode_states.h"
-#include "ui/main_page/key_tips.h"
+#include "main_page/key_tips.h"
 #include "ui/main_page/main_page_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/bottom_panel/qso_speed_area/qso_rate.h"
+#include "bottom_panel/qso_speed_area/qso_rate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/run_button/run_button_cubit.h"
 #include "ui/main_page/main_page_fixture.h"
 
 namespace {

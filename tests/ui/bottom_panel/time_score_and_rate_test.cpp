@@ -1,9 +1,9 @@
 #include <QLabel>
 
+#include "bottom_panel/time_and_score/score_area.h"
+#include "bottom_panel/time_and_score/time_and_score_area.h"
+#include "bottom_panel/time_and_score/time_area.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
-#include "ui/bottom_panel/time_and_score/score_area.h"
-#include "ui/bottom_panel/time_and_score/time_and_score_area.h"
-#include "ui/bottom_panel/time_and_score/time_area.h"
 #include "ui/main_page/main_page_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/copying_statistics/copying_statistics_dialog.h"
+#include "copying_statistics/copying_statistics_dialog.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-#include "training/copying_fixture.h"
-#include "ui/copying_statistics/character_heat_map.h"
-#include "ui/theme/app_theme.h"
+#include "copying_statistics/character_heat_map.h"
+#include "model/training/copying_fixture.h"
+#include "theme/app_theme.h"
 #include "ui/training_review/review_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/crash/crash_report_mode.h"
+#include "crash/crash_report_mode.h"
 
 #include <gtest/gtest.h>
 

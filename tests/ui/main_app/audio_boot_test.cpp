@@ -1,9 +1,9 @@
-#include "ui/main_app/audio_boot.h"
+#include "main_app/audio_boot.h"
 
 #include <gtest/gtest.h>
 
 #include "common/await_task.h"
-#include "logging/scoped_environment.h"
+#include "platform/logging/scoped_environment.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/main_app/exit_flow.h"
+#include "main_app/exit_flow.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "async/completes_within.h"
 #include "common/await_task.h"
-#include "common/completes_within.h"
 #include "common/virtual_scheduler.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main_app/main_app_cubit.h"
+#include "main_app/main_app_cubit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/main_app/main_app.h"
+#include "main_app/main_app.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 
-#include "main.h"
+#include "main_app/main.h"
 
 TEST(MainApp, AFailedBootOpensOnTheFailureScreen) {
   QWidget window;

@@ -1,4 +1,4 @@
-#include "ui/main_app/window_shell.h"
+#include "main_app/window_shell.h"
 
 #include <gtest/gtest.h>
 

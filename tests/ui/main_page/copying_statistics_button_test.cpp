@@ -1,8 +1,8 @@
 #include <QPushButton>
 
-#include "training/copying_fixture.h"
-#include "ui/copying_statistics/character_heat_map.h"
-#include "ui/copying_statistics/copying_statistics_dialog.h"
+#include "copying_statistics/character_heat_map.h"
+#include "copying_statistics/copying_statistics_dialog.h"
+#include "model/training/copying_fixture.h"
 #include "ui/main_page/main_page_fixture.h"
 
 namespace {

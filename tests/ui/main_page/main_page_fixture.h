@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "audio/sound_output.h"
-#include "contest_run/support/run_fixture.h"
+#include "bottom_panel/qso_operation_area/qso_input_area.h"
+#include "bottom_panel/qso_operation_area/qso_operation_area.h"
+#include "bottom_panel/qso_speed_area/qso_speed_area.h"
+#include "bottom_panel/run_button/run_button.h"
+#include "engine/contest_run/support/run_fixture.h"
+#include "main_page/main_page.h"
+#include "qso_result_table/qso_record_table.h"
+#include "qso_result_table/qso_record_table_model.h"
 #include "support/fake_sound_device.h"
-#include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
-#include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
-#include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
-#include "ui/bottom_panel/run_button/run_button.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/main_page/main_page.h"
-#include "ui/qso_result_table/qso_record_table.h"
-#include "ui/qso_result_table/qso_record_table_model.h"
+#include "widgets/filtered_line_edit.h"
 
 // The main page over a whole station on the virtual clock, shown in an
 // active window so that the fields can hold the focus.

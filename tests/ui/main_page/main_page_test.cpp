@@ -1,14 +1,14 @@
-#include "ui/main_page/main_page.h"
+#include "main_page/main_page.h"
 
 #include <QComboBox>
 #include <QListWidget>
 
-#include "ui/bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/run_button/run_button_cubit.h"
+#include "main_settings/contest_setting_cubit.h"
+#include "main_settings/main_settings.h"
+#include "training_review/session_history_dialog.h"
+#include "training_review/training_review_overlay.h"
 #include "ui/main_page/main_page_fixture.h"
-#include "ui/main_settings/contest_setting_cubit.h"
-#include "ui/main_settings/main_settings.h"
-#include "ui/training_review/session_history_dialog.h"
-#include "ui/training_review/training_review_overlay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/main_settings/key_bindings_dialog.h"
+#include "main_settings/key_bindings_dialog.h"
 
 #include <QScrollArea>
 

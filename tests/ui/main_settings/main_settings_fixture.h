@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "audio/sound_output.h"
-#include "contest_run/support/run_fixture.h"
+#include "engine/contest_run/support/run_fixture.h"
+#include "main_settings/main_settings.h"
 #include "support/fake_sound_device.h"
 #include "support/fixed_save_dialog.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/main_settings/main_settings.h"
+#include "widgets/filtered_line_edit.h"
 
 // The settings column alone over a whole station on the virtual clock, in an
 // active window beside a field of its own that stands for the QSO inputs.

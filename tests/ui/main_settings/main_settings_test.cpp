@@ -1,11 +1,11 @@
-#include "ui/main_settings/main_settings.h"
+#include "main_settings/main_settings.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QSlider>
 
+#include "main_settings/practice_seed_dialog.h"
 #include "ui/main_settings/main_settings_fixture.h"
-#include "ui/main_settings/practice_seed_dialog.h"
 
 namespace {
 

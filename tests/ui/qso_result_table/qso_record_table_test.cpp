@@ -1,8 +1,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "theme/app_theme.h"
 #include "ui/main_page/main_page_fixture.h"
-#include "ui/theme/app_theme.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ui/theme/color_scheme.h"
+#include "theme/color_scheme.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/theme/app_theme.h"
-#include "ui/theme/hue_chroma_tone.h"
+#include "theme/app_theme.h"
+#include "theme/hue_chroma_tone.h"
 
 namespace {
 

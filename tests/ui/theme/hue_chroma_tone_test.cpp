@@ -1,4 +1,4 @@
-#include "ui/theme/hue_chroma_tone.h"
+#include "theme/hue_chroma_tone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/theme/monospace_font.h"
+#include "theme/monospace_font.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "common/asset_store.h"
 #include "common/await_task.h"
-#include "ui/theme/type_scale.h"
+#include "theme/type_scale.h"
 
 namespace {
 

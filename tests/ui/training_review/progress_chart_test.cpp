@@ -1,13 +1,13 @@
-#include "ui/training_review/progress_chart.h"
+#include "training_review/progress_chart.h"
 
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "training_review/session_history_dialog.h"
 #include "ui/training_review/review_test_support.h"
-#include "ui/training_review/session_history_dialog.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <optional>
 
-#include "contest_run/support/run_fixture.h"
+#include "engine/contest_run/support/run_fixture.h"
 #include "support/fixed_save_dialog.h"
 #include "training/session_review.h"
-#include "ui/training_review/run_log_exporter.h"
+#include "training_review/run_log_exporter.h"
 
 // A station on the virtual clock and a shown, active window over it, for the
 // review and history views.

@@ -1,4 +1,4 @@
-#include "ui/training_review/session_history_dialog.h"
+#include "training_review/session_history_dialog.h"
 
 #include <QAbstractItemView>
 #include <QFile>

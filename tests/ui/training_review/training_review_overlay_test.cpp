@@ -1,4 +1,4 @@
-#include "ui/training_review/training_review_overlay.h"
+#include "training_review/training_review_overlay.h"
 
 #include <QFile>
 #include <QPushButton>

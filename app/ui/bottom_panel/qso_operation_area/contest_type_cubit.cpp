@@ -1,4 +1,4 @@
-#include "ui/bottom_panel/qso_operation_area/contest_type_cubit.h"
+#include "bottom_panel/qso_operation_area/contest_type_cubit.h"
 
 #include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_type.h"

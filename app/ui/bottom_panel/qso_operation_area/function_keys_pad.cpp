@@ -1,4 +1,4 @@
-#include "ui/bottom_panel/qso_operation_area/function_keys_pad.h"
+#include "bottom_panel/qso_operation_area/function_keys_pad.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "contest_run/key_event_handler.h"
-#include "ui/common/button_styles.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/button_styles.h"
 
 namespace {
 

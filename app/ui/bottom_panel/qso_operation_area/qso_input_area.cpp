@@ -1,13 +1,13 @@
-#include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
+#include "bottom_panel/qso_operation_area/qso_input_area.h"
 
 #include <QHBoxLayout>
 
+#include "bottom_panel/qso_operation_area/contest_type_cubit.h"
+#include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
 #include "contest_run/session/contest_input_handler.h"
-#include "ui/bottom_panel/qso_operation_area/contest_type_cubit.h"
-#include "ui/bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
-#include "ui/common/filtered_line_edit.h"
-#include "ui/common/outlined_text_field.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/filtered_line_edit.h"
+#include "widgets/outlined_text_field.h"
 
 namespace {
 

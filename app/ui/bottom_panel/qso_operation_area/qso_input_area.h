@@ -5,7 +5,7 @@
 
 #include "common/subscription.h"
 #include "contest_run/session/contest_input_handler.h"
-#include "ui/common/rounded_box.h"
+#include "widgets/rounded_box.h"
 
 class ContestTypeCubit;
 class FilteredLineEdit;

@@ -1,11 +1,11 @@
-#include "ui/bottom_panel/qso_operation_area/qso_operation_area.h"
+#include "bottom_panel/qso_operation_area/qso_operation_area.h"
 
 #include <QVBoxLayout>
 
-#include "ui/bottom_panel/qso_operation_area/contest_type_cubit.h"
-#include "ui/bottom_panel/qso_operation_area/function_keys_pad.h"
-#include "ui/bottom_panel/qso_operation_area/qso_input_area.h"
-#include "ui/bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
+#include "bottom_panel/qso_operation_area/contest_type_cubit.h"
+#include "bottom_panel/qso_operation_area/function_keys_pad.h"
+#include "bottom_panel/qso_operation_area/qso_input_area.h"
+#include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
 
 QsoOperationArea::QsoOperationArea(const AppSettings& settings, ContestInputHandler& input,
                                    ContestManager& manager, std::function<void()> showKeyTips,

@@ -1,6 +1,6 @@
-#include "ui/bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
+#include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
 
-#include "common/fire_and_forget.h"
+#include "async/fire_and_forget.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/contest_operation_event_handler.h"

@@ -1,8 +1,8 @@
-#include "ui/bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
+#include "bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
 
-#include "common/fire_and_forget.h"
+#include "async/fire_and_forget.h"
+#include "bottom_panel/qso_speed_area/qso_rate.h"
 #include "contest_run/session/contest_manager.h"
-#include "ui/bottom_panel/qso_speed_area/qso_rate.h"
 
 QsoRecordSpeedCubit::QsoRecordSpeedCubit(ContestManager& manager)
     : StateHolder(noQsoRateText()), manager_(manager) {

@@ -1,12 +1,12 @@
-#include "ui/bottom_panel/qso_speed_area/qso_speed_area.h"
+#include "bottom_panel/qso_speed_area/qso_speed_area.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
-#include "ui/bottom_panel/run_button/run_button.h"
-#include "ui/common/rounded_box.h"
-#include "ui/theme/app_theme.h"
+#include "bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
+#include "bottom_panel/run_button/run_button.h"
+#include "theme/app_theme.h"
+#include "widgets/rounded_box.h"
 
 QsoSpeedArea::QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccManager& dxccManager,
                            Scheduler& scheduler,

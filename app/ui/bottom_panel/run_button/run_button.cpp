@@ -1,9 +1,9 @@
-#include "ui/bottom_panel/run_button/run_button.h"
+#include "bottom_panel/run_button/run_button.h"
 
-#include "ui/bottom_panel/run_button/run_button_cubit.h"
-#include "ui/common/button_styles.h"
-#include "ui/common/toast.h"
-#include "ui/theme/app_theme.h"
+#include "bottom_panel/run_button/run_button_cubit.h"
+#include "theme/app_theme.h"
+#include "widgets/button_styles.h"
+#include "widgets/toast.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/run_button/run_button_cubit.h"
 
-#include "common/fire_and_forget.h"
+#include "async/fire_and_forget.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/station_exchange_config.h"
-#include "ui/common/sound_device_text.h"
+#include "widgets/sound_device_text.h"
 
 RunButtonCubit::RunButtonCubit(AppSettings settings, ContestManager& manager,
                                DxccManager& dxccManager, OpenSoundDevice openSoundDevice)

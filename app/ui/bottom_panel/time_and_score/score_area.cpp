@@ -1,11 +1,11 @@
-#include "ui/bottom_panel/time_and_score/score_area.h"
+#include "bottom_panel/time_and_score/score_area.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
-#include "ui/bottom_panel/time_and_score/score_area_cubit.h"
-#include "ui/theme/app_theme.h"
+#include "bottom_panel/time_and_score/score_area_cubit.h"
+#include "theme/app_theme.h"
 
 namespace {
 

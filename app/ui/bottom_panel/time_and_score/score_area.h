@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
+#include "bottom_panel/time_and_score/score_area_data.h"
 #include "common/subscription.h"
 #include "run_data/score_data.h"
-#include "ui/bottom_panel/time_and_score/score_area_data.h"
 
 class ContestManager;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/bottom_panel/time_and_score/score_area_cubit.h"
+#include "bottom_panel/time_and_score/score_area_cubit.h"
 
 #include "contest_run/score_manager.h"
 #include "contest_run/session/contest_manager.h"

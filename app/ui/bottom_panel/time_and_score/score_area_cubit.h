@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bottom_panel/time_and_score/score_area_data.h"
 #include "common/state_holder.h"
 #include "common/subscription.h"
-#include "ui/bottom_panel/time_and_score/score_area_data.h"
 
 class ContestManager;
 

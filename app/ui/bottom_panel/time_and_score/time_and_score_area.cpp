@@ -1,12 +1,12 @@
-#include "ui/bottom_panel/time_and_score/time_and_score_area.h"
+#include "bottom_panel/time_and_score/time_and_score_area.h"
 
 #include <QVBoxLayout>
 
+#include "bottom_panel/time_and_score/score_area.h"
+#include "bottom_panel/time_and_score/time_area.h"
 #include "contest_run/session/contest_manager.h"
-#include "ui/bottom_panel/time_and_score/score_area.h"
-#include "ui/bottom_panel/time_and_score/time_area.h"
-#include "ui/common/rounded_box.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
+#include "widgets/rounded_box.h"
 
 TimeAndScoreArea::TimeAndScoreArea(ContestManager& manager, QWidget* parent)
     : QWidget(parent), time_(new TimeArea(manager.contestTimer(), this)) {

@@ -1,11 +1,11 @@
-#include "ui/bottom_panel/time_and_score/time_area.h"
+#include "bottom_panel/time_and_score/time_area.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "common/time_format.h"
 #include "contest_run/session/contest_timer.h"
-#include "ui/theme/app_theme.h"
+#include "theme/app_theme.h"
 
 TimeArea::TimeArea(ContestTimer& timer, QWidget* parent)
     : RoundedBox(appTheme().colors.inverseSurface, 0, parent),

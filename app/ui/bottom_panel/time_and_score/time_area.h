@@ -4,7 +4,7 @@
 
 #include "common/state_holder.h"
 #include "common/subscription.h"
-#include "ui/common/rounded_box.h"
+#include "widgets/rounded_box.h"
 
 class ContestTimer;
 class QLabel;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "common/subscription.h"
+#include "contest_run/key_event_handler.h"
+#include "contest_run/session/run_services.h"
+#include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
+#include "run_data/training_difficulty.h"
+#include "run_data/training_mode.h"
+#include "training/answer_source.h"
+
+class ContestOperationEventHandler;
+class ContestStateChangeHandler;
+class ContestTimer;
+class ContestType;
+class KeyboardHook;
+class ScoreCalculator;
+class ScoreManager;
+class SessionRandom;
+
+// The objects of exactly one training run, wired together: its random streams,
+// its answer source, the QSO machine, the reactions to state changes, the
+// operator's actions, the score and the keyboard. Running from the end of its
+// construction (which serves the first caller) until `stop()`.
+class ContestRunningManager {
+ public:
+  using StopCallback = std::function<void(const QString& reason)>;
+
+  // `replaySource` is the recorded callers to serve, or null for live ones
+  // drawn with `questionSeed`. `timer` must outlive the run.
+  ContestRunningManager(std::unique_ptr<AnswerSource> replaySource, RunServices services,
+                        ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
+                        TrainingDifficulty difficulty, TrainingMode mode,
+                        RecordingAnswerSource::Recorder recordAnswer, StopCallback stop,
+                        QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator,
+                        qint64 questionSeed);
+  // Stops the run first if it is still going.
+  ~ContestRunningManager();
+  ContestRunningManager(const ContestRunningManager&) = delete;
+  ContestRunningManager& operator=(const ContestRunningManager&) = delete;
+
+  // No state change, key or caller audio after this.
+  void stop();
+
+  ScoreManager& scoreManager() { return *scoreManager_; }
+  ContestOperationEventHandler& contestOperationEventHandler() { return *operationEventHandler_; }
+  // The QSO machine's current state.
+  SingleCallRunStatePtr currentState() const { return stateMachine_->state(); }
+
+ private:
+  void setupStateMachine();
+  void setupKeyboardListener();
+  void onTransition(const SingleCallRunTransition& transition);
+
+  RunServices services_;
+  ContestTimer& timer_;
+  std::shared_ptr<const ContestType> contestType_;
+  QString runId_;
+  StopCallback stop_;
+  std::shared_ptr<SessionRandom> sessionRandom_;
+  std::shared_ptr<AnswerSource> answerSource_;
+  std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
+  std::shared_ptr<ScoreManager> scoreManager_;
+  std::shared_ptr<ContestStateChangeHandler> stateChangeHandler_;
+  std::shared_ptr<ContestOperationEventHandler> operationEventHandler_;
+  KeyEventHandler keyEventHandler_;
+  Subscription operationEventSubscription_;
+  Subscription inputAreaEventSubscription_;
+  std::unique_ptr<KeyboardHook> keyboardHook_;
+  bool stopped_ = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "common/scheduler.h"
+#include "contest_run/state_machine/single_call/single_call_run_types.h"
+#include "random/seeded_random.h"
+
+class AudioPlayer;
+class ContestInputHandler;
+class ContestManager;
+
+// An operator who works a run from the keyboard: once the band has been quiet
+// for a moment he types what he copied of the caller now on the air and
+// presses Enter, as a person would. He knows the truth from the answers the
+// run has served; each callsign and each exchange he copies right with
+// probability `accuracy` (his own seeded choices), otherwise with one
+// character wrong.
+class AutomatedOperator {
+ public:
+  static constexpr Milliseconds kReactionTime{300};
+  static constexpr Milliseconds kLookInterval{100};
+
+  AutomatedOperator(ContestManager& manager, ContestInputHandler& input, AudioPlayer& player,
+                    Scheduler& scheduler, double accuracy, qint64 seed);
+
+  // Starts watching the run; stops when dropped.
+  void start();
+
+  int callsMiscopied() const { return callsMiscopied_; }
+  int exchangesMiscopied() const { return exchangesMiscopied_; }
+
+ private:
+  void look();
+  void act(const SingleCallRunStatePtr& state);
+  QString copy(const QString& truth, int& miscopies);
+  void pressEnter();
+
+  ContestManager& manager_;
+  ContestInputHandler& input_;
+  AudioPlayer& player_;
+  Scheduler& scheduler_;
+  double accuracy_;
+  SeededRandom random_;
+  QObject keyTarget_;
+  quint64 keyTimestamp_ = 0;
+  SingleCallRunStatePtr handled_;
+  std::optional<Milliseconds> quietSince_;
+  ScheduledTimer watch_;
+  int callsMiscopied_ = 0;
+  int exchangesMiscopied_ = 0;
+};

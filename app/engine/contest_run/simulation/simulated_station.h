@@ -1,0 +1,83 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "audio/silent_audio_engine.h"
+#include "common/virtual_scheduler.h"
+#include "contest_run/session/contest_input_handler.h"
+#include "contest_run/session/contest_manager.h"
+#include "contest_run/session/station_services.h"
+#include "settings/app_settings.h"
+#include "settings_store/settings_store.h"
+
+class AutomatedOperator;
+
+struct SimulatedStationOptions {
+  // Where the clock starts.
+  QDateTime startUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+  // Without one, the audio plays in silence on the clock, its samples
+  // computed or only its lengths.
+  std::unique_ptr<AudioEngine> engine = nullptr;
+  SilentSamples silentSamples = SilentSamples::computed;
+  // How long (real time) the database waits for a lock another connection holds.
+  std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout;
+  AssetReads assetReads = AssetReads::everyTime;
+};
+
+// A whole station on a virtual clock: the program's station services over the
+// given database file and data folder, the settings in a file, and an audio
+// player whose engine plays in silence on that clock. The clock waits for background work before it
+// moves, so a run unfolds the same way every time. For the simulator and the tests.
+class SimulatedStation {
+ public:
+  SimulatedStation(QString dataDirectory, QString databaseFile, QString settingsFile,
+                   SimulatedStationOptions options = {});
+  ~SimulatedStation();
+  SimulatedStation(const SimulatedStation&) = delete;
+  SimulatedStation& operator=(const SimulatedStation&) = delete;
+
+  // Opens the settings, loads the callsign pool and the DXCC table, recovers a run that
+  // was cut short, and creates the session controller.
+  QCoro::Task<> open();
+
+  // Starts a run with the stored settings and moves the clock until the run
+  // has ended and its review is saved. Absent when the run did not start.
+  std::optional<TrainingRunReview> workRun(AutomatedOperator* automatedOperator);
+  // Moves the clock by `duration` (background work included).
+  void advance(Milliseconds duration) { scheduler_.advance(duration); }
+  // Lets everything already due happen.
+  void settle() { scheduler_.runPending(); }
+  // Settles until `arrived` holds, a few times at most: a channel's delivery
+  // that work resumed by a background result posted may still be queued
+  // after one pass.
+  template <typename Condition>
+  void settleUntil(Condition arrived) {
+    for (int pass = 0; pass < kDeliveryPasses && !arrived(); ++pass) settle();
+  }
+
+  VirtualScheduler& scheduler() { return scheduler_; }
+  StationServices& services() { return services_; }
+  AppDatabase& database() { return services_.database(); }
+  AppSettings settings() { return AppSettings(*store_); }
+  SettingsStore& store() { return *store_; }
+  AudioLoader& audioLoader() { return services_.audioLoader(); }
+  AudioPlayer& audioPlayer() { return services_.audioPlayer(); }
+  ContestInputHandler& input() { return input_; }
+  CallsignLoader& callsignLoader() { return services_.callsignLoader(); }
+  DxccManager& dxccManager() { return services_.dxccManager(); }
+  ContestManager& manager() { return *manager_; }
+
+ private:
+  static constexpr int kDeliveryPasses = 10;
+
+  VirtualScheduler scheduler_;
+  StationServices services_;
+  ContestInputHandler input_;
+  QString settingsFile_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<ContestManager> manager_;
+};

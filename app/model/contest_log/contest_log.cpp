@@ -1,0 +1,57 @@
+#include "contest_log/contest_log.h"
+
+#include <chrono>
+
+#include "contest_type/contest_registry.h"
+#include "contest_type/contest_type.h"
+#include "contest_type/station_exchange_config.h"
+
+QString contestLogName(const QString& contestId) {
+  static const QList<std::pair<QString, QString>> names = {
+      {QStringLiteral("CQ-WPX"), QStringLiteral("CQ-WPX-SSB")},
+      {QStringLiteral("CQ-WW-SSB"), QStringLiteral("CQ-WW-SSB")},
+      {QStringLiteral("ARRL-DX"), QStringLiteral("ARRL-DX-SSB")},
+      {QStringLiteral("IARU-HF"), QStringLiteral("IARU-HF")},
+      {QStringLiteral("JIDX-SSB"), QStringLiteral("JIDX-SSB")},
+  };
+  for (const auto& [id, name] : names) {
+    if (id == contestId) return name;
+  }
+  throw ContestLogError("no contest log name for the contest \"" + contestId.toStdString() + '"');
+}
+
+QString logFieldText(const QString& text) {
+  QString printable = text.trimmed();
+  for (QChar& character : printable) {
+    if (character.unicode() <= u' ' || character.unicode() > u'~') character = u'?';
+  }
+  return printable;
+}
+
+ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData>& qsos,
+                        const QString& stationCallsign, const StationExchangeConfig& exchangeConfig,
+                        const DxccManager& dxccManager) {
+  const QString logName = contestLogName(run.contestId());
+  const ContestDefinition& definition = ContestRegistry::byId(run.contestId());
+  const QString station = qsos.isEmpty() ? stationCallsign : qsos.first().stationCallsign;
+  const std::shared_ptr<const ContestType> contestType =
+      createContestType(definition, dxccManager, station, exchangeConfig);
+
+  ContestLog log{logName,
+                 logFieldText(station),
+                 definition.myExchangePlan(dxccManager, station).serialNumber,
+                 {}};
+  log.entries.reserve(qsos.size());
+  for (qsizetype index = 0; index < qsos.size(); ++index) {
+    const QsoTableData& qso = qsos[index];
+    // The run numbers its contacts from 1 in logging order, repeats included.
+    const QString sent = contestType->buildMyExchange(static_cast<int>(index) + 1);
+    const UtcTime time = run.startedAt() + std::chrono::seconds(qso.utcInSeconds);
+    log.entries.append(
+        {QDateTime::fromMSecsSinceEpoch(
+             std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count(),
+             Qt::UTC),
+         logFieldText(sent), logFieldText(qso.callsign), logFieldText(qso.exchange)});
+  }
+  return log;
+}

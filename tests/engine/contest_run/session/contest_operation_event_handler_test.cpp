@@ -1,0 +1,199 @@
+#include "contest_run/session/contest_operation_event_handler.h"
+
+#include <QKeySequence>
+#include <functional>
+
+#include "contest_run/state_machine/single_call/audio_play_type.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_type/contest_type.h"
+#include "engine/contest_run/support/run_fixture.h"
+#include "model/db/sqlite_file.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class OperationEventTest : public RunFixture {};
+
+const QString kGlobal = QStringLiteral("Global");
+
+ContestAnswer runAnswer(const char* call, const char* exchange) {
+  return ContestAnswer{QString::fromLatin1(call),
+                       QString::fromLatin1(exchange),
+                       {QString::fromLatin1(call)},
+                       TrainingMode::run};
+}
+
+}  // namespace
+
+TEST_F(OperationEventTest, KeysThatLeaveTheQsoAloneDoNotRestartTheCaller) {
+  struct Case {
+    Qt::Key key;
+    const char* call;
+    const char* exchange;
+    // What the operator sends, empty for nothing.
+    std::function<QByteArray()> sent;
+    // The event the machine refuses, or null when no event goes to it.
+    const char* refused;
+  };
+  const std::vector<Case> cases{
+      {Qt::Key_F2, "", "", [&] { return spelled(kGlobal, QStringLiteral("001")); },
+       "SubmitHisExchange"},
+      {Qt::Key_Return, "", "599", [] { return QByteArray(); }, nullptr},
+      {Qt::Key_F5, "", "", [] { return QByteArray(); }, nullptr},
+      {Qt::Key_F3, "K1ABC", "", [&] { return phrase(kGlobal, QStringLiteral("TU_QRZ.wav")); },
+       nullptr},
+      {Qt::Key_F4, "", "", [&] { return spelled(kGlobal, QStringLiteral("DL1ABC")); }, nullptr},
+      {Qt::Key_F6, "", "", [&] { return phrase(kGlobal, QStringLiteral("BEFORE.wav")); }, nullptr},
+      {Qt::Key_F8, "", "", [&] { return phrase(kGlobal, QStringLiteral("NO_COPY.wav")); }, nullptr},
+      {Qt::Key_Escape, "K1ABC", "1", [] { return QByteArray(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+    replay({runAnswer("K1ABC", "123")});
+    start();
+    const Milliseconds entered = now();
+    const auto waiting = state<WaitingSubmitCall>();
+    ASSERT_TRUE(waiting);
+    untilQuiet();
+    const size_t mine = clips(true).size();
+    const qsizetype transitions = log_.linesContaining(QStringLiteral("onTransition")).size();
+
+    type(QString::fromLatin1(c.call), QString::fromLatin1(c.exchange));
+    press(c.key);
+    advance(1s);
+    EXPECT_EQ(state<WaitingSubmitCall>(), waiting);
+    const QByteArray sent = c.sent();
+    ASSERT_EQ(clips(true).size(), mine + (sent.isEmpty() ? 0 : 1));
+    if (!sent.isEmpty()) {
+      EXPECT_TRUE(clips(true).back().clip.isResetCurrentStream);
+      EXPECT_EQ(clips(true).back().clip.pcm, sent);
+    }
+    const QStringList transitionLines = log_.linesContaining(QStringLiteral("onTransition"));
+    if (c.refused != nullptr) {
+      ASSERT_EQ(transitionLines.size(), transitions + 1);
+      EXPECT_TRUE(transitionLines.last().contains(QStringLiteral("to=null event=") +
+                                                  QString::fromLatin1(c.refused)));
+    } else {
+      EXPECT_EQ(transitionLines.size(), transitions);
+    }
+
+    // The caller's retry still counts from when he started calling.
+    const size_t his = clips(false).size();
+    advanceTo(entered + 10s - 1ms);
+    EXPECT_EQ(clips(false).size(), his);
+    advanceTo(entered + 10s);
+    ASSERT_EQ(clips(false).size(), his + 1);
+    EXPECT_EQ(clips(false).back().at, entered + 10s);
+    manager().stopContest();
+  }
+}
+
+TEST_F(OperationEventTest, TheSerialNumberCountsEveryLoggedQsoDuplicatesIncluded) {
+  replay({runAnswer("K1ABC", "11"), runAnswer("W9XYZ", "12"), runAnswer("K1ABC", "11"),
+          runAnswer("JA1ABC", "14")});
+  start();
+  work(QStringLiteral("K1ABC"), QStringLiteral("11"));
+  work(QStringLiteral("W9XYZ"), QStringLiteral("12"));
+  work(QStringLiteral("K1ABC"), QStringLiteral("11"));
+  ASSERT_EQ(qsos().size(), 3);
+  const QStringList logged = log_.linesWithMessage(QStringLiteral("QSO logged"));
+  ASSERT_EQ(logged.size(), 3);
+  EXPECT_EQ(logged.filter(QStringLiteral("duplicate=true")).size(), 1);
+
+  untilQuiet();
+  type(QStringLiteral("JA1ABC"));
+  press(Qt::Key_Return);
+  const auto report = state<ReportMyExchange>();
+  ASSERT_TRUE(report);
+  const auto* sending = std::get_if<PlayCallExchange>(&report->playType);
+  ASSERT_TRUE(sending);
+  EXPECT_EQ(sending->exchange, "004");
+  EXPECT_EQ(clips(true).back().clip.pcm, spelled(kGlobal, QStringLiteral("JA1ABC")) +
+                                             phrase(kGlobal, QStringLiteral("EXCH.wav")) +
+                                             spelled(kGlobal, QStringLiteral("004")));
+}
+
+TEST_F(OperationEventTest, AnUnreadableQsoCountIsLoggedOnceAndTheCallerIsAskedAgain) {
+  replay({runAnswer("K1ABC", "123")});
+  start();
+  untilQuiet();
+  SqliteFile file(folder_.filePath(QStringLiteral("voxtrail.db")));
+  file.exec(QStringLiteral("ALTER TABLE qso_table RENAME TO qso_away"));
+  const auto waiting = state<WaitingSubmitCall>();
+  const size_t his = clips(false).size();
+
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_Return);
+  untilQuiet();
+  press(Qt::Key_Return);
+  untilQuiet();
+  EXPECT_EQ(
+      log_.linesWithMessage(QStringLiteral("cannot count the run's QSOs for the serial number"))
+          .size(),
+      1);
+  EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("Uncaught asynchronous error")).isEmpty());
+  ASSERT_TRUE(state<WaitingSubmitCall>());
+  EXPECT_NE(state<WaitingSubmitCall>(), waiting);
+  EXPECT_EQ(clips(false).size(), his + 2) << "he calls again after each Enter";
+
+  file.exec(QStringLiteral("ALTER TABLE qso_away RENAME TO qso_table"));
+  press(Qt::Key_Return);
+  const auto report = state<ReportMyExchange>();
+  ASSERT_TRUE(report);
+  const auto* sending = std::get_if<PlayCallExchange>(&report->playType);
+  ASSERT_TRUE(sending);
+  EXPECT_EQ(sending->exchange, "001");
+}
+
+TEST_F(OperationEventTest, EscapeSilencesTheCallerButNotHisRetry) {
+  replay({runAnswer("K1ABC", "123")});
+  start();
+  const Milliseconds entered = now();
+  const auto waiting = state<WaitingSubmitCall>();
+  advance(300ms);
+  ASSERT_TRUE(station().audioPlayer().isPlaying());
+
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(station().audioPlayer().isPlaying());
+  EXPECT_EQ(state<WaitingSubmitCall>(), waiting);
+
+  advanceTo(entered + 10s - 1ms);
+  EXPECT_EQ(clips(false).size(), 1U);
+  advanceTo(entered + 10s);
+  ASSERT_EQ(clips(false).size(), 2U);
+  EXPECT_EQ(
+      clips(false).back().clip.pcm,
+      saidBy(QStringLiteral("K1ABC"), spelled(QStringLiteral("US"), QStringLiteral("K1ABC"))));
+  EXPECT_TRUE(station().audioPlayer().isPlaying());
+}
+
+TEST_F(OperationEventTest, HisCallKeyNeedsACallEvenWhenHeAsksForTheNumber) {
+  replay({runAnswer("K1ABC", "123")});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_F5);
+  until<HeAskForExchange>();
+  untilQuiet();
+  const auto asked = state<HeAskForExchange>();
+  EXPECT_FALSE(asked->isRetry);
+  const size_t clipCount = clips().size();
+
+  type(QString());
+  press(Qt::Key_F5);
+  advance(1s);
+  EXPECT_EQ(state<HeAskForExchange>(), asked);
+  EXPECT_EQ(clips().size(), clipCount);
+
+  // With the call in the field he is asked again.
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_F5);
+  ASSERT_EQ(clips().size(), clipCount + 1);
+  EXPECT_EQ(clips().back().clip.pcm, spelled(kGlobal, QStringLiteral("K1ABC")));
+  EXPECT_EQ(state<HeAskForExchange>(), asked) << "not before his call has been heard";
+  untilQuiet();
+  const auto again = state<HeAskForExchange>();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->isRetry);
+}

@@ -1,0 +1,336 @@
+#include "contest_run/session/contest_state_change_handler.h"
+
+#include "audio/mix_pileup.h"
+#include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_type/contest_type.h"
+#include "engine/contest_run/support/run_fixture.h"
+#include "model/db/sqlite_file.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class StateChangeTest : public RunFixture {
+ protected:
+  // When the operator's latest transmission has been heard to the end.
+  Milliseconds endOfMyLastTransmission() {
+    const TimedClip sent = clips(true).back();
+    return sent.at + lengthOf(sent.clip.pcm);
+  }
+};
+
+const QString kUs = QStringLiteral("US");
+const QString kGlobal = QStringLiteral("Global");
+
+const ContestAnswer kK1abc{
+    QStringLiteral("K1ABC"), QStringLiteral("123"), {QStringLiteral("K1ABC")}, TrainingMode::run};
+const ContestAnswer kW9xyz{
+    QStringLiteral("W9XYZ"), QStringLiteral("456"), {QStringLiteral("W9XYZ")}, TrainingMode::run};
+
+}  // namespace
+
+TEST_F(StateChangeTest, ACallerLeftAloneCallsAgainEveryTenSeconds) {
+  replay({kK1abc});
+  start();
+  ASSERT_TRUE(state<WaitingSubmitCall>());
+  const QByteArray call = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
+  for (int seconds : {10, 20, 30}) {
+    advance(10s);
+    EXPECT_EQ(clips(false).size(), static_cast<size_t>(seconds / 10 + 1)) << seconds;
+  }
+  for (const TimedClip& clip : clips(false)) EXPECT_EQ(clip.clip.pcm, call);
+  EXPECT_EQ(clips(false)[1].at, 10s);
+  EXPECT_EQ(clips(false)[3].at, 30s);
+}
+
+TEST_F(StateChangeTest, AMiscopiedCallIsAcceptedAfterThePauseAndHeRepeatsHisCall) {
+  // A one-digit serial shows how the exchange is spoken: padded to three digits.
+  const ContestAnswer k1abc{
+      QStringLiteral("K1ABC"), QStringLiteral("7"), {QStringLiteral("K1ABC")}, TrainingMode::run};
+  replay({k1abc, kW9xyz});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABD"));
+  press(Qt::Key_Return);
+  const auto report = state<ReportMyExchange>();
+  ASSERT_TRUE(report);
+  const Milliseconds heard = endOfMyLastTransmission();
+
+  advanceTo(heard + 499ms);
+  EXPECT_EQ(state<ReportMyExchange>(), report) << "he judged before the pause was over";
+  advanceTo(heard + 600ms);
+  const auto reply = state<WaitingSubmitMyExchange>();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->submittedCall, "K1ABD");
+  EXPECT_EQ(log_.linesContaining(QStringLiteral("event=ReceiveExchange")).size(), 1);
+
+  EXPECT_EQ(manager().contestType()->formatExchangeForAudio(QStringLiteral("7")), "007");
+  const TimedClip answer = clips(false).back();
+  EXPECT_GE(answer.at, heard + 500ms);
+  EXPECT_FALSE(answer.clip.isResetCurrentStream);
+  EXPECT_EQ(answer.clip.pcm,
+            saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")) +
+                                                phrase(kUs, QStringLiteral("5_9.wav")) +
+                                                spelled(kUs, QStringLiteral("007"))));
+}
+
+TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
+  const ContestAnswer pileup{
+      QStringLiteral("K1ABC"),
+      QStringLiteral("123"),
+      {QStringLiteral("K1ABC"), QStringLiteral("JA1XYZ"), QStringLiteral("UA9ABC")},
+      TrainingMode::pileup};
+  replay({pileup});
+  start();
+  const QByteArray alone = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
+  ASSERT_TRUE(state<WaitingSubmitCall>());
+  ASSERT_EQ(clips(false).size(), 1U);
+  // The whole pile-up calls first, each caller spelled in his own country's
+  // recordings and in a voice of his own.
+  const QByteArray companions[] = {
+      saidBy(QStringLiteral("JA1XYZ"), spelled(QStringLiteral("JP"), QStringLiteral("JA1XYZ"))),
+      saidBy(QStringLiteral("UA9ABC"), spelled(QStringLiteral("RU"), QStringLiteral("UA9ABC")))};
+  EXPECT_EQ(clips(false).front().clip.pcm,
+            mixPileup(alone, {companions[0], companions[1]},
+                      TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples()));
+
+  untilQuiet();
+  type(QStringLiteral("W9XYZ"));
+  press(Qt::Key_Return);
+  ASSERT_TRUE(state<ReportMyExchange>());
+  const Milliseconds heard = endOfMyLastTransmission();
+  advanceTo(heard + 600ms);
+
+  const auto again = state<WaitingSubmitCall>();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->call, "K1ABC");
+  EXPECT_TRUE(again->pileupCallsigns.isEmpty());
+  EXPECT_EQ(log_.linesContaining(QStringLiteral("event=CallsignInvalid")).size(), 1);
+  ASSERT_EQ(clips(false).size(), 2U);
+  const Milliseconds calledAgain = clips(false).back().at;
+  EXPECT_GE(calledAgain, heard + 500ms);
+  EXPECT_EQ(clips(false).back().clip.pcm, alone);
+
+  advanceTo(calledAgain + 10s);
+  ASSERT_EQ(clips(false).size(), 3U);
+  EXPECT_EQ(clips(false).back().clip.pcm, alone) << "the retry brings back no pile-up";
+}
+
+TEST_F(StateChangeTest, ACorrectedCallIsLoggedAndSpokenBeforeTheThankYou) {
+  replay({kK1abc, kW9xyz});
+  start();
+  logWithEnter(QStringLiteral("K1ABD"), QStringLiteral("K1ABC"), QStringLiteral("123"));
+
+  const auto end = state<QsoEnd>();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->correctedCall, "K1ABC");
+  const TimedClip thanks = clips().back();
+  EXPECT_TRUE(thanks.clip.isMyAudio);
+  EXPECT_TRUE(thanks.clip.isResetCurrentStream);
+  EXPECT_EQ(thanks.clip.pcm, spelled(kGlobal, QStringLiteral("K1ABC")) +
+                                 phrase(kGlobal, QStringLiteral("TU_QRZ.wav")));
+
+  // Confirmed as sent: the thank-you alone.
+  untilQuiet();
+  until<WaitingSubmitCall>();
+  logWithEnter(QStringLiteral("W9XYZ"), QStringLiteral("W9XYZ"), QStringLiteral("0456"));
+  const auto plainEnd = state<QsoEnd>();
+  ASSERT_TRUE(plainEnd);
+  EXPECT_FALSE(plainEnd->correctedCall);
+  EXPECT_EQ(clips().back().clip.pcm, phrase(kGlobal, QStringLiteral("TU_QRZ.wav")));
+
+  const QList<QsoTableData> rows = qsos();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0].callsign, "K1ABC");
+  EXPECT_EQ(rows[0].callsignCorrect, "K1ABC");
+  EXPECT_EQ(rows[0].exchange, "123");
+  EXPECT_EQ(rows[0].stationCallsign, "DL1ABC");
+  EXPECT_EQ(rows[1].callsign, "W9XYZ");
+  EXPECT_EQ(rows[1].exchange, "456") << "stored as the contest cleans it";
+}
+
+TEST_F(StateChangeTest, ARetryIntoTheNumberRequestSpeaksTheStationCallsignFirst) {
+  const ContestAnswer ja1abc{QStringLiteral("JA1ABC"),
+                             QStringLiteral("123"),
+                             {QStringLiteral("JA1ABC")},
+                             TrainingMode::run};
+  const QString jp = QStringLiteral("JP");
+  replay({ja1abc});
+  start();
+  untilQuiet();
+  type(QStringLiteral("JA1ABC"));
+  press(Qt::Key_F5);
+  until<HeAskForExchange>();
+  const auto asked = state<HeAskForExchange>();
+  EXPECT_FALSE(asked->isRetry);
+  const TimedClip request = clips(false).back();
+  EXPECT_EQ(request.clip.pcm, saidBy(ja1abc.call, phrase(jp, QStringLiteral("NR.wav"))));
+
+  advanceTo(request.at + 10s);
+  const auto again = state<HeAskForExchange>();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->isRetry);
+  EXPECT_EQ(clips(false).back().at, request.at + 10s);
+  EXPECT_EQ(clips(false).back().clip.pcm,
+            saidBy(ja1abc.call,
+                   spelled(jp, QStringLiteral("DL1ABC")) + phrase(jp, QStringLiteral("NR.wav"))));
+}
+
+TEST_F(StateChangeTest, AStoppedRunLeavesTheCallsignUnjudged) {
+  struct StopPoint {
+    const char* name;
+    Milliseconds afterTheTransmission;
+  };
+  for (const StopPoint& stopPoint : {StopPoint{"while the operator still sends", -300ms},
+                                     StopPoint{"during the pause", 300ms}}) {
+    SCOPED_TRACE(stopPoint.name);
+    replay({kK1abc, kW9xyz});
+    start();
+    untilQuiet();
+    type(QStringLiteral("K1ABD"));
+    press(Qt::Key_Return);
+    const auto report = state<ReportMyExchange>();
+    ASSERT_TRUE(report);
+    advanceTo(endOfMyLastTransmission() + stopPoint.afterTheTransmission);
+    ASSERT_EQ(state<ReportMyExchange>(), report);
+    const size_t clipCount = clips().size();
+
+    manager().stopContest();
+    advance(15s);
+    EXPECT_EQ(state<ReportMyExchange>(), report);
+    EXPECT_EQ(clips().size(), clipCount);
+    EXPECT_TRUE(log_.linesContaining(QStringLiteral("event=ReceiveExchange")).isEmpty());
+    EXPECT_TRUE(log_.linesContaining(QStringLiteral("event=CallsignInvalid")).isEmpty());
+  }
+}
+
+TEST_F(StateChangeTest, TheLastReplayedAnswerEndsTheRunOnlyAfterTheThankYou) {
+  std::optional<TrainingRunReview> review;
+  const Subscription reviews =
+      manager().reviewStream().subscribe([&](const TrainingRunReview& saved) { review = saved; });
+  replay({kK1abc});
+  start();
+  logWithEnter(QStringLiteral("K1ABC"), QStringLiteral("K1ABC"), QStringLiteral("123"));
+  ASSERT_TRUE(state<QsoEnd>());
+  const Milliseconds thanked = endOfMyLastTransmission();
+
+  advanceTo(thanked - 1ms);
+  EXPECT_TRUE(manager().isContestRunning());
+  EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("Answer sequence completed")).isEmpty());
+  advanceTo(thanked + 100ms);
+  EXPECT_FALSE(manager().isContestRunning());
+  station().settle();
+
+  const QStringList completed = log_.linesWithMessage(QStringLiteral("Answer sequence completed"));
+  ASSERT_EQ(completed.size(), 1);
+  EXPECT_TRUE(completed.first().contains(QStringLiteral("replay_completed")));
+  ASSERT_TRUE(review);
+  EXPECT_EQ(review->endReason(), "replay_completed");
+  ASSERT_FALSE(settings().sessionHistory().isEmpty());
+  EXPECT_EQ(settings().sessionHistory().first().endReason(), "replay_completed");
+  EXPECT_EQ(qsos().size(), 1);
+}
+
+TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
+  const ContestAnswer station{QStringLiteral("K1ABC"),
+                              QStringLiteral("123"),
+                              {QStringLiteral("K1ABC")},
+                              TrainingMode::searchAndPounce};
+  const ContestAnswer next{QStringLiteral("W9XYZ"),
+                           QStringLiteral("456"),
+                           {QStringLiteral("W9XYZ")},
+                           TrainingMode::searchAndPounce};
+  replay({station, next});
+  start();
+  const auto listening = state<SpListeningCq>();
+  ASSERT_TRUE(listening);
+  // The station calls CQ and thanks in the voice set of his own entity.
+  const QByteArray cq = saidBy(
+      station.call, phrase(kUs, QStringLiteral("CQ.wav")) + spelled(kUs, QStringLiteral("K1ABC")));
+  ASSERT_EQ(clips().size(), 1U);
+  EXPECT_FALSE(clips().back().clip.isMyAudio);
+  EXPECT_EQ(clips().back().clip.pcm, cq);
+
+  // Enter with nothing copied: the CQ again, after the one on the air.
+  press(Qt::Key_Return);
+  EXPECT_EQ(state<SpListeningCq>(), listening);
+  ASSERT_EQ(clips().size(), 2U);
+  EXPECT_FALSE(clips().back().clip.isResetCurrentStream);
+  EXPECT_EQ(clips().back().clip.pcm, cq);
+
+  untilQuiet();
+  type(QStringLiteral("K1ABD"));
+  press(Qt::Key_Return);
+  ASSERT_TRUE(state<SpWaitingHisExchange>());
+  EXPECT_TRUE(input().isRstFilled);
+  ASSERT_EQ(clips().size(), 4U);
+  const TimedClip myCall = clips()[2];
+  EXPECT_TRUE(myCall.clip.isMyAudio);
+  EXPECT_TRUE(myCall.clip.isResetCurrentStream);
+  EXPECT_EQ(myCall.clip.pcm, spelled(kGlobal, QStringLiteral("DL1ABC")));
+  const TimedClip hisAnswer = clips()[3];
+  EXPECT_FALSE(hisAnswer.clip.isMyAudio);
+  EXPECT_FALSE(hisAnswer.clip.isResetCurrentStream);
+  EXPECT_EQ(hisAnswer.clip.pcm, saidBy(station.call, spelled(kUs, QStringLiteral("DL1ABC")) +
+                                                         phrase(kUs, QStringLiteral("5_9.wav")) +
+                                                         spelled(kUs, QStringLiteral("123"))))
+      << "in the voice of the station, not of the callsign he says";
+
+  untilQuiet();
+  type(QStringLiteral("K1ABD"), QStringLiteral("0123"));
+  press(Qt::Key_Return);
+  const auto end = state<SpQsoEnd>();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->myExchange, "001");
+  ASSERT_EQ(clips().size(), 6U);
+  EXPECT_TRUE(clips()[4].clip.isMyAudio);
+  EXPECT_TRUE(clips()[4].clip.isResetCurrentStream);
+  EXPECT_EQ(clips()[4].clip.pcm,
+            phrase(kGlobal, QStringLiteral("EXCH.wav")) + spelled(kGlobal, QStringLiteral("001")));
+  EXPECT_FALSE(clips()[5].clip.isMyAudio) << "the station thanks";
+  EXPECT_FALSE(clips()[5].clip.isResetCurrentStream);
+  EXPECT_EQ(clips()[5].clip.pcm, saidBy(station.call, phrase(kUs, QStringLiteral("TU_QRZ.wav"))));
+
+  const QList<QsoTableData> rows = qsos();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].callsign, "K1ABD");
+  EXPECT_EQ(rows[0].callsignCorrect, "K1ABC");
+  EXPECT_EQ(rows[0].exchange, "123");
+  EXPECT_EQ(rows[0].exchangeCorrect, "123");
+
+  untilQuiet();
+  advance(200ms);
+  const auto following = state<SpListeningCq>();
+  ASSERT_TRUE(following);
+  EXPECT_EQ(following->call, "W9XYZ");
+  EXPECT_TRUE(clips().back().clip.isResetCurrentStream);
+  EXPECT_EQ(clips().back().clip.pcm, saidBy(next.call, phrase(kUs, QStringLiteral("CQ.wav")) +
+                                                           spelled(kUs, QStringLiteral("W9XYZ"))));
+}
+
+TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillComes) {
+  replay({kK1abc, kW9xyz});
+  start();
+  // A second connection holds the write lock: the run's insert fails at once.
+  SqliteFile other(folder_.filePath(QStringLiteral("voxtrail.db")));
+  other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  work(QStringLiteral("K1ABC"), QStringLiteral("123"));
+
+  const QStringList failures =
+      log_.linesWithMessage(QStringLiteral("failed to log the QSO, advancing anyway"));
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures.first().contains(QStringLiteral("K1ABC")));
+  EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("QSO logged")).isEmpty());
+  const auto next = state<WaitingSubmitCall>();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->call, "W9XYZ");
+  EXPECT_EQ(clips(false).back().clip.pcm, saidBy(kW9xyz.call, spelled(kUs, kW9xyz.call)));
+  EXPECT_FALSE(input().isRstFilled) << "the input was cleared for him";
+
+  other.exec(QStringLiteral("COMMIT"));
+  work(QStringLiteral("W9XYZ"), QStringLiteral("456"));
+  const QList<QsoTableData> rows = qsos();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].callsign, "W9XYZ");
+}

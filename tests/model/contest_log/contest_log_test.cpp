@@ -1,0 +1,142 @@
+#include "contest_log/contest_log.h"
+
+#include <gtest/gtest.h>
+
+#include "contest_log/adif_log.h"
+#include "contest_log/cabrillo_log.h"
+#include "contest_log/contest_log_export.h"
+#include "contest_type/station_exchange_config.h"
+#include "dxcc/built_in_dxcc.h"
+#include "support/contest_log_parsing.h"
+
+namespace {
+
+QDateTime utc(const QString& text) {
+  return QDateTime::fromString(text, Qt::ISODate).toUTC();
+}
+
+TrainingRunMetadata runOf(const QString& contestId, const QString& startedAt) {
+  return TrainingRunMetadata("run-1", contestId, "name", "run", "standard", 1, 1, "",
+                             *parseIsoDateTime(startedAt));
+}
+
+QsoTableData qso(qint64 seconds, const QString& callsign, const QString& exchange) {
+  return {0, seconds, "run-1", "DL1ABC", callsign, callsign, exchange, exchange};
+}
+
+// A log over the three kinds of contact the formats must carry: a plain one,
+// one with a longer exchange and one whose exchange the operator left empty.
+ContestLog sampleLog(const QString& contestName, bool serialNumbers) {
+  return {contestName,
+          "DL1ABC",
+          serialNumbers,
+          {{utc("2025-01-31T23:59:40Z"), "001", "K1ABC", "012"},
+           {utc("2025-02-01T00:00:15Z"), "002", "VP2E/W1ABCD", "12345"},
+           {utc("2025-02-01T00:59:59Z"), "003", "JA1XYZ", ""}}};
+}
+
+}  // namespace
+
+TEST(ContestLog, NamesEachContestAsTheLogFormatsDo) {
+  const QList<std::pair<QString, QString>> names = {{"CQ-WPX", "CQ-WPX-SSB"},
+                                                    {"CQ-WW-SSB", "CQ-WW-SSB"},
+                                                    {"ARRL-DX", "ARRL-DX-SSB"},
+                                                    {"IARU-HF", "IARU-HF"},
+                                                    {"JIDX-SSB", "JIDX-SSB"}};
+  for (const auto& [id, name] : names) EXPECT_EQ(contestLogName(id), name) << id.toStdString();
+  EXPECT_THROW(contestLogName("CQ-WPX-CW"), ContestLogError);
+}
+
+TEST(ContestLog, NumbersWpxContactsInLoggingOrderAndTimesThemFromTheRunsStart) {
+  const ContestLog log =
+      contestLogOf(runOf("CQ-WPX", "2025-01-31T23:59:30.500Z"),
+                   {qso(10, "K1ABC", "12"), qso(45, "K1ABC", "12"), qso(3600, "ÄB1CD", "7 7")},
+                   "XX9XX", StationExchangeConfig(), builtInDxcc());
+  EXPECT_EQ(log.contestName, "CQ-WPX-SSB");
+  EXPECT_EQ(log.stationCallsign, "DL1ABC") << "the rows' station, not the settings'";
+  EXPECT_TRUE(log.serialNumbers);
+  const QList<ContestLogEntry> expected = {
+      {utc("2025-01-31T23:59:40.500Z"), "001", "K1ABC", "12"},
+      {utc("2025-02-01T00:00:15.500Z"), "002", "K1ABC", "12"},
+      {utc("2025-02-01T00:59:30.500Z"), "003", "?B1CD", "7?7"}};
+  EXPECT_EQ(log.entries, expected);
+}
+
+TEST(ContestLog, SendsTheStoredValuesOrTheCallsignsDefaults) {
+  const QsoTableData contact = qso(1, "W1AW", "5");
+  const ContestLog defaults = contestLogOf(runOf("CQ-WW-SSB", "2025-01-31T14:00:00Z"), {contact},
+                                           "", StationExchangeConfig(), builtInDxcc());
+  EXPECT_FALSE(defaults.serialNumbers);
+  EXPECT_EQ(defaults.entries.value(0).sentExchange, "14") << "DL's CQ zone";
+  const ContestLog stored =
+      contestLogOf(runOf("CQ-WW-SSB", "2025-01-31T14:00:00Z"), {contact}, "",
+                   StationExchangeConfig().withValue("cqZone", "5"), builtInDxcc());
+  EXPECT_EQ(stored.entries.value(0).sentExchange, "05");
+
+  const ContestLog empty = contestLogOf(runOf("ARRL-DX", "2025-01-31T14:00:00Z"), {}, "G4XYZ",
+                                        StationExchangeConfig(), builtInDxcc());
+  EXPECT_EQ(empty.stationCallsign, "G4XYZ") << "no rows: the settings' station";
+  EXPECT_TRUE(empty.entries.isEmpty());
+  EXPECT_THROW(contestLogOf(runOf("SOMETHING", "2025-01-31T14:00:00Z"), {}, "G4XYZ",
+                            StationExchangeConfig(), builtInDxcc()),
+               ContestLogError);
+}
+
+TEST(CabrilloLog, EveryContactIsOneQsoLineAtTheTemplatesColumns) {
+  const ContestLog log = sampleLog("CQ-WPX-SSB", true);
+  const QString text = writeContestLog(log, ContestLogFormat::cabrillo);
+  const QStringList lines = text.split(u'\n');
+  EXPECT_EQ(lines.value(0), "START-OF-LOG: 3.0");
+  for (const char* header : {"CREATED-BY: Voxtrail " VOXTRAIL_VERSION, "CONTEST: CQ-WPX-SSB",
+                             "CALLSIGN: DL1ABC", "CATEGORY-MODE: SSB"}) {
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(header))) << header;
+  }
+  EXPECT_EQ(lines.value(lines.size() - 2), "END-OF-LOG:");
+  EXPECT_EQ(lines.last(), "") << "the last line ends too";
+
+  const QList<CabrilloQso> expected = {
+      {"14000", "PH", "2025-01-31", "2359", "DL1ABC", "59", "001", "K1ABC", "59", "012"},
+      {"14000", "PH", "2025-02-01", "0000", "DL1ABC", "59", "002", "VP2E/W1ABCD", "59", "12345"},
+      {"14000", "PH", "2025-02-01", "0059", "DL1ABC", "59", "003", "JA1XYZ", "59", ""}};
+  EXPECT_EQ(cabrilloQsos(text), expected);
+  for (const QString& line : lines) EXPECT_FALSE(line.endsWith(u' ')) << line.toStdString();
+
+  const QString empty = cabrilloLog({"IARU-HF", "DL1ABC", false, {}}, "Voxtrail");
+  EXPECT_TRUE(cabrilloQsos(empty).isEmpty());
+  EXPECT_TRUE(empty.startsWith("START-OF-LOG: 3.0\n"));
+  EXPECT_TRUE(empty.endsWith("\nEND-OF-LOG:\n"));
+}
+
+TEST(AdifLog, RecordsReadBackByTheirLengthsWithSerialNumbersOnlyForSerialContests) {
+  ContestLog log = sampleLog("CQ-WPX-SSB", true);
+  log.entries[1].receivedExchange = "12A";
+  const QByteArray bytes = writeContestLog(log, ContestLogFormat::adif).toUtf8();
+  const AdifFile file = parseAdif(bytes);
+  ASSERT_TRUE(file.hasHeader);
+  EXPECT_EQ(file.header.value("ADIF_VER"), "3.1.0");
+  EXPECT_EQ(file.header.value("PROGRAMID"), "Voxtrail");
+  EXPECT_EQ(file.header.value("PROGRAMVERSION"), VOXTRAIL_VERSION);
+  ASSERT_EQ(file.records.size(), 3);
+  const QList<QStringList> expected = {{"K1ABC", "20250131", "235940", "001", "012", "1", "12"},
+                                       {"VP2E/W1ABCD", "20250201", "000015", "002", "12A", "2", ""},
+                                       {"JA1XYZ", "20250201", "005959", "003", "", "3", ""}};
+  for (qsizetype index = 0; index < expected.size(); ++index) {
+    const QMap<QString, QString>& record = file.records[index];
+    const QStringList& want = expected[index];
+    EXPECT_EQ((QStringList{record.value("CALL"), record.value("QSO_DATE"), record.value("TIME_ON"),
+                           record.value("STX_STRING"), record.value("SRX_STRING"),
+                           record.value("STX"), record.value("SRX")}),
+              want);
+    EXPECT_EQ(record.contains("SRX"), !want[6].isEmpty()) << "SRX only for a number";
+    EXPECT_EQ((QStringList{record.value("BAND"), record.value("MODE"), record.value("RST_SENT"),
+                           record.value("RST_RCVD"), record.value("CONTEST_ID"),
+                           record.value("STATION_CALLSIGN")}),
+              (QStringList{"20M", "SSB", "59", "59", "CQ-WPX-SSB", "DL1ABC"}));
+  }
+
+  const AdifFile zones = parseAdif(adifLog(sampleLog("CQ-WW-SSB", false), "1").toUtf8());
+  ASSERT_EQ(zones.records.size(), 3);
+  EXPECT_FALSE(zones.records[0].contains("STX") || zones.records[0].contains("SRX"));
+  EXPECT_EQ(zones.records[0].value("SRX_STRING"), "012");
+  EXPECT_TRUE(parseAdif(adifLog({"IARU-HF", "DL1ABC", false, {}}, "1").toUtf8()).records.isEmpty());
+}

@@ -1,0 +1,147 @@
+#include "contest_type/contest_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "dxcc/built_in_dxcc.h"
+#include "model/contest_type/logged_qso.h"
+
+namespace {
+
+const NumericContestDefinition& numericDefinition(const char* id) {
+  return dynamic_cast<const NumericContestDefinition&>(
+      ContestRegistry::byId(QString::fromLatin1(id)));
+}
+
+TEST(ContestRegistry, HoldsTheFiveContestsInOrder) {
+  QStringList rows;
+  for (const ContestDefinition* definition : ContestRegistry::definitions()) {
+    rows.append(definition->id() + u'|' + definition->name() + u'|' + definition->exchangeLabel());
+  }
+  EXPECT_EQ(rows, QStringList({
+                      QStringLiteral("CQ-WPX|CQ WPX|59 #"),
+                      QStringLiteral("CQ-WW-SSB|CQ WW|59 Zone"),
+                      QStringLiteral("ARRL-DX|ARRL DX|59 State/Province (W/VE) / 59 Power (DX)"),
+                      QStringLiteral("IARU-HF|IARU HF|59 ITU Zone"),
+                      QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
+                  }));
+}
+
+TEST(ContestRegistry, ByIdMatchesExactlyAndFallsBackToCqWpx) {
+  for (const ContestDefinition* definition : ContestRegistry::definitions()) {
+    EXPECT_EQ(&ContestRegistry::byId(definition->id()), definition);
+  }
+  for (const char* unknown : {"cq-ww-ssb", "", "CQ-WW", "CQ-WW-SSB "}) {
+    EXPECT_EQ(ContestRegistry::byId(QString::fromLatin1(unknown)).id(), QStringLiteral("CQ-WPX"))
+        << unknown;
+  }
+}
+
+struct PlanCase {
+  const char* contestId;
+  QString stationCallsign;
+  QString fieldId;  // empty for the serial-number plan
+  std::optional<qint64> min;
+  std::optional<qint64> max;
+};
+
+TEST(ContestDefinition, PlansTheOperatorsExchangeForWhereTheStationIs) {
+  const PlanCase cases[] = {
+      {"CQ-WPX", QStringLiteral("W1AW"), QString(), std::nullopt, std::nullopt},
+      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("cqZone"), 1, 40},
+      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("ituZone"), 1, 90},
+      {"ARRL-DX", QStringLiteral("W1AW"), QStringLiteral("stateProvince"), std::nullopt,
+       std::nullopt},
+      {"ARRL-DX", QStringLiteral("VE3ABC"), QStringLiteral("stateProvince"), std::nullopt,
+       std::nullopt},
+      {"ARRL-DX", QStringLiteral("KL7XX"), QStringLiteral("power"), 1, 1500},
+      {"ARRL-DX", QStringLiteral("KH6XX"), QStringLiteral("power"), 1, 1500},
+      {"ARRL-DX", QStringLiteral("DL1ABC"), QStringLiteral("power"), 1, 1500},
+      {"JIDX-SSB", QStringLiteral("JD1ABC"), QStringLiteral("prefecture"), 48, 50},
+      {"JIDX-SSB", QStringLiteral("JA8XYZ"), QStringLiteral("prefecture"), 1, 1},
+      {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("prefecture"), 10, 17},
+      {"JIDX-SSB", QStringLiteral("DL1ABC"), QStringLiteral("cqZone"), 1, 40},
+      {"JIDX-SSB", QStringLiteral("Q1ABC"), QStringLiteral("cqZone"), 1, 40},
+  };
+  for (const PlanCase& c : cases) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 %2").arg(QLatin1String(c.contestId), c.stationCallsign).toStdString());
+    const MyExchangePlan plan = ContestRegistry::byId(QString::fromLatin1(c.contestId))
+                                    .myExchangePlan(builtInDxcc(), c.stationCallsign);
+    EXPECT_EQ(plan.serialNumberWidth, 3);
+    EXPECT_EQ(plan.serialNumber, c.fieldId.isEmpty());
+    if (c.fieldId.isEmpty()) {
+      EXPECT_TRUE(plan.fields.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(plan.fields.size(), 1);
+    EXPECT_EQ(plan.fields[0].id, c.fieldId);
+    EXPECT_EQ(plan.fields[0].min, c.min);
+    EXPECT_EQ(plan.fields[0].max, c.max);
+  }
+}
+
+TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
+  const struct {
+    const char* contestId;
+    QString stationCallsign;
+    QString label;
+    bool numeric;
+    int padWidth;
+    std::optional<QString> hint;
+  } cases[] = {
+      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("CQ Zone"), true, 2, std::nullopt},
+      {"IARU-HF", QStringLiteral("W1AW"), QStringLiteral("ITU Zone"), true, 2, std::nullopt},
+      {"ARRL-DX", QStringLiteral("W1AW"), QStringLiteral("State/Province"), false, 0,
+       QStringLiteral("Two-letter state or province code")},
+      {"ARRL-DX", QStringLiteral("DL1ABC"), QStringLiteral("Power"), true, 0,
+       QStringLiteral("Transmitter output in watts")},
+      {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("Prefecture"), true, 2,
+       QStringLiteral("Prefecture number for your call area")},
+  };
+  for (const auto& c : cases) {
+    const StationExchangeField field = ContestRegistry::byId(QString::fromLatin1(c.contestId))
+                                           .myExchangePlan(builtInDxcc(), c.stationCallsign)
+                                           .fields.value(0);
+    EXPECT_EQ(field.label, c.label);
+    EXPECT_EQ(field.numeric, c.numeric) << c.label.toStdString();
+    EXPECT_EQ(field.padWidth, c.padWidth) << c.label.toStdString();
+    EXPECT_EQ(field.hint, c.hint) << c.label.toStdString();
+  }
+}
+
+TEST(ContestDefinition, PointsForAContactComeFromBothCallsignsPlaces) {
+  const struct {
+    const char* contestId;
+    QString stationCallsign;
+    QString workedCallsign;
+    int points;
+  } cases[] = {
+      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("K6ABC"), 0},
+      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("VE3ABC"), 2},
+      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("DL1ABC"), 3},
+      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("Q1ABC"), 3},
+      {"CQ-WW-SSB", QStringLiteral("Q1ABC"), QStringLiteral("Q2XYZ"), 0},
+      {"CQ-WW-SSB", QStringLiteral("UA9ABC"), QStringLiteral("UA3ABC"), 3},
+      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("DL2XYZ"), 3},
+      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("G4ABC"), 3},
+      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("W1AW"), 5},
+      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("Q1ABC"), 5},
+      {"IARU-HF", QStringLiteral("Q1ABC"), QStringLiteral("Q2XYZ"), 3},
+      {"ARRL-DX", QStringLiteral("W1AW"), QStringLiteral("K6ABC"), 3},
+      {"ARRL-DX", QStringLiteral("DL1ABC"), QStringLiteral("Q1ABC"), 3},
+      {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("W1AW"), 1},
+      {"JIDX-SSB", QStringLiteral("W1AW"), QStringLiteral("JA1ABC"), 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numericDefinition(c.contestId)
+                  .pointsFor(loggedQso(1, c.workedCallsign, QStringLiteral("5")), builtInDxcc(),
+                             c.stationCallsign, QStringLiteral("28")),
+              c.points)
+        << c.contestId << ' ' << c.stationCallsign.toStdString() << " works "
+        << c.workedCallsign.toStdString();
+  }
+}
+
+}  // namespace
