@@ -75,7 +75,18 @@ class RealTimeStation {
 
   MainPage& page() { return *page_; }
   ContestManager& manager() { return *manager_; }
-  ContestInputHandler& input() { return input_; }
+  // Types into the page's CALL and Exchange fields as the operator's edits do.
+  AutomatedOperator::Typist typist() {
+    return [this](const TypedFields& typed) {
+      QsoInputArea& area = page_->operationArea().inputArea();
+      for (const auto& [field, text] :
+           {std::pair<FilteredLineEdit*, QString>{&area.callField(), typed.callsign},
+            {&area.exchangeField(), typed.exchange}}) {
+        field->setText(text);
+        Q_EMIT field->textEdited(field->text());
+      }
+    };
+  }
   AudioPlayer& audioPlayer() { return services_.audioPlayer(); }
 
  private:
@@ -165,7 +176,7 @@ void BM_EnterToFirstSampleOfTheAnswer(benchmark::State& state) {
       }
     });
     poll.start(1);
-    AutomatedOperator automatedOperator(station.manager(), station.input(), station.audioPlayer(),
+    AutomatedOperator automatedOperator(station.manager(), station.typist(), station.audioPlayer(),
                                         Scheduler::real(), 1.0, 7);
     fireAndForget(station.manager().startContest());
     QCoreApplication::processEvents();

@@ -99,7 +99,7 @@ void BM_RunReactionLatency(benchmark::State& state, const char* modeId) {
           }
         },
         [] {});
-    AutomatedOperator automatedOperator(station.manager(), station.input(), station.audioPlayer(),
+    AutomatedOperator automatedOperator(station.manager(), station.typist(), station.audioPlayer(),
                                         station.scheduler(), 1.0, 7);
     benchmark::DoNotOptimize(station.workRun(&automatedOperator));
   }

@@ -101,7 +101,8 @@ TEST(LayerCheckTest, RefusesAFolderCycleInsideALayerAndNamesItsFolders) {
   const ProgramResult result =
       checkTree({{"model/run_data/stamp.h", "#pragma once\n#include \"training/review.h\"\n"}});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(result.out.contains("folders include each other in a cycle")) << result.out.toStdString();
+  EXPECT_TRUE(result.out.contains("folders include each other in a cycle"))
+      << result.out.toStdString();
   EXPECT_TRUE(result.out.contains("model/run_data"));
   EXPECT_TRUE(result.out.contains("model/training"));
 }

@@ -125,7 +125,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   }
   settings.pendingQuestionSeed().set(seed);
 
-  AutomatedOperator automatedOperator(simulated.manager(), simulated.input(),
+  AutomatedOperator automatedOperator(simulated.manager(), simulated.typist(),
                                       simulated.audioPlayer(), simulated.scheduler(), accuracy,
                                       seed);
   const std::optional<TrainingRunReview> review = simulated.workRun(&automatedOperator);
@@ -134,7 +134,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
     return kExitFailure;
   }
   out << review->encode() << '\n';
-  const ScoreManager& scores = simulated.manager().runningManager()->scoreManager();
+  const ScoreManager& scores = *simulated.manager().runScores();
   err << "raw score " << scores.rawScore().score << ", verified score "
       << scores.verifiedScore().score << '\n';
   return kExitOk;

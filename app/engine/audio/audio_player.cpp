@@ -60,7 +60,7 @@ AudioPlayer::~AudioPlayer() {
   }
 }
 
-AudioPlayer::Microseconds AudioPlayer::defaultEstimateDuration(qint64 byteCount) {
+AudioPlayer::Microseconds AudioPlayer::playingTime(qint64 byteCount) {
   return Microseconds(byteCount / 2 * 1'000'000 / 24'000);
 }
 
@@ -112,7 +112,7 @@ void AudioPlayer::startSegment(PendingSegment pending) {
   active_->finishedSubscription =
       started.subscribeFinished([this, token] { onSegmentFinished(token); });
   const auto watchdogDelay =
-      std::chrono::ceil<Milliseconds>(estimateDuration_(pending.pcm.size()) + watchdogMargin_);
+      std::chrono::ceil<Milliseconds>(playingTime(pending.pcm.size()) + kWatchdogMargin);
   active_->watchdog =
       scheduler_.singleShot(watchdogDelay, [this, token] { onSegmentFinished(token); });
 

@@ -33,7 +33,6 @@ struct AudioClipOptions {
 class AudioPlayer {
  public:
   using Microseconds = std::chrono::microseconds;
-  using DurationEstimate = std::function<Microseconds(qint64 byteCount)>;
 
   // An utterance as it was offered, before any effects.
   struct OfferedClip {
@@ -73,9 +72,10 @@ class AudioPlayer {
   bool isPlaying() const { return active_ != nullptr || !pending_.empty(); }
 
   // Playing time of a PCM buffer: whole samples at 24,000 Hz.
-  static Microseconds defaultEstimateDuration(qint64 byteCount);
-  void setEstimateDuration(DurationEstimate estimate) { estimateDuration_ = std::move(estimate); }
-  void setWatchdogMargin(Microseconds margin) { watchdogMargin_ = margin; }
+  static Microseconds playingTime(qint64 byteCount);
+  // How long past its playing time an utterance may take before it counts as
+  // finished anyway.
+  static constexpr Microseconds kWatchdogMargin = std::chrono::seconds(3);
 
  private:
   struct PendingSegment {
@@ -103,8 +103,6 @@ class AudioPlayer {
 
   std::unique_ptr<AudioEngine> engine_;
   Scheduler& scheduler_;
-  DurationEstimate estimateDuration_ = defaultEstimateDuration;
-  Microseconds watchdogMargin_ = std::chrono::seconds(3);
   ListenerList<OfferedClip> clipListeners_;
   std::deque<PendingSegment> pending_;
   std::unique_ptr<ActiveSegment> active_;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <typeindex>
@@ -24,17 +23,15 @@ class ConcurrentModificationError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-// What a transition function decides: the next state object (and a side effect,
-// which nothing in this program sets).
-template <typename State, typename SideEffect>
+// What a transition function decides: the next state object.
+template <typename State>
 struct TransitionDefinition {
   std::shared_ptr<const State> toState;
-  std::optional<SideEffect> sideEffect;
 };
 
 // What listeners receive. A plain Transition reports an event the current state
 // does not accept; a TransitionValid reports an installed state.
-template <typename State, typename Event, typename SideEffect>
+template <typename State, typename Event>
 class Transition {
  public:
   Transition(std::shared_ptr<const State> from, std::shared_ptr<const Event> cause)
@@ -45,43 +42,41 @@ class Transition {
   const std::shared_ptr<const Event> event;
 };
 
-template <typename State, typename Event, typename SideEffect>
-class TransitionValid : public Transition<State, Event, SideEffect> {
+template <typename State, typename Event>
+class TransitionValid : public Transition<State, Event> {
  public:
   TransitionValid(std::shared_ptr<const State> from, std::shared_ptr<const Event> cause,
                   std::shared_ptr<const State> to)
-      : Transition<State, Event, SideEffect>(std::move(from), std::move(cause)),
-        toState(std::move(to)) {}
+      : Transition<State, Event>(std::move(from), std::move(cause)), toState(std::move(to)) {}
 
   const std::shared_ptr<const State> toState;
 };
 
-template <typename State, typename Event, typename SideEffect>
-using TransitionListener = std::function<void(const Transition<State, Event, SideEffect>&)>;
+template <typename State, typename Event>
+using TransitionListener = std::function<void(const Transition<State, Event>&)>;
 
-template <typename State, typename Event, typename SideEffect>
-using TransitionFunction = std::function<TransitionDefinition<State, SideEffect>(
+template <typename State, typename Event>
+using TransitionFunction = std::function<TransitionDefinition<State>(
     const std::shared_ptr<const State>&, const std::shared_ptr<const Event>&)>;
 
 // One state type's table: event type to transition function.
-template <typename State, typename Event, typename SideEffect>
-using EventTable =
-    std::unordered_map<std::type_index, TransitionFunction<State, Event, SideEffect>>;
+template <typename State, typename Event>
+using EventTable = std::unordered_map<std::type_index, TransitionFunction<State, Event>>;
 
 // State type to that state's event table.
-template <typename State, typename Event, typename SideEffect>
-using StateDefinitions = std::unordered_map<std::type_index, EventTable<State, Event, SideEffect>>;
+template <typename State, typename Event>
+using StateDefinitions = std::unordered_map<std::type_index, EventTable<State, Event>>;
 
-template <typename State, typename Event, typename SideEffect>
-using TransitionListeners = std::vector<TransitionListener<State, Event, SideEffect>>;
+template <typename State, typename Event>
+using TransitionListeners = std::vector<TransitionListener<State, Event>>;
 
 // The event table of one state type (ConcreteState) while it is being filled.
-template <typename State, typename Event, typename SideEffect, typename ConcreteState>
+template <typename State, typename Event, typename ConcreteState>
 class EventTransitionDefinition {
   static_assert(std::is_base_of_v<State, ConcreteState>);
 
  public:
-  explicit EventTransitionDefinition(EventTable<State, Event, SideEffect>& table) : table_(table) {}
+  explicit EventTransitionDefinition(EventTable<State, Event>& table) : table_(table) {}
 
   // Registers `function(state, event)` for events of exactly type ConcreteEvent;
   // it receives both objects as their concrete types. A later registration for
@@ -92,7 +87,7 @@ class EventTransitionDefinition {
     table_[std::type_index(typeid(ConcreteEvent))] =
         [function = std::move(function)](
             const std::shared_ptr<const State>& state,
-            const std::shared_ptr<const Event>& event) -> TransitionDefinition<State, SideEffect> {
+            const std::shared_ptr<const Event>& event) -> TransitionDefinition<State> {
       // Only ever called with the types it was registered under.
       return function(std::static_pointer_cast<const ConcreteState>(state),
                       std::static_pointer_cast<const ConcreteEvent>(event));
@@ -101,24 +96,24 @@ class EventTransitionDefinition {
 
   // Static so that transition functions can use it without holding on to the
   // definition, which lives only while its state block is configured.
-  static TransitionDefinition<State, SideEffect> transitionTo(std::shared_ptr<const State> state) {
-    return {std::move(state), std::nullopt};
+  static TransitionDefinition<State> transitionTo(std::shared_ptr<const State> state) {
+    return {std::move(state)};
   }
 
  private:
-  EventTable<State, Event, SideEffect>& table_;
+  EventTable<State, Event>& table_;
 };
 
-template <typename State, typename Event, typename SideEffect>
+template <typename State, typename Event>
 class StateMachineBuilder;
 
-template <typename State, typename Event, typename SideEffect>
+template <typename State, typename Event>
 class StateMachine {
   static_assert(std::is_polymorphic_v<State> && std::is_polymorphic_v<Event>,
                 "dispatch needs the runtime types of states and events");
 
  public:
-  using Builder = StateMachineBuilder<State, Event, SideEffect>;
+  using Builder = StateMachineBuilder<State, Event>;
   using StatePtr = std::shared_ptr<const State>;
   using EventPtr = std::shared_ptr<const Event>;
 
@@ -150,7 +145,7 @@ class StateMachine {
     }
     StatePtr toState = (*function)(state_, event).toState;
     StatePtr fromState = std::exchange(state_, toState);
-    notify(TransitionValid<State, Event, SideEffect>(std::move(fromState), event, toState));
+    notify(TransitionValid<State, Event>(std::move(fromState), event, toState));
     return toState;
   }
 
@@ -160,14 +155,13 @@ class StateMachine {
  private:
   friend Builder;
 
-  StateMachine(StatePtr initialState, StateDefinitions<State, Event, SideEffect> definitions,
-               TransitionListeners<State, Event, SideEffect> listeners)
+  StateMachine(StatePtr initialState, StateDefinitions<State, Event> definitions,
+               TransitionListeners<State, Event> listeners)
       : state_(std::move(initialState)),
         definitions_(std::move(definitions)),
         listeners_(std::move(listeners)) {}
 
-  const TransitionFunction<State, Event, SideEffect>* findTransitionFunction(
-      const Event& event) const {
+  const TransitionFunction<State, Event>* findTransitionFunction(const Event& event) const {
     const auto table = definitions_.find(std::type_index(typeid(*state_)));
     if (table == definitions_.end()) return nullptr;
     const auto function = table->second.find(std::type_index(typeid(event)));
@@ -175,10 +169,10 @@ class StateMachine {
   }
 
   void notifyInvalidTransition(const EventPtr& event) {
-    notify(Transition<State, Event, SideEffect>(state_, event));
+    notify(Transition<State, Event>(state_, event));
   }
 
-  void notify(const Transition<State, Event, SideEffect>& transition) {
+  void notify(const Transition<State, Event>& transition) {
     const std::size_t count = listeners_.size();
     // The length is compared before every step, the one after the last listener included.
     for (std::size_t index = 0;; ++index) {
@@ -193,11 +187,11 @@ class StateMachine {
   }
 
   StatePtr state_;
-  StateDefinitions<State, Event, SideEffect> definitions_;
-  TransitionListeners<State, Event, SideEffect> listeners_;
+  StateDefinitions<State, Event> definitions_;
+  TransitionListeners<State, Event> listeners_;
 };
 
-template <typename State, typename Event, typename SideEffect>
+template <typename State, typename Event>
 class StateMachineBuilder {
  public:
   // A later call replaces the earlier initial state.
@@ -209,27 +203,27 @@ class StateMachineBuilder {
   // the first entirely.
   template <typename ConcreteState, typename Configure>
   void state(Configure&& configure) {
-    EventTable<State, Event, SideEffect> table;
-    EventTransitionDefinition<State, Event, SideEffect, ConcreteState> definition(table);
+    EventTable<State, Event> table;
+    EventTransitionDefinition<State, Event, ConcreteState> definition(table);
     std::forward<Configure>(configure)(definition);
     definitions_[std::type_index(typeid(ConcreteState))] = std::move(table);
   }
 
   // Appends a listener; listeners are called in the order they were added.
-  void onTransition(TransitionListener<State, Event, SideEffect> listener) {
+  void onTransition(TransitionListener<State, Event> listener) {
     listeners_.push_back(std::move(listener));
   }
 
  private:
-  friend StateMachine<State, Event, SideEffect>;
+  friend StateMachine<State, Event>;
 
-  StateMachine<State, Event, SideEffect> build() && {
+  StateMachine<State, Event> build() && {
     if (!initialState_) throw std::logic_error("No initial state specified");
-    return StateMachine<State, Event, SideEffect>(std::move(initialState_), std::move(definitions_),
-                                                  std::move(listeners_));
+    return StateMachine<State, Event>(std::move(initialState_), std::move(definitions_),
+                                      std::move(listeners_));
   }
 
   std::shared_ptr<const State> initialState_;
-  StateDefinitions<State, Event, SideEffect> definitions_;
-  TransitionListeners<State, Event, SideEffect> listeners_;
+  StateDefinitions<State, Event> definitions_;
+  TransitionListeners<State, Event> listeners_;
 };

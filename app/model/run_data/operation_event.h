@@ -19,6 +19,21 @@ enum class OperationEvent {
   hisCallAndMyExchange,
 };
 
+// What the operator has typed into CALL and Exchange.
+struct TypedFields {
+  QString callsign;
+  QString exchange;
+
+  friend bool operator==(const TypedFields&, const TypedFields&) = default;
+};
+
+// One action of the operator, from the keyboard or a button, with what CALL
+// and Exchange held when he took it.
+struct Operation {
+  OperationEvent event = OperationEvent::submit;
+  TypedFields typed;
+};
+
 // The label on a function-key button ("CQ", "<his>"); empty for the keys that
 // have no button.
 QString operationEventLabel(OperationEvent event);

@@ -36,8 +36,6 @@ class BufferedChannel {
     });
   }
 
-  bool hasListener() const { return listeners_.size() > 0; }
-
  private:
   ListenerList<T> listeners_;
   std::vector<T> buffer_;

@@ -233,6 +233,6 @@ void redirectConsolePrint(QtMsgType type, const QMessageLogContext& context, con
 
 }  // namespace
 
-QtMessageHandler appZoneSpecification() {
+QtMessageHandler appQtMessageHandler() {
   return redirectConsolePrint;
 }

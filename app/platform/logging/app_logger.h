@@ -68,4 +68,4 @@ void installLogger(std::unique_ptr<AppLogger> logger);
 // The message handler `main` installs with qInstallMessageHandler: console
 // prints (qDebug, qInfo, qWarning, qCritical) inside the application become
 // debug lines of the global logger under the tag "stdout".
-QtMessageHandler appZoneSpecification();
+QtMessageHandler appQtMessageHandler();

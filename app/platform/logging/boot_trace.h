@@ -40,8 +40,6 @@ class BootTrace {
     }
   }
 
-  int stepsStarted() const { return counter_; }
-
  private:
   static inline const QString kTag = QStringLiteral("boot");
 

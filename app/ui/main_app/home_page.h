@@ -20,7 +20,6 @@ class HomePage : public QWidget {
   ~HomePage() override;
 
   SettingsStore& prefs() const { return *prefs_; }
-  ContestManager& contestManager() const { return *manager_; }
   MainPage& mainPage() const { return *mainPage_; }
 
  private:

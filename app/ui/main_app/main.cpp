@@ -94,7 +94,7 @@ int runApp(QWidget* window, const QStringList& arguments) {
     tellAlreadyRunning();
     return 1;
   }
-  qInstallMessageHandler(appZoneSpecification());
+  qInstallMessageHandler(appQtMessageHandler());
   fireAndForget(startApplication(window));
   return 0;
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -31,12 +30,12 @@ struct Dim : LightEvent {};
 // A subtype of Press: it must not be dispatched through Press's entry.
 struct LongPress : Press {};
 
-using LightMachine = StateMachine<LightState, LightEvent, std::monostate>;
-using LightBuilder = StateMachineBuilder<LightState, LightEvent, std::monostate>;
-using LightTransition = Transition<LightState, LightEvent, std::monostate>;
-using LightTransitionValid = TransitionValid<LightState, LightEvent, std::monostate>;
+using LightMachine = StateMachine<LightState, LightEvent>;
+using LightBuilder = StateMachineBuilder<LightState, LightEvent>;
+using LightTransition = Transition<LightState, LightEvent>;
+using LightTransitionValid = TransitionValid<LightState, LightEvent>;
 template <typename S>
-using Block = EventTransitionDefinition<LightState, LightEvent, std::monostate, S>;
+using Block = EventTransitionDefinition<LightState, LightEvent, S>;
 
 // What one listener call saw.
 struct Seen {
@@ -203,10 +202,9 @@ TEST_F(StateMachineTest, ThrowingTransitionFunctionLeavesTheStateAndNotifiesNobo
   auto machine = LightMachine::create([&](LightBuilder& builder) {
     builder.initialState(off);
     builder.state<Off>([](Block<Off>& block) {
-      block.on<Press>(
-          [](const auto&, const auto&) -> TransitionDefinition<LightState, std::monostate> {
-            throw std::runtime_error("transition");
-          });
+      block.on<Press>([](const auto&, const auto&) -> TransitionDefinition<LightState> {
+        throw std::runtime_error("transition");
+      });
     });
     builder.onTransition([this](const LightTransition& t) { seen.push_back(record(t)); });
   });

@@ -18,7 +18,7 @@
 namespace {
 
 const QString kGoldenPath =
-    QStringLiteral(VOXTRAIL_SOURCE_DIR "/tests/training/contest_answer_golden.txt");
+    QStringLiteral(VOXTRAIL_SOURCE_DIR "/tests/model/training/contest_answer_golden.txt");
 const QString kActualPath = QStringLiteral(VOXTRAIL_BINARY_DIR "/contest_answer_golden.actual.txt");
 constexpr int kAnswersPerCase = 20;
 

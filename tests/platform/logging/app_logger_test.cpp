@@ -238,7 +238,7 @@ class RedirectedPrintTest : public FileBackedLoggerTest {
   RedirectedPrintTest() {
     global_ = logger_.get();
     installLogger(std::move(logger_));
-    previousHandler_ = qInstallMessageHandler(appZoneSpecification());
+    previousHandler_ = qInstallMessageHandler(appQtMessageHandler());
   }
 
   ~RedirectedPrintTest() override {

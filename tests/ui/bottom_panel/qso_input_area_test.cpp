@@ -29,7 +29,7 @@ TEST_F(QsoInputAreaTest, CallIsUpperCasedFilteredAndCutAtFifteenCharacters) {
     call().clear();
     typeInto(call(), QString::fromLatin1(typed.typed));
     EXPECT_EQ(call().text(), typed.shown) << typed.typed;
-    EXPECT_EQ(input().callsign, typed.shown) << "the input state follows every edit";
+    EXPECT_EQ(this->typed().callsign, typed.shown) << "the input state follows every edit";
   }
 
   // A sixteenth character typed inside a full callsign is refused too.
@@ -51,7 +51,7 @@ TEST_F(QsoInputAreaTest, ACompositionShowsAsTypedAndIsUpperCasedWhenCommitted) {
   committed.setCommitString(QStringLiteral("1ab c"));
   QCoreApplication::sendEvent(&call(), &committed);
   EXPECT_EQ(call().text(), "DL1ABC");
-  EXPECT_EQ(input().callsign, "DL1ABC");
+  EXPECT_EQ(typed().callsign, "DL1ABC");
 }
 
 TEST_F(QsoInputAreaTest, ExchangeFollowsTheContestOfTheRunThatStartedLast) {
@@ -64,16 +64,16 @@ TEST_F(QsoInputAreaTest, ExchangeFollowsTheContestOfTheRunThatStartedLast) {
   exchange().clear();
   typeInto(exchange(), QStringLiteral("1ab2"));
   EXPECT_EQ(exchange().text(), "12") << "CQ WPX takes digits only";
-  EXPECT_EQ(input().exchange, "12");
+  EXPECT_EQ(typed().exchange, "12");
 }
 
 TEST_F(QsoInputAreaTest, InputControlCodesFillClearAndMoveTheFocus) {
   rst().setText(QStringLiteral("59"));
-  call().setText(QStringLiteral("K1ABC"));
-  exchange().setText(QStringLiteral("001"));
-  exchange().setFocus();
+  typeInto(call(), QStringLiteral("k1abc"));
+  typeInto(exchange(), QStringLiteral("001"));
   input().clear();
   station().settle();
+  EXPECT_EQ(typed(), TypedFields{}) << "what the run is given empties with the fields";
   EXPECT_EQ(call().text(), "");
   EXPECT_EQ(rst().text(), "");
   EXPECT_EQ(exchange().text(), "");

@@ -39,7 +39,7 @@ TEST(AudioBoot, TheEnvironmentDecidesWhetherTheDeviceIsOpened) {
     awaitTask(initAudio());
     const QStringList skipped = capture.linesWithMessage("SoLoud init skipped by environment");
     ASSERT_EQ(skipped.size(), 1);
-    EXPECT_TRUE(skipped[0].contains(R"( WARN  audio.soloudmsg=)")) << skipped[0].toStdString();
+    EXPECT_TRUE(skipped[0].contains(R"( WARN  audio.soloud msg=)")) << skipped[0].toStdString();
     EXPECT_TRUE(skipped[0].endsWith(R"( env="VOXTRAIL_DISABLE_AUDIO")"));
     EXPECT_EQ(capture.linesContaining("SoLoud init").size(), 1);
   }

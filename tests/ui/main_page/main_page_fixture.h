@@ -22,7 +22,10 @@
 // active window so that the fields can hold the focus.
 class MainPageTest : public RunFixture {
  protected:
-  MainPageTest() { build(); }
+  MainPageTest() {
+    station().handOverInputArea();
+    build();
+  }
   ~MainPageTest() override { page_.reset(); }
 
   // Builds the page again, as with the settings stored now.
@@ -45,6 +48,15 @@ class MainPageTest : public RunFixture {
   // Why the sound device cannot be opened when RUN asks; none by default.
   void failSoundDevice(std::optional<QString> reason) { soundDeviceFailure_ = std::move(reason); }
   QsoInputArea& inputArea() { return page_->operationArea().inputArea(); }
+  const TypedFields& typed() { return page_->operationArea().typed(); }
+  // Into the page's fields, as the operator's edits.
+  void type(const QString& callsign, const QString& exchangeText = QString()) override {
+    for (const auto& [field, text] :
+         {std::pair<FilteredLineEdit*, QString>{&call(), callsign}, {&exchange(), exchangeText}}) {
+      field->setText(text);
+      Q_EMIT field->textEdited(field->text());
+    }
+  }
   FilteredLineEdit& call() { return inputArea().callField(); }
   FilteredLineEdit& rst() { return inputArea().rstField(); }
   FilteredLineEdit& exchange() { return inputArea().exchangeField(); }

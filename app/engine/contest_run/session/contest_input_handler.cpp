@@ -1,8 +1,6 @@
 #include "contest_run/session/contest_input_handler.h"
 
 void ContestInputHandler::clear() {
-  callsign.clear();
-  exchange.clear();
   isRstFilled = false;
   inputControl_.publish(InputControl::clear);
 }
@@ -14,4 +12,8 @@ void ContestInputHandler::onRstFilled() {
 
 void ContestInputHandler::onSwitchCallsignAndExchange() {
   inputControl_.publish(InputControl::switchCallsignAndExchange);
+}
+
+void ContestInputHandler::operationKeyPressed(OperationEvent event) {
+  ListenerList<OperationEvent>::deliver(operationKeys_.snapshot(), event);
 }

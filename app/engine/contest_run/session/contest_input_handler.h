@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <functional>
 
 #include "common/buffered_channel.h"
+#include "common/listener_list.h"
+#include "run_data/operation_event.h"
 
 // The commands the engine sends to the input area, by their fixed codes.
 enum class InputControl {
@@ -14,16 +16,15 @@ enum class InputControl {
   switchCallsignAndExchange = 10003,
 };
 
-// What the operator has typed into CALL and Exchange, whether RST is filled
-// for the current contact, and the commands the engine sends to the input area.
+// The link between a run and the input area that holds CALL and Exchange:
+// whether RST is filled for the current contact, the commands the engine
+// sends to the fields, and the operation keys the run's keyboard caught,
+// which the input area turns into operations carrying what it holds.
 class ContestInputHandler {
  public:
-  // Written by the input area on every change.
-  QString callsign;
-  QString exchange;
   bool isRstFilled = false;
 
-  // Empties the fields for a new contact.
+  // The fields empty for a new contact.
   void clear();
   // RST gets "59" and the focus moves to Exchange.
   void onRstFilled();
@@ -33,6 +34,14 @@ class ContestInputHandler {
   // One listener only; commands sent before it listens are kept for it.
   BufferedChannel<InputControl>& inputControlStream() { return inputControl_; }
 
+  // Passes `event` to every listener at once; a key nobody listens for is
+  // dropped.
+  void operationKeyPressed(OperationEvent event);
+  Subscription subscribeOperationKeys(std::function<void(const OperationEvent&)> listener) {
+    return operationKeys_.add(std::move(listener));
+  }
+
  private:
   BufferedChannel<InputControl> inputControl_;
+  ListenerList<OperationEvent> operationKeys_;
 };

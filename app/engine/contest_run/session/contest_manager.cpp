@@ -49,6 +49,19 @@ qint64 ContestManager::elapsedMs() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(contestTimer_.elapsed()).count();
 }
 
+void ContestManager::operate(Operation operation) {
+  // A stopped run ignores it.
+  if (runningManager_) runningManager_->operate(std::move(operation));
+}
+
+SingleCallRunStatePtr ContestManager::currentState() const {
+  return runningManager_ ? runningManager_->currentState() : nullptr;
+}
+
+ScoreManager* ContestManager::runScores() const {
+  return runningManager_ ? &runningManager_->scoreManager() : nullptr;
+}
+
 QCoro::Task<> ContestManager::startContest() {
   AppSettings& settings = services_.appSettings;
   runId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -10,7 +10,9 @@
 #include "common/channel.h"
 #include "contest_run/session/contest_timer.h"
 #include "contest_run/session/run_services.h"
+#include "contest_run/state_machine/single_call/single_call_run_types.h"
 #include "db/table/event_log_table.h"
+#include "run_data/operation_event.h"
 #include "run_data/training_run_metadata.h"
 #include "training/session_review.h"
 #include "training/training_run_event.h"
@@ -18,6 +20,7 @@
 class ContestRunningManager;
 class ContestType;
 class ReplayAnswerSource;
+class ScoreManager;
 struct ContestAnswer;
 
 // Starts and stops training runs, one at a time: gives each run its id and
@@ -54,10 +57,18 @@ class ContestManager {
   Channel<std::shared_ptr<const ContestType>>& contestTypeStream() { return contestTypeChannel_; }
   Channel<TrainingRunReview>& reviewStream() { return reviewChannel_; }
 
+  // The one way in for what the operator does during a run, from the
+  // keyboard or the screen's buttons; nothing happens between runs.
+  void operate(Operation operation);
+
   bool isContestRunning() const { return isContestRunning_; }
   ContestTimer& contestTimer() { return contestTimer_; }
   // The current or last run; they keep describing it after it stops.
   ContestRunningManager* runningManager() const { return runningManager_.get(); }
+  // The QSO machine's state in the current or last run; null before the first.
+  SingleCallRunStatePtr currentState() const;
+  // The score of the current or last run; null before the first.
+  ScoreManager* runScores() const;
   const QString& runId() const { return runId_; }
   const std::optional<TrainingRunMetadata>& metadata() const { return metadata_; }
   std::shared_ptr<const ContestType> contestType() const { return contestType_; }

@@ -7,6 +7,8 @@
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_run/transmission/transmission.h"
+#include "contest_run/transmission/transmission_renderer.h"
 #include "contest_type/contest_type.h"
 #include "db/app_database.h"
 #include "logging/app_logger.h"
@@ -36,19 +38,21 @@ QString phraseOf(OperationEvent event) {
 
 ContestOperationEventHandler::ContestOperationEventHandler(
     RunServices services, QString runId, std::shared_ptr<const ContestType> contestType,
-    std::shared_ptr<SingleCallRunStateMachine> stateMachine)
+    std::shared_ptr<SingleCallRunStateMachine> stateMachine,
+    std::shared_ptr<TransmissionRenderer> renderer)
     : services_(services),
       runId_(std::move(runId)),
       contestType_(std::move(contestType)),
       stateMachine_(std::move(stateMachine)),
-      clips_(services.audioLoader, services.appSettings) {}
+      renderer_(std::move(renderer)) {}
 
-QCoro::Task<> ContestOperationEventHandler::handleOperationEvent(OperationEvent event) {
+QCoro::Task<> ContestOperationEventHandler::operate(Operation operation) {
   const auto self = shared_from_this();
   bool exchangeUnavailable = false;
   try {
-    co_await playAudioByOperationEvent(event);
-    co_await handleOperationEventBusiness(event);
+    Transmission mine = co_await transmissionOf(operation);
+    co_await renderer_->play(std::move(mine));
+    co_await driveTheQso(operation);
   } catch (const ExchangeUnavailable&) {
     exchangeUnavailable = true;
   }
@@ -79,66 +83,48 @@ QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
   co_return contestType_->buildMyExchange(static_cast<int>(*logged) + 1);
 }
 
-QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMyCqAudioData() {
-  const QString cq = QStringLiteral("CQ.wav");
-  const QByteArray phrase = co_await clips_.phrase(kOperatorVoiceSet, cq);
-  const QString stationCallsign = services_.appSettings.stationCallsign().get();
-  const QByteArray callsign = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
-  const QList<QByteArray> parts{phrase, callsign};
-  co_return joinedClips(parts);
-}
-
-QCoro::Task<QByteArray> ContestOperationEventHandler::obtainMySentExchangeAudioData() {
-  const QString exchange = co_await myExchange();
-  co_return co_await clips_.spelled(kOperatorVoiceSet, exchange);
-}
-
-QCoro::Task<QByteArray> ContestOperationEventHandler::obtainHisCallAndMyExchange(QString call) {
-  const QByteArray callClip = co_await clips_.spelled(kOperatorVoiceSet, call);
-  const QString exchange = co_await myExchange();
-  const QByteArray exchangeClip = co_await clips_.spelled(kOperatorVoiceSet, exchange);
-  const QList<QByteArray> parts{callClip, exchangeClip};
-  co_return joinedClips(parts);
-}
-
-QCoro::Task<> ContestOperationEventHandler::playAudioByOperationEvent(OperationEvent event) {
-  const QString callField = services_.inputHandler.callsign;
-  QByteArray clip;
-  switch (event) {
-    case OperationEvent::cq:
-      clip = co_await obtainMyCqAudioData();
-      break;
-    case OperationEvent::exch:
-      clip = co_await obtainMySentExchangeAudioData();
-      break;
-    case OperationEvent::myCall: {
+QCoro::Task<Transmission> ContestOperationEventHandler::transmissionOf(Operation operation) {
+  constexpr bool cutOff = true;
+  const QString& call = operation.typed.callsign;
+  QList<SpokenPart> parts;
+  switch (operation.event) {
+    case OperationEvent::cq: {
       const QString stationCallsign = services_.appSettings.stationCallsign().get();
-      clip = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign);
+      parts = {phrasePart(QStringLiteral("CQ.wav")), spelledPart(stationCallsign)};
       break;
     }
+    case OperationEvent::exch: {
+      const QString exchange = co_await myExchange();
+      parts = {spelledPart(exchange)};
+      break;
+    }
+    case OperationEvent::myCall:
+      parts = {spelledPart(services_.appSettings.stationCallsign().get())};
+      break;
     case OperationEvent::hisCall:
-      if (!callField.isEmpty()) clip = co_await clips_.spelled(kOperatorVoiceSet, callField);
+      if (!call.isEmpty()) parts = {spelledPart(call)};
       break;
     case OperationEvent::hisCallAndMyExchange:
-      if (!callField.isEmpty()) clip = co_await obtainHisCallAndMyExchange(callField);
+      if (!call.isEmpty()) {
+        const QString exchange = co_await myExchange();
+        parts = {spelledPart(call), spelledPart(exchange)};
+      }
       break;
     case OperationEvent::tu:
     case OperationEvent::b4:
     case OperationEvent::agn:
-    case OperationEvent::nil: {
-      const QString phrase = phraseOf(event);
-      clip = co_await clips_.phrase(kOperatorVoiceSet, phrase);
+    case OperationEvent::nil:
+      parts = {phrasePart(phraseOf(operation.event))};
       break;
-    }
     case OperationEvent::submit:
     case OperationEvent::cancel:
       break;
   }
-  services_.audioPlayer.addAudioData(clip, {.isMyAudio = true, .isResetCurrentStream = true});
+  co_return operatorSays(parts, cutOff);
 }
 
-QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(OperationEvent event) {
-  switch (event) {
+QCoro::Task<> ContestOperationEventHandler::driveTheQso(Operation operation) {
+  switch (operation.event) {
     case OperationEvent::cq:
     case OperationEvent::agn:
       transition(std::make_shared<Retry>());
@@ -148,16 +134,16 @@ QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(Operati
       transition(std::make_shared<SubmitHisExchange>());
       break;
     case OperationEvent::hisCall:
-      co_await handleHisCall();
+      co_await handleHisCall(operation.typed.callsign);
       break;
     case OperationEvent::submit:
-      co_await handleSubmit(true);
+      co_await handleSubmit(operation.typed, true);
       break;
     case OperationEvent::cancel:
       services_.audioPlayer.silence();
       break;
     case OperationEvent::hisCallAndMyExchange:
-      co_await handleHisCallAndMyExchange();
+      co_await handleHisCallAndMyExchange(operation.typed);
       break;
     case OperationEvent::tu:
     case OperationEvent::myCall:
@@ -167,9 +153,8 @@ QCoro::Task<> ContestOperationEventHandler::handleOperationEventBusiness(Operati
   }
 }
 
-QCoro::Task<> ContestOperationEventHandler::handleHisCall() {
+QCoro::Task<> ContestOperationEventHandler::handleHisCall(QString call) {
   co_await waitAudioNotPlaying(services_.audioPlayer, services_.scheduler);
-  const QString call = services_.inputHandler.callsign;
   if (call.isEmpty()) co_return;
   const SingleCallRunStatePtr state = stateMachine_->state();
   if (is<WaitingSubmitCall>(state) || is<HeRepeatCorrectCallAnswer>(state)) {
@@ -179,18 +164,18 @@ QCoro::Task<> ContestOperationEventHandler::handleHisCall() {
   }
 }
 
-QCoro::Task<> ContestOperationEventHandler::handleHisCallAndMyExchange() {
+QCoro::Task<> ContestOperationEventHandler::handleHisCallAndMyExchange(TypedFields typed) {
   const SingleCallRunStatePtr state = stateMachine_->state();
   if (is<WaitingSubmitCall>(state)) {
-    co_await handleSubmit(false);
+    co_await handleSubmit(std::move(typed), false);
   } else if (is<WaitingSubmitMyExchange>(state)) {
     transition(std::make_shared<Retry>());
   }
 }
 
-QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
-  const QString call = services_.inputHandler.callsign;
-  const QString exchange = services_.inputHandler.exchange;
+QCoro::Task<> ContestOperationEventHandler::handleSubmit(TypedFields typed, bool isOperateInput) {
+  const QString& call = typed.callsign;
+  const QString& exchange = typed.exchange;
   const SingleCallRunStatePtr state = stateMachine_->state();
 
   if (is<SpListeningCq>(state)) {
@@ -207,7 +192,7 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(bool isOperateInput) {
       co_return;
     }
     const QString mine = co_await myExchange();
-    transition(std::make_shared<SpSubmitHisExchange>(mine));
+    transition(std::make_shared<SpSubmitHisExchange>(mine, typed));
     co_return;
   }
   if (call.isEmpty() && exchange.isEmpty()) {

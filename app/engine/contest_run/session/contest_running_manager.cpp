@@ -12,6 +12,7 @@
 #include "contest_run/state_machine/single_call/init_single_call_run_state_machine.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_run/transmission/transmission_renderer.h"
 #include "random/session_random.h"
 #include "training/answer_source.h"
 #include "training/contest_answer_generator.h"
@@ -84,10 +85,14 @@ void ContestRunningManager::setupStateMachine() {
         initSingleCallRunStateMachine(waiting, listener));
   }
 
+  // The callers and the operator's keys speak through the same renderer.
+  const auto renderer = std::make_shared<TransmissionRenderer>(
+      services_.audioLoader, services_.audioPlayer, services_.dxccManager, services_.appSettings);
   stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
-      runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, answerSource_, stop_);
+      runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, answerSource_,
+      renderer, stop_);
   operationEventHandler_ = std::make_shared<ContestOperationEventHandler>(
-      services_, runId_, contestType_, stateMachine_);
+      services_, runId_, contestType_, stateMachine_, renderer);
   fireAndForget(stateChangeHandler_->handleToState(initial));
 }
 
@@ -108,7 +113,8 @@ void ContestRunningManager::onTransition(const SingleCallRunTransition& transiti
 void ContestRunningManager::setupKeyboardListener() {
   operationEventSubscription_ =
       keyEventHandler_.operationEventStream().subscribe([this](const OperationEvent& event) {
-        fireAndForget(operationEventHandler_->handleOperationEvent(event));
+        // The input area answers with the operation and what its fields hold.
+        services_.inputHandler.operationKeyPressed(event);
       });
   inputAreaEventSubscription_ =
       keyEventHandler_.inputAreaEventStream().subscribe([this](const InputAreaEvent&) {
@@ -118,6 +124,11 @@ void ContestRunningManager::setupKeyboardListener() {
   keyboardHook_ = std::make_unique<KeyboardHook>(
       [this](const KeyEvent& event) { keyEventHandler_.onKeyEvent(event); },
       [this] { keyEventHandler_.onKeyboardLost(); });
+}
+
+void ContestRunningManager::operate(Operation operation) {
+  if (stopped_) return;
+  fireAndForget(operationEventHandler_->operate(std::move(operation)));
 }
 
 void ContestRunningManager::stop() {

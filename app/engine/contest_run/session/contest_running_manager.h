@@ -8,6 +8,7 @@
 #include "contest_run/key_event_handler.h"
 #include "contest_run/session/run_services.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
+#include "run_data/operation_event.h"
 #include "run_data/training_difficulty.h"
 #include "run_data/training_mode.h"
 #include "training/answer_source.h"
@@ -45,8 +46,10 @@ class ContestRunningManager {
   // No state change, key or caller audio after this.
   void stop();
 
+  // What the operator does, from a key or a button; nothing after `stop()`.
+  void operate(Operation operation);
+
   ScoreManager& scoreManager() { return *scoreManager_; }
-  ContestOperationEventHandler& contestOperationEventHandler() { return *operationEventHandler_; }
   // The QSO machine's current state.
   SingleCallRunStatePtr currentState() const { return stateMachine_->state(); }
 

@@ -2,11 +2,7 @@
 
 #include <exception>
 
-#include "audio/audio_loader.h"
 #include "audio/audio_player.h"
-#include "audio/caller_voice.h"
-#include "audio/mix_pileup.h"
-#include "audio/pcm_samples.h"
 #include "common/callsign_similarity.h"
 #include "common/error_text.h"
 #include "contest_run/score_manager.h"
@@ -16,12 +12,13 @@
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_run/transmission/state_transmissions.h"
+#include "contest_run/transmission/transmission_renderer.h"
 #include "contest_type/contest_type.h"
 #include "db/app_database.h"
 #include "dxcc/dxcc_manager.h"
 #include "logging/app_logger.h"
 #include "run_data/qso_duplicates.h"
-#include "run_data/training_difficulty.h"
 #include "training/answer_source.h"
 
 namespace {
@@ -42,7 +39,7 @@ ContestStateChangeHandler::ContestStateChangeHandler(
     QString runId, ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
     RunServices services, std::shared_ptr<SingleCallRunStateMachine> stateMachine,
     std::shared_ptr<ScoreManager> scoreManager, std::shared_ptr<AnswerSource> answerSource,
-    StopCallback stop)
+    std::shared_ptr<TransmissionRenderer> renderer, StopCallback stop)
     : runId_(std::move(runId)),
       timer_(timer),
       contestType_(std::move(contestType)),
@@ -50,8 +47,8 @@ ContestStateChangeHandler::ContestStateChangeHandler(
       stateMachine_(std::move(stateMachine)),
       scoreManager_(std::move(scoreManager)),
       answerSource_(std::move(answerSource)),
-      stop_(std::move(stop)),
-      clips_(services.audioLoader, services.appSettings) {}
+      renderer_(std::move(renderer)),
+      stop_(std::move(stop)) {}
 
 void ContestStateChangeHandler::dispose() {
   isDisposed_ = true;
@@ -88,9 +85,8 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
     const QString loggedCall = end->correctedCall.value_or(end->submittedCall);
     co_await logQsoAndAdvance(end->call, end->exchange, loggedCall, end->receivedExchange);
   } else if (const auto spEnd = as<SpQsoEnd>(state)) {
-    const QString loggedCall = services_.inputHandler.callsign;
-    const QString loggedExchange = services_.inputHandler.exchange;
-    co_await logQsoAndAdvance(spEnd->call, spEnd->exchange, loggedCall, loggedExchange);
+    co_await logQsoAndAdvance(spEnd->call, spEnd->exchange, spEnd->logged.callsign,
+                              spEnd->logged.exchange);
   }
 }
 
@@ -103,150 +99,17 @@ void ContestStateChangeHandler::setupRetryTimer(const SingleCallRunStatePtr& sta
 
 QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunStatePtr state,
                                                                 SingleCallRunEventPtr event) {
-  AudioPlayer& player = services_.audioPlayer;
-  if (const auto waiting = as<WaitingSubmitCall>(state)) {
-    co_await playAudioByPlayType(waiting->playType, waiting->call);
-  } else if (const auto repeat = as<HeRepeatCorrectCallAnswer>(state)) {
-    const QString accent = callerVoiceSet(repeat->call, services_.dxccManager);
-    const QByteArray clip = co_await clips_.spelled(accent, repeat->call);
-    const QByteArray voiced = co_await inVoiceOf(repeat->call, clip);
-    player.addAudioData(voiced);
-  } else if (const auto ask = as<HeAskForExchange>(state)) {
-    const QString accent = callerVoiceSet(ask->call, services_.dxccManager);
-    QList<QByteArray> parts;
-    if (ask->isRetry) {
-      const QByteArray myCall = co_await clips_.spelled(accent, stationCallsign());
-      parts.append(myCall);
-    }
-    const QString number = QStringLiteral("NR.wav");
-    const QByteArray request = co_await clips_.phrase(accent, number);
-    parts.append(request);
-    const QByteArray joined = joinedClips(parts);
-    const QByteArray voiced = co_await inVoiceOf(ask->call, joined);
-    player.addAudioData(voiced);
-  } else if (const auto report = as<ReportMyExchange>(state)) {
-    co_await playAudioByPlayType(report->playType, report->call, QueuedAudio::drop);
-  } else if (const auto reply = as<WaitingSubmitMyExchange>(state)) {
-    co_await playAudioByPlayType(reply->playType, reply->call);
-  } else if (const auto end = as<QsoEnd>(state)) {
-    QList<QByteArray> parts;
-    if (end->correctedCall) {
-      const QByteArray corrected = co_await clips_.spelled(kOperatorVoiceSet, *end->correctedCall);
-      parts.append(corrected);
-    }
-    const QString thanks = QStringLiteral("TU_QRZ.wav");
-    const QByteArray thankYou = co_await clips_.phrase(kOperatorVoiceSet, thanks);
-    parts.append(thankYou);
-    player.addAudioData(joinedClips(parts), {.isMyAudio = true, .isResetCurrentStream = true});
-  } else if (const auto listening = as<SpListeningCq>(state)) {
-    const AudioPlayType cq = PlaySearchAndPounce{listening->call};
-    const QueuedAudio queued = is<Retry>(event) ? QueuedAudio::keep : QueuedAudio::drop;
-    co_await playAudioByPlayType(cq, listening->call, queued);
-  } else if (const auto answered = as<SpWaitingHisExchange>(state)) {
-    if (is<SpPounce>(event)) {
-      const QByteArray myCall = co_await clips_.spelled(kOperatorVoiceSet, stationCallsign());
-      player.addAudioData(myCall, {.isMyAudio = true, .isResetCurrentStream = true});
-    }
-    const AudioPlayType answer = PlayCallExchange{stationCallsign(), answered->exchange, false};
-    co_await playAudioByPlayType(answer, answered->call);
-  } else if (const auto spEnd = as<SpQsoEnd>(state)) {
-    const AudioPlayType mine = PlayExchange{spEnd->myExchange, true};
-    co_await playAudioByPlayType(mine, spEnd->call, QueuedAudio::drop);
-    const QString accent = callerVoiceSet(spEnd->call, services_.dxccManager);
-    const QString thanks = QStringLiteral("TU_QRZ.wav");
-    const QByteArray thankYou = co_await clips_.phrase(accent, thanks);
-    const QByteArray voiced = co_await inVoiceOf(spEnd->call, thankYou);
-    player.addAudioData(voiced);
+  const TransmissionFacts facts{stationCallsign(), [this](const QString& exchange) {
+                                  return contestType_->formatExchangeForAudio(exchange);
+                                }};
+  const QList<Transmission> heard = transmissionsFor(state, event, facts);
+  for (const Transmission& transmission : heard) {
+    co_await renderer_->play(transmission);
   }
-}
-
-QCoro::Task<> ContestStateChangeHandler::playAudioByPlayType(AudioPlayType playType, QString caller,
-                                                             QueuedAudio queued) {
-  const QString accent = callerVoiceSet(caller, services_.dxccManager);
-  QCoro::Task<QByteArray> rendering =
-      std::visit([&](const auto& play) { return clipOf(play, accent); }, playType);
-  QByteArray clip = co_await std::move(rendering);
-  // A pile-up's callers each have their voice already, given before the mix.
-  if (!isMyAudio(playType) && !std::holds_alternative<PlayPileup>(playType)) {
-    clip = co_await inVoiceOf(caller, clip);
-  }
-  services_.audioPlayer.addAudioData(clip, {.isMyAudio = isMyAudio(playType),
-                                            .isResetCurrentStream = queued == QueuedAudio::drop});
-}
-
-QCoro::Task<QByteArray> ContestStateChangeHandler::inVoiceOf(QString caller, QByteArray clip) {
-  const std::optional<AudioTrainingProfile>& profile = services_.audioPlayer.trainingProfile();
-  if (!profile || clip.isEmpty()) co_return clip;
-  const CallerVoice voice = CallerVoice::of(profile->audioSeed, caller);
-  if (!services_.audioPlayer.needsSamples()) {
-    co_return silentPcm(voice.spokenSampleCount(pcmSampleCount(clip)));
-  }
-  QByteArray voiced = co_await speakOnWorkerPool(voice, std::move(clip));
-  co_return voiced;
-}
-
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(NoPlay, QString) {
-  co_return QByteArray();
-}
-
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayCall play, QString accent) {
-  co_return co_await clips_.spelled(play.isMyAudio ? kOperatorVoiceSet : accent, play.call);
-}
-
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayExchange play, QString accent) {
-  const QString voice = play.isMyAudio ? kOperatorVoiceSet : accent;
-  const QString phrase =
-      play.isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("ROGER_YOU_ARE_59.wav");
-  const QString spoken = contestType_->formatExchangeForAudio(play.exchange);
-  const QByteArray report = co_await clips_.phrase(voice, phrase);
-  const QByteArray exchange = co_await clips_.spelled(voice, spoken);
-  co_return joinedClips({report, exchange});
-}
-
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayCallExchange play, QString accent) {
-  const QString voice = play.isMyAudio ? kOperatorVoiceSet : accent;
-  const QString phrase = play.isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("5_9.wav");
-  const QString spoken = contestType_->formatExchangeForAudio(play.exchange);
-  const QByteArray call = co_await clips_.spelled(voice, play.call);
-  const QByteArray report = co_await clips_.phrase(voice, phrase);
-  const QByteArray exchange = co_await clips_.spelled(voice, spoken);
-  co_return joinedClips({call, report, exchange});
-}
-
-// Each caller of a pile-up spells in the voice set of his own entity, not in
-// the first caller's.
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlayPileup play, QString /*accent*/) {
-  co_return co_await pileupClip(play.pileupCallsigns);
-}
-
-// The station the operator answers calls CQ in the voice set of his own
-// entity, as every caller speaks.
-QCoro::Task<QByteArray> ContestStateChangeHandler::clipOf(PlaySearchAndPounce play,
-                                                          QString accent) {
-  const QString phrase = QStringLiteral("CQ.wav");
-  const QByteArray cq = co_await clips_.phrase(accent, phrase);
-  const QByteArray callsign = co_await clips_.spelled(accent, play.call);
-  co_return joinedClips({cq, callsign});
-}
-
-QCoro::Task<QByteArray> ContestStateChangeHandler::pileupClip(QStringList callsigns) {
-  QList<QByteArray> clips;
-  for (const QString& callsign : callsigns) {
-    const QString voiceSet = callerVoiceSet(callsign, services_.dxccManager);
-    const QByteArray clip = co_await clips_.spelled(voiceSet, callsign);
-    const QByteArray voiced = co_await inVoiceOf(callsign, clip);
-    clips.append(voiced);
-  }
-  if (clips.isEmpty()) co_return QByteArray();
-  if (clips.size() == 1) co_return clips.first();
-  const int stagger = services_.appSettings.difficulty().get().pileupStaggerSamples();
-  const QByteArray first = clips.takeFirst();
-  co_return mixPileup(first, clips, stagger);
 }
 
 QCoro::Task<> ContestStateChangeHandler::handleReportMyExchange(
     std::shared_ptr<const ReportMyExchange> state) {
-  log().debug(QStringLiteral("_handleReportMyExchange!"), kContestTag);
   co_await waitAudioNotPlaying();
   log().debug(QStringLiteral("currentState: ") + stateMachine_->state()->toString(), kContestTag);
   if (!isStillIn(state)) co_return;

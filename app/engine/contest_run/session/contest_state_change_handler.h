@@ -8,9 +8,7 @@
 #include <optional>
 
 #include "common/scheduler.h"
-#include "contest_run/session/run_clips.h"
 #include "contest_run/session/run_services.h"
-#include "contest_run/state_machine/single_call/audio_play_type.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
 
 class AnswerSource;
@@ -18,9 +16,11 @@ class ContestTimer;
 class ContestType;
 class ReportMyExchange;
 class ScoreManager;
+class TransmissionRenderer;
 
 // The other side of the QSO. For every state the run's machine enters it arms
-// or cancels the retry timer, queues what is transmitted now, and in three
+// or cancels the retry timer, plays what is heard now (see
+// `transmissionsFor`), and in three
 // states does the follow-up: the caller judges the callsign he heard, or the
 // QSO is logged and the next caller comes. When the answers run out it ends
 // the run.
@@ -40,7 +40,8 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
                             std::shared_ptr<const ContestType> contestType, RunServices services,
                             std::shared_ptr<SingleCallRunStateMachine> stateMachine,
                             std::shared_ptr<ScoreManager> scoreManager,
-                            std::shared_ptr<AnswerSource> answerSource, StopCallback stop);
+                            std::shared_ptr<AnswerSource> answerSource,
+                            std::shared_ptr<TransmissionRenderer> renderer, StopCallback stop);
 
   // `event` is null for the run's first state.
   QCoro::Task<> handleToState(SingleCallRunStatePtr state, SingleCallRunEventPtr event = nullptr);
@@ -50,21 +51,6 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
  private:
   void setupRetryTimer(const SingleCallRunStatePtr& state);
   QCoro::Task<> playAudioByStateChange(SingleCallRunStatePtr state, SingleCallRunEventPtr event);
-  // Whether a transmission cuts off what is still queued or playing.
-  enum class QueuedAudio { keep, drop };
-  // `caller` is the station on the other side, whose accent and voice a
-  // caller's transmission takes.
-  QCoro::Task<> playAudioByPlayType(AudioPlayType playType, QString caller,
-                                    QueuedAudio queued = QueuedAudio::keep);
-  // `clip` as `caller` says it: his own voice, given on the worker pool.
-  QCoro::Task<QByteArray> inVoiceOf(QString caller, QByteArray clip);
-  QCoro::Task<QByteArray> clipOf(NoPlay, QString accent);
-  QCoro::Task<QByteArray> clipOf(PlayCall play, QString accent);
-  QCoro::Task<QByteArray> clipOf(PlayExchange play, QString accent);
-  QCoro::Task<QByteArray> clipOf(PlayCallExchange play, QString accent);
-  QCoro::Task<QByteArray> clipOf(PlayPileup play, QString accent);
-  QCoro::Task<QByteArray> clipOf(PlaySearchAndPounce play, QString accent);
-  QCoro::Task<QByteArray> pileupClip(QStringList callsigns);
   QCoro::Task<> handleReportMyExchange(std::shared_ptr<const ReportMyExchange> state);
   QCoro::Task<> logQsoAndAdvance(QString call, QString exchange, QString loggedCall,
                                  QString loggedExchange);
@@ -80,8 +66,8 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
   std::shared_ptr<ScoreManager> scoreManager_;
   std::shared_ptr<AnswerSource> answerSource_;
+  std::shared_ptr<TransmissionRenderer> renderer_;
   StopCallback stop_;
-  RunClips clips_;
   bool isDisposed_ = false;
   ScheduledTimer retryTimer_;
   std::optional<QString> stationCallsign_;

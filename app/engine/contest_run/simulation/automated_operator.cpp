@@ -4,9 +4,7 @@
 #include <QKeyEvent>
 
 #include "audio/audio_player.h"
-#include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
-#include "contest_run/session/contest_running_manager.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 
@@ -23,11 +21,10 @@ QChar otherCharacter(QChar original, SeededRandom& random) {
 
 }  // namespace
 
-AutomatedOperator::AutomatedOperator(ContestManager& manager, ContestInputHandler& input,
-                                     AudioPlayer& player, Scheduler& scheduler, double accuracy,
-                                     qint64 seed)
+AutomatedOperator::AutomatedOperator(ContestManager& manager, Typist type, AudioPlayer& player,
+                                     Scheduler& scheduler, double accuracy, qint64 seed)
     : manager_(manager),
-      input_(input),
+      type_(std::move(type)),
       player_(player),
       scheduler_(scheduler),
       accuracy_(accuracy),
@@ -38,8 +35,8 @@ void AutomatedOperator::start() {
 }
 
 void AutomatedOperator::look() {
-  if (!manager_.isContestRunning() || manager_.runningManager() == nullptr) return;
-  const SingleCallRunStatePtr state = manager_.runningManager()->currentState();
+  if (!manager_.isContestRunning() || manager_.currentState() == nullptr) return;
+  const SingleCallRunStatePtr state = manager_.currentState();
   if (state == handled_) return;
   if (player_.isPlaying()) {
     quietSince_.reset();
@@ -56,16 +53,18 @@ void AutomatedOperator::act(const SingleCallRunStatePtr& state) {
   if (manager_.events().isEmpty()) return;
   const TrainingRunEvent& onTheAir = manager_.events().constLast();
   if (is<WaitingSubmitCall>(state) || is<SpListeningCq>(state)) {
-    input_.callsign = copy(onTheAir.callsign, callsMiscopied_);
-    input_.exchange.clear();
+    typed_.callsign = copy(onTheAir.callsign);
+    typed_.exchange.clear();
+    type_(typed_);
     pressEnter();
   } else if (is<WaitingSubmitMyExchange>(state) || is<SpWaitingHisExchange>(state)) {
-    input_.exchange = copy(onTheAir.exchange, exchangesMiscopied_);
+    typed_.exchange = copy(onTheAir.exchange);
+    type_(typed_);
     pressEnter();
   }
 }
 
-QString AutomatedOperator::copy(const QString& truth, int& miscopies) {
+QString AutomatedOperator::copy(const QString& truth) {
   if (random_.nextDouble() < accuracy_) return truth;
   QList<int> positions;
   for (int i = 0; i < truth.size(); ++i) {
@@ -75,7 +74,6 @@ QString AutomatedOperator::copy(const QString& truth, int& miscopies) {
   QString copied = truth;
   const int position = positions[random_.nextInt(static_cast<int>(positions.size()))];
   copied[position] = otherCharacter(truth[position], random_);
-  ++miscopies;
   return copied;
 }
 

@@ -2,14 +2,15 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "common/scheduler.h"
 #include "contest_run/state_machine/single_call/single_call_run_types.h"
 #include "random/seeded_random.h"
+#include "run_data/operation_event.h"
 
 class AudioPlayer;
-class ContestInputHandler;
 class ContestManager;
 
 // An operator who works a run from the keyboard: once the band has been quiet
@@ -23,23 +24,24 @@ class AutomatedOperator {
   static constexpr Milliseconds kReactionTime{300};
   static constexpr Milliseconds kLookInterval{100};
 
-  AutomatedOperator(ContestManager& manager, ContestInputHandler& input, AudioPlayer& player,
-                    Scheduler& scheduler, double accuracy, qint64 seed);
+  // Puts what he typed into the station's CALL and Exchange fields.
+  using Typist = std::function<void(const TypedFields&)>;
+
+  AutomatedOperator(ContestManager& manager, Typist type, AudioPlayer& player, Scheduler& scheduler,
+                    double accuracy, qint64 seed);
 
   // Starts watching the run; stops when dropped.
   void start();
 
-  int callsMiscopied() const { return callsMiscopied_; }
-  int exchangesMiscopied() const { return exchangesMiscopied_; }
-
  private:
   void look();
   void act(const SingleCallRunStatePtr& state);
-  QString copy(const QString& truth, int& miscopies);
+  QString copy(const QString& truth);
   void pressEnter();
 
   ContestManager& manager_;
-  ContestInputHandler& input_;
+  Typist type_;
+  TypedFields typed_;
   AudioPlayer& player_;
   Scheduler& scheduler_;
   double accuracy_;
@@ -49,6 +51,4 @@ class AutomatedOperator {
   SingleCallRunStatePtr handled_;
   std::optional<Milliseconds> quietSince_;
   ScheduledTimer watch_;
-  int callsMiscopied_ = 0;
-  int exchangesMiscopied_ = 0;
 };

@@ -36,6 +36,7 @@ SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
 }
 
 SimulatedStation::~SimulatedStation() {
+  operationKeys_.cancel();
   manager_.reset();
   // A stopped run's waits (for the audio, the caller's judgement pause) end at
   // their next look at the clock; let that happen before the clock is gone.
@@ -51,6 +52,11 @@ QCoro::Task<> SimulatedStation::open() {
                                  services_.dxccManager());
   manager_ = std::make_unique<ContestManager>(
       services_.runServices(AppSettings(*store_), input_, scheduler_));
+  // The station's input area: every operation key goes to the run with what
+  // the fields hold.
+  operationKeys_ = input_.subscribeOperationKeys([this](const OperationEvent& event) {
+    manager_->operate({event, typed_});
+  });
 }
 
 std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* automatedOperator) {

@@ -11,10 +11,9 @@
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/station_services.h"
+#include "contest_run/simulation/automated_operator.h"
 #include "settings/app_settings.h"
 #include "settings_store/settings_store.h"
-
-class AutomatedOperator;
 
 struct SimulatedStationOptions {
   // Where the clock starts.
@@ -67,6 +66,15 @@ class SimulatedStation {
   AudioLoader& audioLoader() { return services_.audioLoader(); }
   AudioPlayer& audioPlayer() { return services_.audioPlayer(); }
   ContestInputHandler& input() { return input_; }
+  // A screen's input area answers the operation keys from now on, instead of
+  // the station's own fields.
+  void handOverInputArea() { operationKeys_.cancel(); }
+  // What the station's CALL and Exchange fields hold.
+  TypedFields& typed() { return typed_; }
+  // Types into those fields, for an automated operator.
+  AutomatedOperator::Typist typist() {
+    return [this](const TypedFields& typed) { typed_ = typed; };
+  }
   CallsignLoader& callsignLoader() { return services_.callsignLoader(); }
   DxccManager& dxccManager() { return services_.dxccManager(); }
   ContestManager& manager() { return *manager_; }
@@ -77,6 +85,8 @@ class SimulatedStation {
   VirtualScheduler scheduler_;
   StationServices services_;
   ContestInputHandler input_;
+  TypedFields typed_;
+  Subscription operationKeys_;
   QString settingsFile_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<ContestManager> manager_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
 #include "settings/app_settings.h"
 
 class ContestInputHandler;
@@ -11,7 +12,6 @@ class ContestManager;
 class ContestTypeCubit;
 class FunctionKeysPad;
 class QsoInputArea;
-class QsoOperationAreaCubit;
 
 // The three input fields above the function-key pad.
 class QsoOperationArea : public QWidget {
@@ -22,6 +22,8 @@ class QsoOperationArea : public QWidget {
 
   QsoInputArea& inputArea() const { return *inputArea_; }
   FunctionKeysPad& pad() const { return *pad_; }
+  // What CALL and Exchange hold as far as the run is concerned.
+  const TypedFields& typed() const { return cubit_->typed(); }
 
   // Builds the pad again from the stored key bindings, after they changed.
   void reloadFunctionKeys();

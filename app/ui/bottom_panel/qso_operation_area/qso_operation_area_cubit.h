@@ -8,27 +8,30 @@
 
 class ContestManager;
 
-// What the operation area passes on to the run: the function-key pad's
-// presses to the run in progress (none between runs), the typed texts to the
-// input state, and the input state's commands back to the fields.
+// What the operation area passes on to the run: the run's operation keys and
+// the function-key pad's presses, each as an operation carrying what CALL and
+// Exchange hold (none between runs), and the run's commands back to the fields.
 class QsoOperationAreaCubit {
  public:
   QsoOperationAreaCubit(ContestInputHandler& input, ContestManager& manager);
 
   // Acts as the key would during a run; does nothing between runs.
   void handleOperationEvent(OperationEvent event);
+  const TypedFields& typed() const { return typed_; }
   // Passes every input-control command to `onCommand`. Only the first call
   // subscribes: the commands have a single listener.
   void attachInputControl(std::function<void(InputControl)> onCommand);
   void onCallInput(const QString& text);
   void onExchangeInput(const QString& text);
-  // Ends both subscriptions and forgets the run.
+  // Ends the subscriptions and forgets the run.
   void dispose();
 
  private:
   ContestInputHandler& input_;
   ContestManager& manager_;
   bool isRunAttached_ = false;
+  TypedFields typed_;
   Subscription inputControl_;
   Subscription running_;
+  Subscription operationKeys_;
 };

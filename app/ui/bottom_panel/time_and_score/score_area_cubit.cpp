@@ -2,7 +2,6 @@
 
 #include "contest_run/score_manager.h"
 #include "contest_run/session/contest_manager.h"
-#include "contest_run/session/contest_running_manager.h"
 
 ScoreAreaCubit::ScoreAreaCubit(ContestManager& manager) : StateHolder({}), manager_(manager) {
   runIds_ = manager.contestRunIdStream().subscribe([this](const QString&) { followRun(); });
@@ -12,9 +11,9 @@ void ScoreAreaCubit::followRun() {
   rawScores_.cancel();
   verifiedScores_.cancel();
   emit({});
-  ContestRunningManager* running = manager_.runningManager();
-  if (running == nullptr) return;
-  ScoreManager& scores = running->scoreManager();
+  ScoreManager* run = manager_.runScores();
+  if (run == nullptr) return;
+  ScoreManager& scores = *run;
   rawScores_ = scores.rawScoreStream().subscribe(
       [this](const ScoreData& raw) { emit(state().copyWith(raw)); });
   verifiedScores_ = scores.verifiedScoreStream().subscribe(

@@ -4,16 +4,12 @@
 
 #include "common/virtual_scheduler.h"
 
-TEST(ContestInputHandler, CommandsWaitForTheInputAreaAndResetTheFields) {
+TEST(ContestInputHandler, CommandsWaitForTheInputAreaAndClearResetsRst) {
   ContestInputHandler input;
-  input.callsign = "K1ABC";
-  input.exchange = "001";
   input.onRstFilled();
   EXPECT_TRUE(input.isRstFilled);
   input.onSwitchCallsignAndExchange();
   input.clear();
-  EXPECT_EQ(input.callsign, "");
-  EXPECT_EQ(input.exchange, "");
   EXPECT_FALSE(input.isRstFilled);
 
   QList<int> received;
@@ -26,4 +22,24 @@ TEST(ContestInputHandler, CommandsWaitForTheInputAreaAndResetTheFields) {
   input.onRstFilled();
   VirtualScheduler::deliverPostedEvents();
   EXPECT_EQ(received.last(), 10001);
+}
+
+TEST(ContestInputHandler, OperationKeysReachTheirListenersAtOnceAndNobodyAfterCancelling) {
+  ContestInputHandler input;
+  input.operationKeyPressed(OperationEvent::cq);  // nobody listens: dropped
+
+  QList<OperationEvent> first;
+  QList<OperationEvent> second;
+  Subscription one =
+      input.subscribeOperationKeys([&](const OperationEvent& event) { first.append(event); });
+  const Subscription two =
+      input.subscribeOperationKeys([&](const OperationEvent& event) { second.append(event); });
+  input.operationKeyPressed(OperationEvent::submit);
+  EXPECT_EQ(first, QList<OperationEvent>{OperationEvent::submit}) << "no wait for the event loop";
+  EXPECT_EQ(second, QList<OperationEvent>{OperationEvent::submit});
+
+  one.cancel();
+  input.operationKeyPressed(OperationEvent::agn);
+  EXPECT_EQ(first.size(), 1);
+  EXPECT_EQ(second.last(), OperationEvent::agn);
 }

@@ -33,7 +33,7 @@ std::unique_ptr<SimulatedStation> stationIn(const QString& folder) {
 [[noreturn]] void workUntilKilled(const QString& folder, qsizetype qsoCount) {
   const std::unique_ptr<SimulatedStation> station = stationIn(folder);
   RunFixture::chooseStandardRun(station->settings());
-  AutomatedOperator automatedOperator(station->manager(), station->input(), station->audioPlayer(),
+  AutomatedOperator automatedOperator(station->manager(), station->typist(), station->audioPlayer(),
                                       station->scheduler(), 1.0, 5);
   fireAndForget(station->manager().startContest());
   station->settle();

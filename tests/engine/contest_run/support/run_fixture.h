@@ -165,22 +165,20 @@ class RunFixture : public ::testing::Test {
     station_->settle();
   }
 
-  void type(const QString& call, const QString& exchange = QString()) {
-    input().callsign = call;
-    input().exchange = exchange;
+  // Puts `call` and `exchange` into the fields the operation keys carry.
+  virtual void type(const QString& call, const QString& exchange = QString()) {
+    station_->typed() = {call, exchange};
   }
 
   // The current state of the run's QSO machine, as `State`, or null.
   template <typename State>
   std::shared_ptr<const State> state() {
-    ContestRunningManager* running = manager().runningManager();
-    if (running == nullptr) return nullptr;
-    return as<State>(running->currentState());
+    return as<State>(manager().currentState());
   }
 
   // Works a whole run with an automated operator and returns its review.
   TrainingRunReview workRun(double accuracy = 1.0, qint64 operatorSeed = 5) {
-    AutomatedOperator automatedOperator(manager(), input(), station_->audioPlayer(),
+    AutomatedOperator automatedOperator(manager(), station_->typist(), station_->audioPlayer(),
                                         station_->scheduler(), accuracy, operatorSeed);
     std::optional<TrainingRunReview> review = station_->workRun(&automatedOperator);
     EXPECT_TRUE(review.has_value()) << "the run did not start";

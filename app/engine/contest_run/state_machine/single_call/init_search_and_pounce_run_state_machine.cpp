@@ -21,7 +21,7 @@ void declareSpWaitingHisExchange(Block<SpWaitingHisExchange>& block) {
   using B = Block<SpWaitingHisExchange>;
   block.on<SpSubmitHisExchange>([](const auto& state, const auto& event) {
     return B::transitionTo(
-        std::make_shared<SpQsoEnd>(state->call, state->exchange, event->myExchange));
+        std::make_shared<SpQsoEnd>(state->call, state->exchange, event->myExchange, event->logged));
   });
   block.on<Retry>([](const auto& state, const auto&) { return B::transitionTo(state); });
 }

@@ -43,8 +43,8 @@ SingleCallRunStatePtr sendingHisExchange(const QString& call, const QString& exc
 }
 
 // The caller's reply once he accepts the callsign he heard.
-AudioPlayType calcuateSingleCallAudioPlayType(const QString& submittedCall, const QString& call,
-                                              const QString& exchange) {
+AudioPlayType calculateSingleCallAudioPlayType(const QString& submittedCall, const QString& call,
+                                               const QString& exchange) {
   if (submittedCall == call) return PlayExchange{exchange, false};
   if (shouldRepeatCallsign(call, submittedCall)) {
     return PlayCallExchange{call, exchange, false};
@@ -104,7 +104,7 @@ void declareReportMyExchange(Block<ReportMyExchange>& block) {
   block.on<ReceiveExchange>([](const auto& state, const auto&) {
     return B::transitionTo(std::make_shared<WaitingSubmitMyExchange>(
         state->call, state->exchange, state->submittedCall,
-        calcuateSingleCallAudioPlayType(state->submittedCall, state->call, state->exchange),
+        calculateSingleCallAudioPlayType(state->submittedCall, state->call, state->exchange),
         state->isOperateInput));
   });
   // Without the pileup: only the caller himself calls again.

@@ -8,7 +8,8 @@ QString SpPounce::toString() const {
   return ObjectText("SpPounce").toString();
 }
 
-SpSubmitHisExchange::SpSubmitHisExchange(QString myExchange) : myExchange(std::move(myExchange)) {}
+SpSubmitHisExchange::SpSubmitHisExchange(QString myExchange, TypedFields logged)
+    : myExchange(std::move(myExchange)), logged(std::move(logged)) {}
 
 QString SpSubmitHisExchange::toString() const {
   return ObjectText("SpSubmitHisExchange").field("myExchange", myExchange).toString();

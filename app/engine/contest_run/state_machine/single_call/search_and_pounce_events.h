@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "contest_run/state_machine/single_call/single_call_run_types.h"
+#include "run_data/operation_event.h"
 
 // Events of the search-and-pounce machine besides the shared Retry and NextCall.
 
@@ -15,8 +16,10 @@ class SpPounce final : public SingleCallRunEvent {
 // The operator sends his own exchange (Enter with both fields filled).
 class SpSubmitHisExchange final : public SingleCallRunEvent {
  public:
-  explicit SpSubmitHisExchange(QString myExchange);
+  explicit SpSubmitHisExchange(QString myExchange, TypedFields logged = {});
   QString toString() const override;
 
   const QString myExchange;
+  // The station's call and exchange as the operator typed them.
+  const TypedFields logged;
 };

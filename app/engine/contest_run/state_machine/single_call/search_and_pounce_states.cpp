@@ -21,8 +21,11 @@ QString SpWaitingHisExchange::toString() const {
       .toString();
 }
 
-SpQsoEnd::SpQsoEnd(QString call, QString exchange, QString myExchange)
-    : call(std::move(call)), exchange(std::move(exchange)), myExchange(std::move(myExchange)) {}
+SpQsoEnd::SpQsoEnd(QString call, QString exchange, QString myExchange, TypedFields logged)
+    : call(std::move(call)),
+      exchange(std::move(exchange)),
+      myExchange(std::move(myExchange)),
+      logged(std::move(logged)) {}
 
 QString SpQsoEnd::toString() const {
   return ObjectText("SpQsoEnd")

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "contest_run/state_machine/single_call/single_call_run_types.h"
+#include "run_data/operation_event.h"
 
 // States of one QSO in search and pounce: the operator answers a station that
 // calls CQ. `call` and `exchange` are the station's true callsign and exchange.
@@ -30,10 +31,12 @@ class SpWaitingHisExchange final : public SingleCallRunState {
 // The operator sent `myExchange`; the QSO is logged and the next station comes.
 class SpQsoEnd final : public SingleCallRunState {
  public:
-  SpQsoEnd(QString call, QString exchange, QString myExchange);
+  SpQsoEnd(QString call, QString exchange, QString myExchange, TypedFields logged = {});
   QString toString() const override;
 
   const QString call;
   const QString exchange;
   const QString myExchange;
+  // What the operator logs: the call and exchange he typed.
+  const TypedFields logged;
 };

@@ -1,25 +1,21 @@
 #pragma once
 
 #include <functional>
-#include <variant>
 
 #include "contest_run/state_machine/single_call/single_call_run_types.h"
 #include "state_machine/state_machine.h"
 
 // The machine type of both QSO machines (run mode and search and pounce); it
 // has no side effects.
-using SingleCallRunStateMachine =
-    StateMachine<SingleCallRunState, SingleCallRunEvent, std::monostate>;
-using SingleCallRunTransition = Transition<SingleCallRunState, SingleCallRunEvent, std::monostate>;
-using SingleCallRunTransitionValid =
-    TransitionValid<SingleCallRunState, SingleCallRunEvent, std::monostate>;
-using SingleCallRunTransitionListener =
-    TransitionListener<SingleCallRunState, SingleCallRunEvent, std::monostate>;
+using SingleCallRunStateMachine = StateMachine<SingleCallRunState, SingleCallRunEvent>;
+using SingleCallRunTransition = Transition<SingleCallRunState, SingleCallRunEvent>;
+using SingleCallRunTransitionValid = TransitionValid<SingleCallRunState, SingleCallRunEvent>;
+using SingleCallRunTransitionListener = TransitionListener<SingleCallRunState, SingleCallRunEvent>;
 
 // The event table of one state type of these machines.
 template <typename ConcreteState>
-using SingleCallStateBlock = EventTransitionDefinition<SingleCallRunState, SingleCallRunEvent,
-                                                       std::monostate, ConcreteState>;
+using SingleCallStateBlock =
+    EventTransitionDefinition<SingleCallRunState, SingleCallRunEvent, ConcreteState>;
 
 // Builds a machine that starts in `initialState`, accepts what `declareStates`
 // declares on the builder, and has one listener: it logs every transition

@@ -21,7 +21,7 @@ namespace {
 // The line the logger prints for an info message with tag "contest.state"
 // (the tag is longer than its column, so the message follows it directly).
 std::string expectedLineEnd(const std::string& message) {
-  return " INFO  contest.statemsg=\"" + message + "\"";
+  return " INFO  contest.state msg=\"" + message + "\"";
 }
 
 TEST(TransitionLogging, LogsEveryTransitionBeforeForwardingIt) {
