@@ -1,8 +1,8 @@
 #include "tool_choices.h"
 
 #include "command.h"
+#include "contest_type/arrl_dx/arrl_state_province.h"
 #include "contest_type/contest_registry.h"
-#include "contest_type/received_exchange.h"
 #include "contest_type/station_exchange.h"
 #include "contest_type/station_exchange_config.h"
 #include "contest_type/station_exchange_fields.h"

@@ -1,13 +1,33 @@
 #include "contest_type/contest_registry.h"
 
-const QList<const ContestDefinition*>& ContestRegistry::definitions() {
-  static const CqWpxDefinition cqWpx;
-  static const CqWwSsbDefinition cqWwSsb;
-  static const ArrlDxDefinition arrlDx;
-  static const IaruHfDefinition iaruHf;
-  static const JidxSsbDefinition jidxSsb;
-  static const QList<const ContestDefinition*> all = {&cqWpx, &cqWwSsb, &arrlDx, &iaruHf, &jidxSsb};
+#include <tuple>
+
+#include "contest_type/arrl_dx/arrl_dx_definition.h"
+#include "contest_type/cq_wpx/cq_wpx_definition.h"
+#include "contest_type/cq_ww/cq_ww_definition.h"
+#include "contest_type/iaru_hf/iaru_hf_definition.h"
+#include "contest_type/jidx/jidx_definition.h"
+
+namespace {
+
+// One instance of each definition, listed in the order given.
+template <typename... Definitions>
+const QList<const ContestDefinition*>& listOf() {
+  static const std::tuple<Definitions...> instances;
+  static const QList<const ContestDefinition*> all = std::apply(
+      [](const Definitions&... definition) {
+        return QList<const ContestDefinition*>{&definition...};
+      },
+      instances);
   return all;
+}
+
+}  // namespace
+
+const QList<const ContestDefinition*>& ContestRegistry::definitions() {
+  // The first is the default of byId().
+  return listOf<CqWpxDefinition, CqWwSsbDefinition, ArrlDxDefinition, IaruHfDefinition,
+                JidxSsbDefinition>();
 }
 
 const ContestDefinition& ContestRegistry::byId(const QString& id) {

@@ -28,9 +28,10 @@ class ContestType {
   virtual QString formatExchangeForAudio(const QString& exchange) const = 0;
 };
 
-// The run's contest type for `definition`. `stationCallsign` is the stored one
-// (empty when none is) and `stationExchangeConfig` the values stored for the
-// definition's id. `definition` and `dxccManager` must outlive the result.
+// The run's contest type for `definition`, as its createContestType() builds
+// it. `stationCallsign` is the stored one (empty when none is) and
+// `stationExchangeConfig` the values stored for the definition's id.
+// `definition` and `dxccManager` must outlive the result.
 std::shared_ptr<const ContestType> createContestType(
     const ContestDefinition& definition, const DxccManager& dxccManager,
     const QString& stationCallsign, const StationExchangeConfig& stationExchangeConfig);

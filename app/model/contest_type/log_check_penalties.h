@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // What a contest's log checker takes off for a contact logged wrongly. The
 // contact itself is always lost; each value is how many more times the
 // contact's own QSO points come off the score on top of that (0: the contact
@@ -12,6 +10,3 @@ struct LogCheckPenalties {
 
   friend bool operator==(const LogCheckPenalties&, const LogCheckPenalties&) = default;
 };
-
-// The penalties of the contest with this id; none for an id no contest has.
-LogCheckPenalties logCheckPenaltiesOf(const QString& contestId);

@@ -1,7 +1,7 @@
 #include "contest_type/numeric_contest_type.h"
 
-#include "contest_type/contest_definition.h"
 #include "contest_type/leading_zeros.h"
+#include "contest_type/numeric_contest_definition.h"
 #include "contest_type/station_exchange_builder.h"
 #include "db/table/qso_table.h"
 #include "dxcc/dxcc_manager.h"
@@ -14,7 +14,7 @@ class NumericScoreCalculator final : public ScoreCalculator {
   // `myExchange`: what the operator sends, as logged.
   NumericScoreCalculator(QString stationCallsign, QString myExchange,
                          const DxccManager& dxccManager, const NumericContestDefinition& definition)
-      : ScoreCalculator(logCheckPenaltiesOf(definition.id())),
+      : ScoreCalculator(definition.logCheckPenalties()),
         stationCallsign_(std::move(stationCallsign)),
         myExchange_(std::move(myExchange)),
         dxccManager_(dxccManager),

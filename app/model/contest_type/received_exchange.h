@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <optional>
+
+#include "common/portable_callsign.h"
 
 class DxccManager;
 class SessionRandom;
@@ -10,7 +13,9 @@ class SessionRandom;
 // The exchanges simulated callers send, plausible for where each caller is:
 // taken from the caller's callsign and the DXCC table where they tell, drawn
 // from the run's exchange stream where they do not. How many draws each rule
-// makes is fixed, so that a seeded run sends the same exchanges again.
+// makes is fixed, so that a seeded run sends the same exchanges again. Each
+// contest's own rule lives in its folder; the zones and the pieces the rules
+// share are here.
 
 // A generator of the exchange a caller sends in one contest.
 using ReceivedExchangeGenerator = QString (*)(SessionRandom& random, const QString& callerCallsign,
@@ -25,24 +30,27 @@ QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
 // ITU zone: by US call area, else from the table, else one draw of 1 to 90.
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager);
-// A state of the call area (US), a province (Canada; fixed by some prefixes
-// without a draw) or a power (elsewhere); one draw unless the prefix decides.
-QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
-                       const DxccManager& dxccManager);
-// A prefecture of the call area in Japan, the one of his island group for a
-// JD1 island's entity (one draw either way); elsewhere the CQ zone.
-QString receivedJidx(SessionRandom& random, const QString& callerCallsign,
-                     const DxccManager& dxccManager);
 
-// The prefecture numbers of the callsign's Japanese call area (7K to 7N calls
-// are all in area 1; a JD1 call, or one under a JD1 designator, is on one of
-// the islands 48 to 50); 1 to 50 when the callsign names no area.
-QList<int> jidxPrefecturesFor(const QString& callsign);
+// An index below `count`: exactly one draw, also when `count` is 1.
+int pickIndex(SessionRandom& random, qsizetype count);
 
-// The 49 US and 14 Canadian codes of ARRL DX, in that order.
-const QStringList& arrlStateProvinceCodes();
-// Whether `value`, trimmed and in upper case, is one of arrlStateProvinceCodes().
-bool isValidArrlStateProvince(const QString& value);
+// The caller's callsign, normalised and taken apart at its slashes.
+PortableCallsign callerPortable(const QString& callerCallsign);
 
-// United States or Canada.
-bool isWveDxcc(int dxccId);
+// The call area the caller is in: a digit after the call or a designator
+// moves him out of his home call's area.
+std::optional<QChar> callerCallArea(const QString& callerCallsign);
+
+// The list of the call area `digit`, or `all` when there is no digit or the
+// area has no list.
+template <typename T>
+const QList<T>& listOrAll(const QHash<QChar, QList<T>>& byCallArea,
+                          const std::optional<QChar>& digit, const QList<T>& all) {
+  if (digit) {
+    const auto it = byCallArea.constFind(*digit);
+    if (it != byCallArea.cend()) {
+      return *it;
+    }
+  }
+  return all;
+}

@@ -45,10 +45,6 @@ std::optional<QString> checkValue(const StationExchangeField& field,
 
 }  // namespace
 
-bool isJapanDxcc(int dxccId) {
-  return dxccId == 339 || dxccId == 192 || dxccId == 177;
-}
-
 std::optional<QString> resolveExchangeValue(const StationExchangeField& field,
                                             const StationExchangeConfig& config,
                                             const QString& stationCallsign,

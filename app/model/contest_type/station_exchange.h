@@ -32,9 +32,6 @@ struct MyExchangePlan {
   int serialNumberWidth = 3;
 };
 
-// Japan, Ogasawara and Minami Torishima.
-bool isJapanDxcc(int dxccId);
-
 // The field's value for this station: the stored value, trimmed, unless that is
 // empty; then the field's default for the station callsign, if it has one.
 std::optional<QString> resolveExchangeValue(const StationExchangeField& field,

@@ -1,8 +1,5 @@
 #include "contest_type/station_exchange_fields.h"
 
-#include <algorithm>
-
-#include "contest_type/received_exchange.h"
 #include "dxcc/dxcc_manager.h"
 
 namespace {
@@ -43,39 +40,6 @@ StationExchangeField ituZoneField() {
                    [](const QString& stationCallsign, const DxccManager& dxccManager) {
                      return decimal(dxccManager.findCallsignItuZone(stationCallsign));
                    });
-}
-
-StationExchangeField stateProvinceField() {
-  StationExchangeField field;
-  field.id = QStringLiteral("stateProvince");
-  field.label = QStringLiteral("State/Province");
-  field.hint = QStringLiteral("Two-letter state or province code");
-  field.validator = isValidArrlStateProvince;
-  return field;
-}
-
-StationExchangeField powerField() {
-  StationExchangeField field;
-  field.id = QStringLiteral("power");
-  field.label = QStringLiteral("Power");
-  field.numeric = true;
-  field.min = 1;
-  field.max = 1500;
-  field.hint = QStringLiteral("Transmitter output in watts");
-  return field;
-}
-
-StationExchangeField prefectureField(const QString& stationCallsign) {
-  const QList<int> prefectures = jidxPrefecturesFor(stationCallsign);
-  StationExchangeField field;
-  field.id = QStringLiteral("prefecture");
-  field.label = QStringLiteral("Prefecture");
-  field.numeric = true;
-  field.min = *std::min_element(prefectures.cbegin(), prefectures.cend());
-  field.max = *std::max_element(prefectures.cbegin(), prefectures.cend());
-  field.padWidth = 2;
-  field.hint = QStringLiteral("Prefecture number for your call area");
-  return field;
 }
 
 MyExchangePlan serialNumberPlan() {

@@ -10,3 +10,9 @@ int cqPointsBetweenCountries(const StationPlace& mine, const StationPlace& worke
   if (mine.continent != worked.continent) return 3;
   return mine.continent == u"NA" ? 2 : 1;
 }
+
+bool onOppositeSides(bool (*isOnSide)(int entity), const DxccManager& dxccManager,
+                     const QString& workedCallsign, const QString& stationCallsign) {
+  return isOnSide(dxccManager.findCallsignDxccId(workedCallsign)) !=
+         isOnSide(dxccManager.findCallsignDxccId(stationCallsign));
+}

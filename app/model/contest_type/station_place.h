@@ -16,3 +16,8 @@ StationPlace placeOf(const DxccManager& dxccManager, const QString& callsign);
 // The points of the CQ contests for two stations in different countries: 3
 // between continents, 2 between two North American countries, 1 otherwise.
 int cqPointsBetweenCountries(const StationPlace& mine, const StationPlace& worked);
+
+// Whether exactly one of the two stations is of the side `isOnSide` names, by
+// the entities of their callsigns.
+bool onOppositeSides(bool (*isOnSide)(int entity), const DxccManager& dxccManager,
+                     const QString& workedCallsign, const QString& stationCallsign);

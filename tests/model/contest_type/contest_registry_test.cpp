@@ -5,14 +5,8 @@
 #include <QStringList>
 
 #include "dxcc/built_in_dxcc.h"
-#include "model/contest_type/logged_qso.h"
 
 namespace {
-
-const NumericContestDefinition& numericDefinition(const char* id) {
-  return dynamic_cast<const NumericContestDefinition&>(
-      ContestRegistry::byId(QString::fromLatin1(id)));
-}
 
 TEST(ContestRegistry, HoldsTheFiveContestsInOrder) {
   QStringList rows;
@@ -108,39 +102,6 @@ TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
     EXPECT_EQ(field.numeric, c.numeric) << c.label.toStdString();
     EXPECT_EQ(field.padWidth, c.padWidth) << c.label.toStdString();
     EXPECT_EQ(field.hint, c.hint) << c.label.toStdString();
-  }
-}
-
-TEST(ContestDefinition, PointsForAContactComeFromBothCallsignsPlaces) {
-  const struct {
-    const char* contestId;
-    QString stationCallsign;
-    QString workedCallsign;
-    int points;
-  } cases[] = {
-      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("K6ABC"), 0},
-      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("VE3ABC"), 2},
-      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("DL1ABC"), 3},
-      {"CQ-WW-SSB", QStringLiteral("W1AW"), QStringLiteral("Q1ABC"), 3},
-      {"CQ-WW-SSB", QStringLiteral("Q1ABC"), QStringLiteral("Q2XYZ"), 0},
-      {"CQ-WW-SSB", QStringLiteral("UA9ABC"), QStringLiteral("UA3ABC"), 3},
-      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("DL2XYZ"), 3},
-      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("G4ABC"), 3},
-      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("W1AW"), 5},
-      {"IARU-HF", QStringLiteral("DL1ABC"), QStringLiteral("Q1ABC"), 5},
-      {"IARU-HF", QStringLiteral("Q1ABC"), QStringLiteral("Q2XYZ"), 3},
-      {"ARRL-DX", QStringLiteral("W1AW"), QStringLiteral("K6ABC"), 3},
-      {"ARRL-DX", QStringLiteral("DL1ABC"), QStringLiteral("Q1ABC"), 3},
-      {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("W1AW"), 1},
-      {"JIDX-SSB", QStringLiteral("W1AW"), QStringLiteral("JA1ABC"), 1},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(numericDefinition(c.contestId)
-                  .pointsFor(loggedQso(1, c.workedCallsign, QStringLiteral("5")), builtInDxcc(),
-                             c.stationCallsign, QStringLiteral("28")),
-              c.points)
-        << c.contestId << ' ' << c.stationCallsign.toStdString() << " works "
-        << c.workedCallsign.toStdString();
   }
 }
 

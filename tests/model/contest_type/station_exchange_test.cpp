@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contest_type/arrl_dx/arrl_dx_exchange_fields.h"
 #include "contest_type/contest_registry.h"
 #include "contest_type/station_exchange_builder.h"
 #include "contest_type/station_exchange_config.h"

@@ -1,4 +1,4 @@
-#include "contest_type/iaru_societies.h"
+#include "contest_type/iaru_hf/iaru_societies.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "contest_type/iaru_exchange_manager.h"
+#include "contest_type/iaru_hf/iaru_exchange_manager.h"
 
 #include <gtest/gtest.h>
 

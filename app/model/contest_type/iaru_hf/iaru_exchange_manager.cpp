@@ -1,8 +1,8 @@
-#include "contest_type/iaru_exchange_manager.h"
+#include "contest_type/iaru_hf/iaru_exchange_manager.h"
 
 #include <optional>
 
-#include "contest_type/iaru_societies.h"
+#include "contest_type/iaru_hf/iaru_societies.h"
 #include "contest_type/leading_zeros.h"
 #include "contest_type/received_exchange.h"
 #include "dxcc/dxcc_manager.h"

@@ -1,4 +1,4 @@
-#include "contest_type/cq_ww_country.h"
+#include "contest_type/cq_ww/cq_ww_country.h"
 
 #include <QHash>
 #include <QList>
