@@ -7,15 +7,8 @@
 #include "contest_type/station_exchange_config.h"
 
 QString contestLogName(const QString& contestId) {
-  static const QList<std::pair<QString, QString>> names = {
-      {QStringLiteral("CQ-WPX"), QStringLiteral("CQ-WPX-SSB")},
-      {QStringLiteral("CQ-WW-SSB"), QStringLiteral("CQ-WW-SSB")},
-      {QStringLiteral("ARRL-DX"), QStringLiteral("ARRL-DX-SSB")},
-      {QStringLiteral("IARU-HF"), QStringLiteral("IARU-HF")},
-      {QStringLiteral("JIDX-SSB"), QStringLiteral("JIDX-SSB")},
-  };
-  for (const auto& [id, name] : names) {
-    if (id == contestId) return name;
+  for (const ContestDefinition* definition : ContestRegistry::definitions()) {
+    if (definition->id() == contestId) return definition->logName();
   }
   throw ContestLogError("no contest log name for the contest \"" + contestId.toStdString() + '"');
 }

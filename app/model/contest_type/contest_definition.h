@@ -21,6 +21,9 @@ class ContestDefinition {
   // The stable key stored in settings, run metadata and reviews.
   virtual QString id() const = 0;
   virtual QString name() const = 0;
+  // The contest's name in a Cabrillo log's CONTEST header and in the names of
+  // exported logs ("CQ-WPX-SSB").
+  virtual QString logName() const = 0;
   // What is exchanged, as the contest settings page describes it.
   virtual QString exchangeLabel() const = 0;
   // Rebuilt on every call: it may depend on where the station callsign is.

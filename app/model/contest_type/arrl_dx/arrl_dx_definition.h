@@ -7,6 +7,7 @@ class ArrlDxDefinition final : public NumericContestDefinition {
  public:
   QString id() const override { return QStringLiteral("ARRL-DX"); }
   QString name() const override { return QStringLiteral("ARRL DX"); }
+  QString logName() const override { return QStringLiteral("ARRL-DX-SSB"); }
   QString exchangeLabel() const override {
     return QStringLiteral("59 State/Province (W/VE) / 59 Power (DX)");
   }

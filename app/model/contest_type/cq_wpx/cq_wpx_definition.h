@@ -6,6 +6,7 @@ class CqWpxDefinition final : public ContestDefinition {
  public:
   QString id() const override { return QStringLiteral("CQ-WPX"); }
   QString name() const override { return QStringLiteral("CQ WPX"); }
+  QString logName() const override { return QStringLiteral("CQ-WPX-SSB"); }
   QString exchangeLabel() const override { return QStringLiteral("59 #"); }
   // The contact's serial number, wherever the station is.
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,

@@ -6,6 +6,7 @@ class CqWwSsbDefinition final : public NumericContestDefinition {
  public:
   QString id() const override { return QStringLiteral("CQ-WW-SSB"); }
   QString name() const override { return QStringLiteral("CQ WW"); }
+  QString logName() const override { return QStringLiteral("CQ-WW-SSB"); }
   QString exchangeLabel() const override { return QStringLiteral("59 Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;

@@ -6,6 +6,7 @@ class IaruHfDefinition final : public NumericContestDefinition {
  public:
   QString id() const override { return QStringLiteral("IARU-HF"); }
   QString name() const override { return QStringLiteral("IARU HF"); }
+  QString logName() const override { return QStringLiteral("IARU-HF"); }
   QString exchangeLabel() const override { return QStringLiteral("59 ITU Zone"); }
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;

@@ -7,6 +7,7 @@ class JidxSsbDefinition final : public NumericContestDefinition {
  public:
   QString id() const override { return QStringLiteral("JIDX-SSB"); }
   QString name() const override { return QStringLiteral("JIDX"); }
+  QString logName() const override { return QStringLiteral("JIDX-SSB"); }
   QString exchangeLabel() const override { return QStringLiteral("59 Prefecture / CQ Zone"); }
   // Prefecture for Japanese stations, CQ zone for everyone else.
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
