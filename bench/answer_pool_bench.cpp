@@ -24,8 +24,8 @@ ContestAnswer firstAnswer(const QStringList& pool) {
   SessionRandom random(42);
   ContestAnswerGenerator generator(
       pool,
-      createContestType(ContestRegistry::byId(QStringLiteral("CQ-WW-SSB")), builtInDxcc(),
-                        QStringLiteral("DL1ABC"), StationExchangeConfig()),
+      ContestRegistry::byId(QStringLiteral("CQ-WW-SSB"))
+          .createContestType(builtInDxcc(), QStringLiteral("DL1ABC"), StationExchangeConfig()),
       TrainingMode::pileup, TrainingDifficulty::advanced, random);
   return generator.generateAnswer();
 }

@@ -50,7 +50,7 @@ void BM_CalculateScore(benchmark::State& state) {
   const ContestDefinition& definition =
       *ContestRegistry::definitions().at(static_cast<qsizetype>(state.range(0)));
   const auto contestType =
-      createContestType(definition, builtInDxcc(), QStringLiteral("DL1ABC"), {});
+      definition.createContestType(builtInDxcc(), QStringLiteral("DL1ABC"), {});
   const auto calculator = contestType->scoreCalculator();
   const QList<QsoTableData>& qsos = runOf500Contacts();
   for (auto _ : state) {

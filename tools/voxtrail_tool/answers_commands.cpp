@@ -53,8 +53,8 @@ int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& er
   SessionRandom random(seed);
   ContestAnswerGenerator generator(
       *pool,
-      createContestType(contest, dxcc.manager(), options.value("--station"),
-                        StationExchangeConfig()),
+      contest.createContestType(dxcc.manager(), options.value("--station"),
+                                StationExchangeConfig()),
       mode, difficulty, random);
   try {
     for (qint64 i = 0; i < count; ++i)

@@ -28,7 +28,7 @@ ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData
   const ContestDefinition& definition = ContestRegistry::byId(run.contestId());
   const QString station = qsos.isEmpty() ? stationCallsign : qsos.first().stationCallsign;
   const std::shared_ptr<const ContestType> contestType =
-      createContestType(definition, dxccManager, station, exchangeConfig);
+      definition.createContestType(dxccManager, station, exchangeConfig);
 
   ContestLog log{logName,
                  logFieldText(station),

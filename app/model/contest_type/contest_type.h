@@ -7,10 +7,6 @@
 #include "contest_type/exchange_manager.h"
 #include "contest_type/score_calculator.h"
 
-class ContestDefinition;
-class DxccManager;
-class StationExchangeConfig;
-
 // Everything contest-specific that a run asks, fixed for the length of the run:
 // built when it starts from the station callsign and the operator's exchange
 // values as they are then.
@@ -27,11 +23,3 @@ class ContestType {
   // The form of an exchange that is spoken.
   virtual QString formatExchangeForAudio(const QString& exchange) const = 0;
 };
-
-// The run's contest type for `definition`, as its createContestType() builds
-// it. `stationCallsign` is the stored one (empty when none is) and
-// `stationExchangeConfig` the values stored for the definition's id.
-// `definition` and `dxccManager` must outlive the result.
-std::shared_ptr<const ContestType> createContestType(
-    const ContestDefinition& definition, const DxccManager& dxccManager,
-    const QString& stationCallsign, const StationExchangeConfig& stationExchangeConfig);

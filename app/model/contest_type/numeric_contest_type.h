@@ -5,7 +5,9 @@
 
 #include "contest_type/contest_type.h"
 
+class DxccManager;
 class NumericContestDefinition;
+class StationExchangeConfig;
 
 // The contest type of a contest whose exchange is one value after the report:
 // callers send what the definition's generator makes, contacts score the

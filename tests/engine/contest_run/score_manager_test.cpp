@@ -36,8 +36,8 @@ class ScoreManagerTest : public ::testing::Test {
     VirtualScheduler::deliverPostedEvents();
   }
 
-  ScoreManager scores_{createContestType(ContestRegistry::byId("CQ-WPX"), builtInDxcc(), "DL1ABC",
-                                         StationExchangeConfig())
+  ScoreManager scores_{ContestRegistry::byId("CQ-WPX")
+                           .createContestType(builtInDxcc(), "DL1ABC", StationExchangeConfig())
                            ->scoreCalculator()};
   QList<QsoTableData> rows_;
   QList<ScoreData> published_;

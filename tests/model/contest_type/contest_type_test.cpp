@@ -13,8 +13,8 @@ namespace {
 std::shared_ptr<const ContestType> contestType(const char* contestId,
                                                const QString& stationCallsign,
                                                const StationExchangeConfig& config = {}) {
-  return createContestType(ContestRegistry::byId(QString::fromLatin1(contestId)), builtInDxcc(),
-                           stationCallsign, config);
+  return ContestRegistry::byId(QString::fromLatin1(contestId))
+      .createContestType(builtInDxcc(), stationCallsign, config);
 }
 
 const char* const kAllContests[] = {"CQ-WPX", "CQ-WW-SSB", "ARRL-DX", "IARU-HF", "JIDX-SSB"};

@@ -18,8 +18,8 @@
 // examples (high bands, where the rules differ by band).
 
 inline std::shared_ptr<const ScoreCalculator> rulesOf(const char* contestId, const char* station) {
-  return createContestType(ContestRegistry::byId(QString::fromLatin1(contestId)), builtInDxcc(),
-                           QString::fromLatin1(station), StationExchangeConfig())
+  return ContestRegistry::byId(QString::fromLatin1(contestId))
+      .createContestType(builtInDxcc(), QString::fromLatin1(station), StationExchangeConfig())
       ->scoreCalculator();
 }
 

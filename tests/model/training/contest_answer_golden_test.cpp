@@ -62,8 +62,8 @@ QStringList firstAnswers(const GoldenCase& c) {
   SessionRandom random(c.seed);
   ContestAnswerGenerator generator(
       kPool,
-      createContestType(ContestRegistry::byId(c.contestId), builtInDxcc(), "DL1ABC",
-                        StationExchangeConfig()),
+      ContestRegistry::byId(c.contestId)
+          .createContestType(builtInDxcc(), "DL1ABC", StationExchangeConfig()),
       c.mode, c.difficulty, random);
   QStringList lines;
   try {

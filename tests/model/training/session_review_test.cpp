@@ -33,8 +33,8 @@ TrainingRunReview review(UtcTime endedAt = kStart + minutes(30) + microseconds(4
 // The rules of an ARRL DX run of a station outside W/VE: only W/VE stations
 // count, 3 points each, states and provinces as multipliers.
 std::shared_ptr<const ScoreCalculator> dxStationInArrlDx() {
-  return createContestType(ContestRegistry::byId("ARRL-DX"), builtInDxcc(), "DL1ABC",
-                           StationExchangeConfig())
+  return ContestRegistry::byId("ARRL-DX")
+      .createContestType(builtInDxcc(), "DL1ABC", StationExchangeConfig())
       ->scoreCalculator();
 }
 

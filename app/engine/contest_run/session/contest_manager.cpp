@@ -98,8 +98,8 @@ QCoro::Task<> ContestManager::startContest() {
   settings.audioSeed().set(audioSeed);
 
   const std::shared_ptr<const ContestType> contestType =
-      createContestType(definition, services_.dxccManager, settings.stationCallsign().get(),
-                        settings.stationExchange(definition.id()).get());
+      definition.createContestType(services_.dxccManager, settings.stationCallsign().get(),
+                                   settings.stationExchange(definition.id()).get());
   metadata_.emplace(runId_, definition.id(), definition.name(), mode.id(), difficulty.id(),
                     questionSeed, audioSeed, QString(), toUtcTime(now));
   contestType_ = contestType;

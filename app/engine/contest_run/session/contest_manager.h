@@ -63,11 +63,10 @@ class ContestManager {
 
   bool isContestRunning() const { return isContestRunning_; }
   ContestTimer& contestTimer() { return contestTimer_; }
-  // The current or last run; they keep describing it after it stops.
-  ContestRunningManager* runningManager() const { return runningManager_.get(); }
-  // The QSO machine's state in the current or last run; null before the first.
+  // The current or last run's QSO machine state and score, still there after
+  // it stops; null before the first run. These and the next ones keep
+  // describing the last run after it stops.
   SingleCallRunStatePtr currentState() const;
-  // The score of the current or last run; null before the first.
   ScoreManager* runScores() const;
   const QString& runId() const { return runId_; }
   const std::optional<TrainingRunMetadata>& metadata() const { return metadata_; }

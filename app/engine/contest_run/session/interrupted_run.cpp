@@ -51,8 +51,8 @@ QCoro::Task<> recoverInterruptedRun(AppSettings settings, AppDatabase& database,
   const QString stationCallsign =
       qsos.isEmpty() ? settings.stationCallsign().get() : qsos.first().stationCallsign;
   const ContestDefinition& definition = ContestRegistry::byId(metadata.contestId());
-  const std::shared_ptr<const ContestType> contestType = createContestType(
-      definition, dxccManager, stationCallsign, settings.stationExchange(definition.id()).get());
+  const std::shared_ptr<const ContestType> contestType = definition.createContestType(
+      dxccManager, stationCallsign, settings.stationExchange(definition.id()).get());
   const UtcTime endedAt =
       metadata.startedAt() + std::chrono::milliseconds(lastActivityMs(qsos, events));
   const TrainingRunReview review = TrainingRunReview::fromQsos(

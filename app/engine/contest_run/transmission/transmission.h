@@ -43,6 +43,3 @@ struct Transmission {
 
 Transmission operatorSays(QList<SpokenPart> parts, bool cutsOff);
 Transmission callerSays(QString caller, QList<SpokenPart> parts, bool cutsOff);
-
-// The speaker, the parts and the flag, for logs and test messages.
-QString toString(const Transmission& transmission);

@@ -140,7 +140,7 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
 
   // The true callsign of the station being worked.
   QString callOnTheAir() {
-    const SingleCallRunStatePtr current = manager().runningManager()->currentState();
+    const SingleCallRunStatePtr current = manager().currentState();
     if (const auto s = as<WaitingSubmitCall>(current)) return s->call;
     if (const auto s = as<HeRepeatCorrectCallAnswer>(current)) {
       return s->call;
@@ -159,7 +159,7 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
     return {};
   }
 
-  QString currentStateName() { return typeName(manager().runningManager()->currentState()); }
+  QString currentStateName() { return typeName(manager().currentState()); }
 
   // From the first state of a QSO, along the ordinary path with the true call.
   void reach(const QString& target) {

@@ -113,7 +113,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
 
   // The review, the history and both running scores agree with the log.
   const int score = manager().contestType()->scoreCalculator()->calculateScore(rows).score;
-  const ScoreManager& scores = manager().runningManager()->scoreManager();
+  const ScoreManager& scores = *manager().runScores();
   EXPECT_EQ(review.endReason(), "duration_elapsed");
   EXPECT_EQ(review.metadata().contestId(), GetParam().contestId);
   EXPECT_EQ(review.metadata().modeId(), GetParam().modeId);
@@ -164,7 +164,7 @@ TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
 
   const TrainingRunReview review = workRun(0.8, 11);
   const QList<QsoTableData> rows = qsos();
-  const ScoreManager& scores = manager().runningManager()->scoreManager();
+  const ScoreManager& scores = *manager().runScores();
   const IndependentCheck check =
       checkLog(rows, *manager().contestType()->scoreCalculator(), GetParam().contestId);
   ASSERT_GE(rows.size(), 5);

@@ -8,8 +8,16 @@
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 
+// The speaker, the parts and the flag, for failure messages.
 void PrintTo(const Transmission& transmission, std::ostream* out) {
-  *out << toString(transmission).toStdString();
+  static const char* const speakers[] = {"operator", "caller ", "pileup "};
+  *out << speakers[static_cast<int>(transmission.speaker)]
+       << transmission.callers.join(QLatin1Char(',')).toStdString() << ": [";
+  for (const SpokenPart& part : transmission.parts) {
+    const bool spelled = part.kind == SpokenPart::Kind::spelled;
+    *out << (spelled ? "\"" : "") << part.text.toStdString() << (spelled ? "\" " : " ");
+  }
+  *out << "]" << (transmission.cutsOff ? " cutting off" : "");
 }
 
 namespace {

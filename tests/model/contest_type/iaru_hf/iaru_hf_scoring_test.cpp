@@ -35,11 +35,11 @@ TEST(IaruHfContest, PointsForAContactComeFromBothCallsignsPlaces) {
 // IARU HF's own zone is the one the operator sends, as he set it or as his
 // callsign gives it, not the table's zone of his callsign.
 TEST(IaruHfContest, OwnZoneIsTheZoneTheOperatorSends) {
-  const auto rules =
-      createContestType(
-          ContestRegistry::byId(QStringLiteral("IARU-HF")), builtInDxcc(), QStringLiteral("W1AW"),
-          StationExchangeConfig().withValue(QStringLiteral("ituZone"), QStringLiteral("07")))
-          ->scoreCalculator();
+  const auto rules = ContestRegistry::byId(QStringLiteral("IARU-HF"))
+                         .createContestType(builtInDxcc(), QStringLiteral("W1AW"),
+                                            StationExchangeConfig().withValue(
+                                                QStringLiteral("ituZone"), QStringLiteral("07")))
+                         ->scoreCalculator();
   EXPECT_EQ(rules->valueOf(loggedQso(1, QStringLiteral("W5ABC"), QStringLiteral("7"))).points, 1);
   EXPECT_EQ(rules->valueOf(loggedQso(1, QStringLiteral("W1XYZ"), QStringLiteral("8"))).points, 3);
   const auto defaulted = rulesOf("IARU-HF", "W1AW");
