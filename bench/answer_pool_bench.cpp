@@ -26,12 +26,12 @@ ContestAnswer firstAnswer(const QStringList& pool) {
       pool,
       ContestRegistry::byId(QStringLiteral("CQ-WW-SSB"))
           .createContestType(builtInDxcc(), QStringLiteral("DL1ABC"), StationExchangeConfig()),
-      TrainingMode::pileup, TrainingDifficulty::advanced, random);
+      TrainingMode::pileup, random);
   return generator.generateAnswer();
 }
 
 // What starting a run costs: reading the shipped callsign list, cleaning it up
-// into the pool and drawing the first pile-up.
+// into the pool and drawing the first station.
 void BM_BuildPoolAndDrawOneAnswer(benchmark::State& state) {
   ensureApplication();
   builtInDxcc();

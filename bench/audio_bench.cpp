@@ -49,11 +49,11 @@ BENCHMARK(BM_TrainingEffects)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Three 2-second callers; goal: at least 1000 times real time.
 void BM_MixPileup(benchmark::State& state) {
-  const QByteArray first = utterance(2500);
-  const QList<QByteArray> others = {utterance(3100), utterance(3700)};
+  const QList<PileVoice> voices = {
+      {utterance(2500), 0, 1.0}, {utterance(3100), 3600, 0.5}, {utterance(3700), 9000, 0.3}};
   double seconds = 0;
   for (auto _ : state) {
-    const QByteArray mixed = mixPileup(first, others, 3600);
+    const QByteArray mixed = mixPileup(voices);
     seconds = static_cast<double>(pcmSampleCount(mixed)) / kPcmSampleRate;
     benchmark::DoNotOptimize(mixed);
   }

@@ -117,7 +117,7 @@ class RealDisplayRunTest : public RealDisplayTest {
     ASSERT_NO_FATAL_FAILURE(awaitLogged(program, QStringLiteral("questionIndex=%1 ").arg(number)));
     if (number > 1) {
       ASSERT_NO_FATAL_FAILURE(
-          awaitLogged(program, "to=WaitingSubmitCall(call: " + caller.callsign));
+          awaitLogged(program, "to=WaitingSubmitCall(pile: [" + caller.callsign + " "));
     }
     ASSERT_NO_FATAL_FAILURE(type(caller.callsign));
     ASSERT_NO_FATAL_FAILURE(pressEnter());

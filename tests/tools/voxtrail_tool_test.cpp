@@ -14,7 +14,9 @@
 #include "audio/mix_pileup.h"
 #include "audio/noise_bed.h"
 #include "audio/pcm_samples.h"
+#include "audio/station_signal.h"
 #include "audio/wav_to_pcm.h"
+#include "caller/caller_station.h"
 #include "contest_type/arrl_dx/arrl_state_province.h"
 #include "contest_type/jidx/jidx_prefectures.h"
 #include "dxcc/built_in_dxcc.h"
@@ -146,15 +148,15 @@ TEST(VoxtrailTool, AnswersPrintsTheDrawnCallersAsJsonLines) {
   EXPECT_EQ(
       result.out,
       QStringLiteral(
-          R"({"callsign":"PA3GXB","exchange":"14","pileupCallsigns":["PA3GXB","K5LLJ","G4BUO"],"modeId":"pileup"})"
+          R"({"callsign":"PA3GXB","exchange":"14","pileupCallsigns":["PA3GXB"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"KI4WCA","exchange":"5","pileupCallsigns":["KI4WCA","AK3X","WE4LC"],"modeId":"pileup"})"
+          R"({"callsign":"K5LLJ","exchange":"4","pileupCallsigns":["K5LLJ"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"JJ1AYX","exchange":"25","pileupCallsigns":["JJ1AYX","R9IT","JR3RWB"],"modeId":"pileup"})"
+          R"({"callsign":"G4BUO","exchange":"14","pileupCallsigns":["G4BUO"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"K4MNE","exchange":"5","pileupCallsigns":["K4MNE","JH2RMU","N3QE"],"modeId":"pileup"})"
+          R"({"callsign":"KA5ECX","exchange":"4","pileupCallsigns":["KA5ECX"],"modeId":"pileup"})"
           "\n"
-          R"({"callsign":"N2GOP","exchange":"5","pileupCallsigns":["N2GOP","KJ4FZ","TI5W"],"modeId":"pileup"})"
+          R"({"callsign":"N2GDU","exchange":"5","pileupCallsigns":["N2GDU"],"modeId":"pileup"})"
           "\n"));
   EXPECT_EQ(runTool(answersArguments("CQ-WW-SSB", "pileup", "5")).out, result.out);
 }
@@ -305,8 +307,7 @@ TEST(VoxtrailTool, PileupAndCallerEffectsWriteAudio) {
   const QString processed = folder.filePath("processed.wav");
   EXPECT_EQ(runTool({"speak", "--out", single, "W1AW"}).exitCode, 0);
   EXPECT_EQ(
-      runTool({"pileup", "--difficulty", "advanced", "--out", pileup, "W1AW", "K1ABC", "DL1ABC"})
-          .exitCode,
+      runTool({"pileup", "--audio-seed", "9", "--out", pileup, "W1AW", "K1ABC", "DL1ABC"}).exitCode,
       0);
   EXPECT_EQ(runTool({"speak", "--difficulty", "advanced", "--audio-seed", "3", "--out", processed,
                      "@CQ.wav", "W1AW"})
@@ -346,24 +347,26 @@ TEST(VoxtrailTool, APileupMixesEachCallerSpelledInHisOwnVoiceSetAndSpokenInHisOw
     const ProgramResult result = runTool(arguments);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   };
-  // A caller as a run voices him: spelled in `voiceSet`, in his voice of the audio seed 3.
+  // A caller as a run's pile-up brings him: spelled in `voiceSet`, in his
+  // voice and with his signal of the audio seed 3, from his own start.
   const auto voiced = [&](const QString& voiceSet, const QString& call) {
     const QString out = folder.filePath(voiceSet + call + ".wav");
     run({"speak", "--voice", voiceSet, "--out", out, call});
-    return CallerVoice::of(3, call).speak(pcmOfWav(out));
+    const CallerSignal signal = CallerSignal::of(3, call);
+    return PileVoice{
+        receivedSignal(CallerVoice::of(3, call).speak(pcmOfWav(out)), signal, signal.levelDb),
+        CallerBehaviour::of(3, call).startDelayMs * 24, 1.0};
   };
   const QString mixed = folder.filePath("pileup.wav");
-  run({"pileup", "--difficulty", "standard", "--audio-seed", "3", "--out", mixed, "JA1XYZ",
-       "UA9ABC", "K1ABC"});
-  const int stagger = TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples();
-  EXPECT_EQ(pcmOfWav(mixed), mixPileup(voiced("JP", "JA1XYZ"),
-                                       {voiced("RU", "UA9ABC"), voiced("US", "K1ABC")}, stagger));
+  run({"pileup", "--audio-seed", "3", "--out", mixed, "JA1XYZ", "UA9ABC", "K1ABC"});
+  EXPECT_EQ(pcmOfWav(mixed),
+            mixPileup({voiced("JP", "JA1XYZ"), voiced("RU", "UA9ABC"), voiced("US", "K1ABC")}));
 
   const QString allUs = folder.filePath("pileup-us.wav");
-  run({"pileup", "--voice", "US", "--difficulty", "standard", "--audio-seed", "3", "--out", allUs,
-       "JA1XYZ", "UA9ABC", "K1ABC"});
-  EXPECT_EQ(pcmOfWav(allUs), mixPileup(voiced("US", "JA1XYZ"),
-                                       {voiced("US", "UA9ABC"), voiced("US", "K1ABC")}, stagger));
+  run({"pileup", "--voice", "US", "--audio-seed", "3", "--out", allUs, "JA1XYZ", "UA9ABC",
+       "K1ABC"});
+  EXPECT_EQ(pcmOfWav(allUs),
+            mixPileup({voiced("US", "JA1XYZ"), voiced("US", "UA9ABC"), voiced("US", "K1ABC")}));
 }
 
 TEST(VoxtrailTool, CallerAudioProcessesARecordingAsTheRunPlaysACaller) {
@@ -427,8 +430,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown difficulty Standard " + kDifficulties},
         Refusal{{"noise-bed", "--seed", "5", "--difficulty", "hard", "--out", kNeverWritten},
                 "unknown difficulty hard " + kDifficulties},
-        Refusal{{"pileup", "--difficulty", "expert", "--out", kNeverWritten, "W1AW", "K1ABC"},
-                "unknown difficulty expert " + kDifficulties},
+        Refusal{{"simulate", "--contest", "CQ-WPX", "--mode", "pileup", "--difficulty", "standard",
+                 "--seed", "7", "--minutes", "1", "--station", "DL1ABC", "--work", "nearest"},
+                "unknown work nearest (one of first, loudest, any)"},
         Refusal{{"speak", "--voice", "Martian", "--out", kNeverWritten, "W1AW"},
                 "unknown voice set Martian (one of Global, US, UK, JP, RU, IN)"},
         Refusal{{"speak", "--phonic", "greek", "--out", kNeverWritten, "W1AW"},

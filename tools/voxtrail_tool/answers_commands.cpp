@@ -41,7 +41,9 @@ int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& er
   if (count < 0) throw UsageError{QStringLiteral("--count must not be negative")};
   const ContestDefinition& contest = contestOf(options["--contest"]);
   const TrainingMode mode = modeOf(options["--mode"]);
-  const TrainingDifficulty difficulty = difficultyOf(options["--difficulty"]);
+  // Checked as ever; the stations a seed brings no longer depend on it (the
+  // size of a pile-up does, as the run's band makes it).
+  difficultyOf(options["--difficulty"]);
 
   std::optional<QStringList> pool = loadPool();
   if (!pool) {
@@ -55,7 +57,7 @@ int printAnswers(const QStringList& arguments, QTextStream& out, QTextStream& er
       *pool,
       contest.createContestType(dxcc.manager(), options.value("--station"),
                                 StationExchangeConfig()),
-      mode, difficulty, random);
+      mode, random);
   try {
     for (qint64 i = 0; i < count; ++i)
       out << TrainingRunEvent::answer(0, generator.generateAnswer()).toAnswerJson() << '\n';

@@ -10,8 +10,11 @@
 #include "audio/caller_voice.h"
 #include "audio/mix_pileup.h"
 #include "audio/noise_bed.h"
+#include "audio/pcm_samples.h"
 #include "audio/pcm_to_wav.h"
+#include "audio/station_signal.h"
 #include "audio/wav_to_pcm.h"
+#include "caller/caller_station.h"
 #include "common/asset_store.h"
 #include "common/await_task.h"
 #include "common/error_text.h"
@@ -171,27 +174,30 @@ int speak(const QStringList& arguments, QTextStream&, QTextStream&) {
 }
 
 // The callers mixed as a run's pile-up: each spelled in the voice set of his
-// own entity (or all in --voice) and spoken in his own voice of the audio seed.
+// own entity (or all in --voice), spoken in his own voice and heard with his
+// own signal, starting at his own delay; the audio seed stands for both of
+// the run's seeds.
 int pileup(const QStringList& arguments, QTextStream&, QTextStream&) {
-  const ToolOptions options = parseToolOptions(
-      arguments, {"--voice", "--difficulty", "--audio-seed", "--out"}, {"--out"}, true);
+  const ToolOptions options =
+      parseToolOptions(arguments, {"--voice", "--audio-seed", "--out"}, {"--out"}, true);
   if (options.positional.isEmpty()) throw UsageError{QStringLiteral("no callsign given")};
   const std::optional<QString> commonVoiceSet =
       options.value("--voice") ? std::optional(voiceSetOf(options)) : std::nullopt;
-  const TrainingDifficulty difficulty =
-      optionalDifficulty(options).value_or(TrainingDifficulty::standard);
   const qint64 audioSeed = numberOption(options, "--audio-seed").value_or(0);
 
   DirectoryAssetStore assets = shippedAssets();
   AudioLoader loader(assets);
-  QList<QByteArray> callers;
+  QList<PileVoice> callers;
   for (const QString& call : options.positional) {
     const QString voiceSet = commonVoiceSet.value_or(callerVoiceSet(call, builtInDxcc()));
     const QByteArray spelled = spokenTexts(loader, voiceSet, {call}, PhonicType::standard);
-    callers.append(CallerVoice::of(audioSeed, call).speak(spelled));
+    const CallerSignal signal = CallerSignal::of(audioSeed, call);
+    const int startMs = CallerBehaviour::of(audioSeed, call).startDelayMs;
+    callers.append(
+        {receivedSignal(CallerVoice::of(audioSeed, call).speak(spelled), signal, signal.levelDb),
+         static_cast<qsizetype>(startMs) * (kPcmSampleRate / 1000), 1.0});
   }
-  const QByteArray first = callers.takeFirst();
-  writeWav(*options.value("--out"), mixPileup(first, callers, difficulty.pileupStaggerSamples()));
+  writeWav(*options.value("--out"), mixPileup(callers));
   return kExitOk;
 }
 
@@ -228,7 +234,7 @@ std::vector<Command> audioCommands() {
        "[--voice SET] [--phonic standard|location|mixed] [--seed N] [--difficulty ID] "
        "[--audio-seed N] [--volume V] [--caller CALL] --out FILE TEXT...",
        speak},
-      {"pileup", "[--voice SET] [--difficulty ID] [--audio-seed N] --out FILE CALL...", pileup},
+      {"pileup", "[--voice SET] [--audio-seed N] --out FILE CALL...", pileup},
       {"caller-audio",
        "--difficulty ID [--volume V] [--audio-seed N] [--caller CALL] --out FILE IN.wav",
        callerAudio},

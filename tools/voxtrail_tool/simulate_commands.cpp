@@ -22,7 +22,7 @@ namespace {
 const QStringList kRequiredOptions = {"--contest", "--mode",    "--difficulty",
                                       "--seed",    "--minutes", "--station"};
 const QStringList kKnownOptions =
-    kRequiredOptions + QStringList{"--accuracy", "--db", "--settings"};
+    kRequiredOptions + QStringList{"--accuracy", "--db", "--settings", "--work"};
 const QString kExchangeOption = QStringLiteral("--exchange");
 
 // The run's log would drown the review on standard output: only warnings and
@@ -35,6 +35,15 @@ class WarningsToStandardError final : public LogOutput {
   }
   void flush() override { std::fflush(stderr); }
 };
+
+// Which caller of each pile the automated operator works.
+AutomatedOperator::Work workOf(const std::optional<QString>& given) {
+  const QString work = given.value_or(QStringLiteral("loudest"));
+  if (work == u"first") return AutomatedOperator::Work::first;
+  if (work == u"loudest") return AutomatedOperator::Work::loudest;
+  if (work == u"any") return AutomatedOperator::Work::any;
+  throw UsageError{QStringLiteral("unknown work %1 (one of first, loudest, any)").arg(work)};
+}
 
 // Takes every "--exchange FIELD=VALUE" out of `arguments`.
 ExchangeValues takeExchangeValues(QStringList& arguments) {
@@ -74,6 +83,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   if (!(accuracy >= 0.0 && accuracy <= 1.0)) {
     throw UsageError{QStringLiteral("--accuracy must be between 0 and 1")};
   }
+  const AutomatedOperator::Work work = workOf(options.value("--work"));
   const QString station = options.value("--station")->trimmed().toUpper();
   if (station.isEmpty()) throw UsageError{QStringLiteral("--station must not be empty")};
   checkExchangeValues(contest, BuiltInDxcc().manager(), station, exchangeValues);
@@ -127,7 +137,7 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
 
   AutomatedOperator automatedOperator(simulated.manager(), simulated.typist(),
                                       simulated.audioPlayer(), simulated.scheduler(), accuracy,
-                                      seed);
+                                      seed, work);
   const std::optional<TrainingRunReview> review = simulated.workRun(&automatedOperator);
   if (!review) {
     err << "voxtrail-tool simulate: the run did not start: the callsign pool is empty\n";
@@ -146,7 +156,8 @@ std::vector<Command> simulateCommands() {
   return {
       {"simulate",
        "--contest ID --mode ID --difficulty ID --seed N --minutes M --station CALL "
-       "[--exchange FIELD=VALUE] [--accuracy P] [--db FILE] [--settings FILE]",
+       "[--exchange FIELD=VALUE] [--accuracy P] [--work first|loudest|any] [--db FILE] "
+       "[--settings FILE]",
        simulate},
   };
 }

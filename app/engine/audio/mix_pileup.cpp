@@ -8,27 +8,30 @@
 
 namespace {
 
-void accumulate(std::vector<double>& sum, const QByteArray& pcm, qsizetype offset, double gain) {
-  const qsizetype count = pcmSampleCount(pcm);
-  const char* const samples = pcm.constData();
+void accumulate(std::vector<double>& sum, const PileVoice& voice) {
+  const qsizetype count = pcmSampleCount(voice.pcm);
+  const char* const samples = voice.pcm.constData();
   for (qsizetype k = 0; k < count; ++k) {
-    sum[static_cast<std::size_t>(offset + k)] += pcmSampleAt(samples, k) * gain;
+    sum[static_cast<std::size_t>(voice.startSample + k)] += pcmSampleAt(samples, k) * voice.gain;
   }
 }
 
 }  // namespace
 
-QByteArray mixPileup(const QByteArray& first, const QList<QByteArray>& others, int staggerSamples) {
-  if (others.isEmpty()) return first;
+QByteArray mixPileup(const QList<PileVoice>& voices) {
+  if (voices.isEmpty()) return {};
+  if (voices.size() == 1 && voices.first().startSample == 0 && voices.first().gain == 1) {
+    return voices.first().pcm;
+  }
 
-  qsizetype total = pcmSampleCount(first);
-  for (qsizetype i = 0; i < others.size(); ++i) {
-    total = std::max(total, pcmSampleCount(others[i]) + staggerSamples * (i + 1));
+  qsizetype total = 0;
+  for (const PileVoice& voice : voices) {
+    total = std::max(total, std::max<qsizetype>(0, voice.startSample) + pcmSampleCount(voice.pcm));
   }
   std::vector<double> sum(static_cast<std::size_t>(total), 0.0);
-  accumulate(sum, first, 0, 1.0);
-  for (qsizetype i = 0; i < others.size(); ++i) {
-    accumulate(sum, others[i], staggerSamples * (i + 1), 0.5);
+  for (PileVoice voice : voices) {
+    voice.startSample = std::max<qsizetype>(0, voice.startSample);
+    accumulate(sum, voice);
   }
 
   QByteArray mixed(total * 2, Qt::Uninitialized);

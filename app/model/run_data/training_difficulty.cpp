@@ -20,15 +20,15 @@ struct DifficultyParameters {
   double signalNoiseLevel;
   double qsbDepth;
   double qsbRateHz;
-  int extraCallers;
+  double meanPileSize;
   int pileupStaggerSamples;
 };
 
 // Indexed by TrainingDifficulty::Value.
 constexpr std::array<DifficultyParameters, 3> kParameters = {{
-    {1.0, 0.06, 0.0, 0.0, 0.0, 0.0, 0, 7200},
-    {1.08, 0.22, 0.3, 0.04, 0.1, 0.5, 1, 7200},
-    {1.18, 0.55, 0.7, 0.1, 0.22, 1.0, 2, 3600},
+    {1.0, 0.06, 0.0, 0.0, 0.0, 0.0, 2.0, 7200},
+    {1.08, 0.22, 0.3, 0.04, 0.1, 0.5, 3.5, 7200},
+    {1.18, 0.55, 0.7, 0.1, 0.22, 1.0, 5.5, 3600},
 }};
 
 }  // namespace
@@ -78,8 +78,8 @@ double TrainingDifficulty::qsbRateHz() const {
   return kParameters[value_].qsbRateHz;
 }
 
-int TrainingDifficulty::extraCallers() const {
-  return kParameters[value_].extraCallers;
+double TrainingDifficulty::meanPileSize() const {
+  return kParameters[value_].meanPileSize;
 }
 
 int TrainingDifficulty::pileupStaggerSamples() const {

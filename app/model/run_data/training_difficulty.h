@@ -38,9 +38,10 @@ class TrainingDifficulty {
   double qsbDepth() const;
   // Speed of the callers' fading, in hertz.
   double qsbRateHz() const;
-  // Callers that join the main caller in a pile-up.
-  int extraCallers() const;
-  // Offset between pile-up callers, in samples at 24,000 Hz.
+  // How many callers a pile-up holds on average.
+  double meanPileSize() const;
+  // Offset between the callers of a pile-up recorded before every caller was
+  // a station of his own, in samples at 24,000 Hz.
   int pileupStaggerSamples() const;
 
  private:

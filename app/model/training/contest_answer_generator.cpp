@@ -1,6 +1,5 @@
 #include "training/contest_answer_generator.h"
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -11,13 +10,8 @@
 
 ContestAnswerGenerator::ContestAnswerGenerator(QStringList pool,
                                                std::shared_ptr<const ContestType> contestType,
-                                               TrainingMode mode, TrainingDifficulty difficulty,
-                                               SessionRandom& random)
-    : pool_(std::move(pool)),
-      contestType_(std::move(contestType)),
-      mode_(mode),
-      difficulty_(difficulty),
-      random_(random) {}
+                                               TrainingMode mode, SessionRandom& random)
+    : pool_(std::move(pool)), contestType_(std::move(contestType)), mode_(mode), random_(random) {}
 
 QStringList ContestAnswerGenerator::cleanPool(const QStringList& pool) {
   QStringList cleaned;
@@ -58,26 +52,5 @@ ContestAnswer ContestAnswerGenerator::generateAnswer() {
 
   const QString exchange = contestType_->exchangeManager()->generateExchange(random_, caller);
 
-  int wanted = 1;
-  if (mode_ == TrainingMode::pileup) wanted = std::max(2, difficulty_.extraCallers() + 1);
-  wanted = std::min(wanted, static_cast<int>(remaining.size()) + 1);
-
-  return {caller, exchange, drawCompanions(caller, wanted), mode_};
-}
-
-// Distinct companions from the remaining pool, which keeps them: a partial
-// Fisher-Yates shuffle over virtual swaps.
-QStringList ContestAnswerGenerator::drawCompanions(const QString& caller, int wanted) {
-  const QStringList& remaining = *remainingCallsigns_;
-  QStringList heard{caller};
-  int count = static_cast<int>(remaining.size());
-  QHash<int, int> swaps;
-  while (heard.size() < wanted) {
-    const int draw = random_.callsignRandom().nextInt(count);
-    const int picked = swaps.value(draw, draw);
-    --count;
-    swaps.insert(draw, swaps.value(count, count));
-    heard.append(remaining[picked]);
-  }
-  return heard;
+  return {caller, exchange, {caller}, mode_};
 }

@@ -31,8 +31,18 @@ Json answerMembers(const TrainingRunEvent& event) {
 }  // namespace
 
 TrainingRunEvent TrainingRunEvent::answer(qint64 elapsedMs, const ContestAnswer& answer) {
-  return {elapsedMs,       kAnswerType, answer.call, answer.exchange, answer.pileupCallsigns,
-          answer.mode.id()};
+  return {elapsedMs,        kAnswerType, answer.call, answer.exchange, answer.pileupCallsigns,
+          answer.mode.id(), std::nullopt};
+}
+
+TrainingRunEvent TrainingRunEvent::pile(qint64 elapsedMs, QStringList callsigns, QString modeId) {
+  return {elapsedMs, kPileType, {}, {}, std::move(callsigns), std::move(modeId), std::nullopt};
+}
+
+TrainingRunEvent TrainingRunEvent::worked(qint64 elapsedMs, QString callsign, QString exchange,
+                                          int pilePosition, QString modeId) {
+  return {elapsedMs, kWorkedType,       std::move(callsign), std::move(exchange),
+          {},        std::move(modeId), pilePosition};
 }
 
 QString TrainingRunEvent::toJson() const {
@@ -40,6 +50,7 @@ QString TrainingRunEvent::toJson() const {
   object["elapsedMs"] = elapsedMs;
   object["type"] = type.toStdString();
   object.update(answerMembers(*this));
+  if (pilePosition) object["pilePosition"] = *pilePosition;
   return QString::fromStdString(object.dump());
 }
 
@@ -62,6 +73,11 @@ TrainingRunEvent TrainingRunEvent::fromJson(const QString& json) {
   event.callsign = textMember(object, "callsign");
   event.exchange = textMember(object, "exchange");
   event.modeId = textMember(object, "modeId");
+  if (const auto position = object.find("pilePosition");
+      position != object.end() && !position->is_null()) {
+    if (!position->is_number_integer()) wrongType("pilePosition");
+    event.pilePosition = position->get<int>();
+  }
   if (const auto pileup = object.find("pileupCallsigns");
       pileup != object.end() && !pileup->is_null()) {
     if (!pileup->is_array()) wrongType("pileupCallsigns");

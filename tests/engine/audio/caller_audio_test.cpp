@@ -128,7 +128,9 @@ TEST_F(CallerAudioTest, NothingClipsAtTheTopVolume) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(caller.voiceSet, difficulty.id()).toStdString());
       CallerSignalChain chain(AudioTrainingProfile::fromDifficulty(difficulty, 1.2, kAudioSeed));
       const QByteArray alone = chain.process(first);
-      const QByteArray pileup = mixPileup(first, companions, difficulty.pileupStaggerSamples());
+      // Every caller at full strength and starting together: the worst case.
+      const QByteArray pileup =
+          mixPileup({{first, 0, 1.0}, {companions[0], 0, 1.0}, {companions[1], 0, 1.0}});
       const QByteArray heardPileup = chain.process(pileup);
       EXPECT_FALSE(clips(alone));
       EXPECT_FALSE(clips(pileup));

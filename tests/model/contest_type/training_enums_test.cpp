@@ -85,11 +85,12 @@ TEST(TrainingDifficulty, CarriesTheAudioAndPileupParametersOfEachLevel) {
   const struct {
     TrainingDifficulty difficulty;
     double playbackRate, noiseBedLevel, noiseBurstRate, signalNoiseLevel, qsbDepth, qsbRateHz;
-    int extraCallers, pileupStaggerSamples;
+    double meanPileSize;
+    int pileupStaggerSamples;
   } cases[] = {
-      {TrainingDifficulty::beginner, 1.0, 0.06, 0, 0, 0, 0, 0, 7200},
-      {TrainingDifficulty::standard, 1.08, 0.22, 0.3, 0.04, 0.1, 0.5, 1, 7200},
-      {TrainingDifficulty::advanced, 1.18, 0.55, 0.7, 0.1, 0.22, 1.0, 2, 3600},
+      {TrainingDifficulty::beginner, 1.0, 0.06, 0, 0, 0, 0, 2.0, 7200},
+      {TrainingDifficulty::standard, 1.08, 0.22, 0.3, 0.04, 0.1, 0.5, 3.5, 7200},
+      {TrainingDifficulty::advanced, 1.18, 0.55, 0.7, 0.1, 0.22, 1.0, 5.5, 3600},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.difficulty.id().toStdString());
@@ -99,7 +100,7 @@ TEST(TrainingDifficulty, CarriesTheAudioAndPileupParametersOfEachLevel) {
     EXPECT_EQ(c.difficulty.signalNoiseLevel(), c.signalNoiseLevel);
     EXPECT_EQ(c.difficulty.qsbDepth(), c.qsbDepth);
     EXPECT_EQ(c.difficulty.qsbRateHz(), c.qsbRateHz);
-    EXPECT_EQ(c.difficulty.extraCallers(), c.extraCallers);
+    EXPECT_EQ(c.difficulty.meanPileSize(), c.meanPileSize);
     EXPECT_EQ(c.difficulty.pileupStaggerSamples(), c.pileupStaggerSamples);
   }
 }

@@ -39,9 +39,9 @@ class SerialContestType : public ContestType {
 };
 
 struct Generator {
-  Generator(QStringList pool, TrainingMode mode, TrainingDifficulty difficulty, qint64 seed = 7)
+  Generator(QStringList pool, TrainingMode mode, qint64 seed = 7)
       : random(seed),
-        source(std::move(pool), std::make_shared<SerialContestType>(), mode, difficulty, random) {}
+        source(std::move(pool), std::make_shared<SerialContestType>(), mode, random) {}
   SessionRandom random;
   ContestAnswerGenerator source;
 };
@@ -63,7 +63,7 @@ TEST(ContestAnswerGenerator, CleansThePoolKeepingFirstOccurrences) {
 }
 
 TEST(ContestAnswerGenerator, APoolOfOneGivesOneLoneCallerThenRunsOut) {
-  Generator generator({"k1abc", "K1ABC ", ""}, TrainingMode::pileup, TrainingDifficulty::advanced);
+  Generator generator({"k1abc", "K1ABC ", ""}, TrainingMode::pileup);
   const ContestAnswer answer = generator.source.generateAnswer();
   EXPECT_EQ(answer.call, QStringLiteral("K1ABC"));
   EXPECT_EQ(answer.pileupCallsigns, QStringList{"K1ABC"});
@@ -71,57 +71,29 @@ TEST(ContestAnswerGenerator, APoolOfOneGivesOneLoneCallerThenRunsOut) {
   EXPECT_EQ(reasonOf(generator.source), AnswerSourceExhausted::kCallsignPoolExhausted);
 }
 
-TEST(ContestAnswerGenerator, PileupSizeFollowsDifficultyWithinWhatThePoolHolds) {
-  const QStringList pool{"W1AW", "K1ABC", "DL1ABC", "JA1XYZ", "VK2AB", "G4XYZ"};
-  struct Case {
-    TrainingMode mode;
-    TrainingDifficulty difficulty;
-    QStringList pool;
-    qsizetype heard;
-  };
-  const Case cases[] = {
-      {TrainingMode::run, TrainingDifficulty::advanced, pool, 1},
-      {TrainingMode::searchAndPounce, TrainingDifficulty::advanced, pool, 1},
-      {TrainingMode::pileup, TrainingDifficulty::beginner, pool, 2},
-      {TrainingMode::pileup, TrainingDifficulty::standard, pool, 2},
-      {TrainingMode::pileup, TrainingDifficulty::advanced, pool, 3},
-      {TrainingMode::pileup, TrainingDifficulty::advanced, {"W1AW", "K1ABC"}, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE((c.mode.id() + " " + c.difficulty.id() + " pool " + QString::number(c.pool.size()))
-                     .toStdString());
-    Generator generator(c.pool, c.mode, c.difficulty);
-    const ContestAnswer answer = generator.source.generateAnswer();
-    ASSERT_EQ(answer.pileupCallsigns.size(), c.heard);
-    EXPECT_EQ(answer.pileupCallsigns.first(), answer.call);
-    EXPECT_EQ(QSet<QString>(answer.pileupCallsigns.begin(), answer.pileupCallsigns.end()).size(),
-              c.heard)
-        << "companions are distinct and never the caller";
-  }
-}
-
-TEST(ContestAnswerGenerator, EveryCallsignIsTheMainCallerOnceAndCompanionsStayInThePool) {
+TEST(ContestAnswerGenerator, EveryCallsignComesOnceAsAStationOfHisOwnInEveryMode) {
   QStringList pool;
   for (int i = 0; i < 40; ++i) pool.append(QStringLiteral("K%1AB").arg(i));
-  Generator generator(pool, TrainingMode::pileup, TrainingDifficulty::advanced);
-  QSet<QString> callers;
-  for (int i = 0; i < 40; ++i) {
-    const ContestAnswer answer = generator.source.generateAnswer();
-    EXPECT_FALSE(callers.contains(answer.call));
-    callers.insert(answer.call);
-    for (const QString& companion : answer.pileupCallsigns.mid(1)) {
-      EXPECT_FALSE(callers.contains(companion)) << "a companion is drawn from the remaining pool";
+  for (const TrainingMode mode : TrainingMode::values()) {
+    SCOPED_TRACE(mode.id().toStdString());
+    Generator generator(pool, mode);
+    QSet<QString> callers;
+    for (int i = 0; i < 40; ++i) {
+      const ContestAnswer answer = generator.source.generateAnswer();
+      EXPECT_FALSE(callers.contains(answer.call));
+      EXPECT_EQ(answer.pileupCallsigns, QStringList{answer.call});
+      callers.insert(answer.call);
     }
+    EXPECT_EQ(callers.size(), 40);
+    EXPECT_EQ(reasonOf(generator.source), AnswerSourceExhausted::kCallsignPoolExhausted);
   }
-  EXPECT_EQ(callers.size(), 40);
-  EXPECT_EQ(reasonOf(generator.source), AnswerSourceExhausted::kCallsignPoolExhausted);
 }
 
 TEST(ContestAnswerGenerator, TheSameSeedGivesTheSameCallersAndOtherSeedsDiffer) {
   QStringList pool;
   for (int i = 0; i < 100; ++i) pool.append(QStringLiteral("DL%1XY").arg(i));
   auto draw = [&](qint64 seed) {
-    Generator generator(pool, TrainingMode::pileup, TrainingDifficulty::standard, seed);
+    Generator generator(pool, TrainingMode::pileup, seed);
     QList<ContestAnswer> answers;
     for (int i = 0; i < 10; ++i) answers.append(generator.source.generateAnswer());
     return answers;
@@ -133,10 +105,10 @@ TEST(ContestAnswerGenerator, TheSameSeedGivesTheSameCallersAndOtherSeedsDiffer) 
 TEST(RecordingAnswerSource, RecordsEachAnswerAndNothingWhenTheSourceRunsOut) {
   SessionRandom random(1);
   QList<ContestAnswer> recorded;
-  RecordingAnswerSource source(std::make_unique<ContestAnswerGenerator>(
-                                   QStringList{"W1AW"}, std::make_shared<SerialContestType>(),
-                                   TrainingMode::run, TrainingDifficulty::standard, random),
-                               [&](const ContestAnswer& answer) { recorded.append(answer); });
+  RecordingAnswerSource source(
+      std::make_unique<ContestAnswerGenerator>(
+          QStringList{"W1AW"}, std::make_shared<SerialContestType>(), TrainingMode::run, random),
+      [&](const ContestAnswer& answer) { recorded.append(answer); });
   const ContestAnswer answer = source.generateAnswer();
   EXPECT_EQ(recorded, QList<ContestAnswer>{answer});
   EXPECT_THROW(source.generateAnswer(), AnswerSourceExhausted);
@@ -148,10 +120,10 @@ TEST(ReplayAnswerSource, ReplaysTheAnswerEventsInOrderThenCompletes) {
   other.type = QStringLiteral("note");
   other.callsign = QStringLiteral("IGNORED");
   const QList<TrainingRunEvent> events{
-      {1000, "answer", "W1AW", "5", {"W1AW", "K1ABC"}, "pileup"},
+      {1000, "answer", "W1AW", "5", {"W1AW", "K1ABC"}, "pileup", std::nullopt},
       other,
-      {5000, "answer", "JA1XYZ", "25", {"JA1XYZ"}, "no-such-mode"},
-      {9000, "answer", "DL1ABC", "14", {"DL1ABC"}, ""},
+      {5000, "answer", "JA1XYZ", "25", {"JA1XYZ"}, "no-such-mode", std::nullopt},
+      {9000, "answer", "DL1ABC", "14", {"DL1ABC"}, "", std::nullopt},
   };
   ReplayAnswerSource source = ReplayAnswerSource::fromEvents(events);
   ASSERT_EQ(source.answerCount(), 3);

@@ -9,12 +9,14 @@
 #include "contest_type/station_exchange_config.h"
 #include "dxcc/built_in_dxcc.h"
 #include "random/session_random.h"
+#include "run_data/training_difficulty.h"
 #include "training/contest_answer_generator.h"
 #include "training/training_run_event.h"
 
 // Pins the first answers of every contest for two seeds: a change to the
 // generator, the order of its draws or a contest's exchange rules changes what
-// a stored seed plays, and shows up here.
+// a stored seed plays, and shows up here. The difficulty in a heading is the
+// run's; the stations a seed brings do not depend on it.
 namespace {
 
 const QString kGoldenPath =
@@ -64,7 +66,7 @@ QStringList firstAnswers(const GoldenCase& c) {
       kPool,
       ContestRegistry::byId(c.contestId)
           .createContestType(builtInDxcc(), "DL1ABC", StationExchangeConfig()),
-      c.mode, c.difficulty, random);
+      c.mode, random);
   QStringList lines;
   try {
     for (int i = 0; i < kAnswersPerCase; ++i) {

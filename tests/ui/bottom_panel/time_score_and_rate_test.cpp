@@ -90,8 +90,8 @@ TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
   settings().contestDuration().set(1);
   startRun();
   ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
-  const QString caller = state<WaitingSubmitCall>()->call;
-  const QString exchange = state<WaitingSubmitCall>()->exchange;
+  const QString caller = state<WaitingSubmitCall>()->pile.first().callsign;
+  const QString exchange = state<WaitingSubmitCall>()->pile.first().exchange;
   ASSERT_NO_FATAL_FAILURE(work(caller, exchange));
   station().settleUntil([this] { return scores().first != QStringLiteral("0 0 0 0"); });
   const auto [raw, verified] = scores();

@@ -11,6 +11,7 @@
 #include "bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "bottom_panel/qso_speed_area/qso_speed_area.h"
 #include "bottom_panel/run_button/run_button.h"
+#include "contest_run/run_log.h"
 #include "engine/contest_run/support/run_fixture.h"
 #include "main_page/main_page.h"
 #include "qso_result_table/qso_record_table.h"
@@ -84,7 +85,7 @@ class MainPageTest : public RunFixture {
     row.callsignCorrect = callCorrect;
     row.exchange = exchange;
     row.exchangeCorrect = exchangeCorrect;
-    awaitTask(station().database().insertQso(row));
+    manager().runLog()->append(awaitTask(station().database().insertQso(row)));
   }
 
   // Lets the live query deliver until the table has `rows` rows.

@@ -126,7 +126,7 @@ TEST_F(TrainingReviewOverlayTest, ReplayWritesTheNextRunsSettingsHidesAndConfirm
 TEST_F(TrainingReviewOverlayTest, TheNextRunAfterAReplayFromTheReviewServesTheRecordedAnswers) {
   start();
   ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
-  const QString firstCaller = state<WaitingSubmitCall>()->call;
+  const QString firstCaller = state<WaitingSubmitCall>()->pile.first().callsign;
   manager().stopContest();
   station().settleUntil([this] { return overlay_.review().has_value(); });
   const TrainingRunReview review = *overlay_.review();
@@ -139,7 +139,7 @@ TEST_F(TrainingReviewOverlayTest, TheNextRunAfterAReplayFromTheReviewServesTheRe
   EXPECT_EQ(manager().answerSource(), "recorded-replay");
   EXPECT_FALSE(settings().pendingReplayRunId().get()) << "used up by the start";
   ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
-  EXPECT_EQ(state<WaitingSubmitCall>()->call, firstCaller);
+  EXPECT_EQ(state<WaitingSubmitCall>()->pile.first().callsign, firstCaller);
 }
 
 TEST_F(TrainingReviewOverlayTest, TheKeyboardStaysOnTheThreeButtonsAndEscapeCloses) {

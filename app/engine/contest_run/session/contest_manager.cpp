@@ -11,6 +11,7 @@
 #include "common/error_text.h"
 #include "common/normalize_callsign.h"
 #include "common/scheduler.h"
+#include "contest_run/run_log.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_running_manager.h"
 #include "contest_type/contest_definition.h"
@@ -142,9 +143,11 @@ QCoro::Task<> ContestManager::startContest() {
   try {
     runningManager_ = std::make_unique<ContestRunningManager>(
         std::move(replaySource), services_, contestTimer_, contestType, difficulty, mode,
-        [this](const ContestAnswer& answer) { recordAnswer(answer); },
+        ContestRunningManager::Recorders{
+            [this](const ContestAnswer& answer) { recordAnswer(answer); },
+            [this](const TrainingRunEvent& event) { recordBandEvent(event); }},
         [this](const QString& reason) { stopContest(reason); }, runId_,
-        contestType->scoreCalculator(), questionSeed);
+        contestType->scoreCalculator(), ContestRunningManager::Seeds{questionSeed, audioSeed});
   } catch (const AnswerSourceExhausted& exhausted) {
     // The contest's rules leave this station no caller in the pool: the run
     // ends at once, as it would after its last caller.
@@ -195,7 +198,7 @@ void ContestManager::recordAnswer(const ContestAnswer& answer) {
   const qint64 elapsed = elapsedMs();
   log().info(QStringLiteral("Answer served"), QStringLiteral("contest.answer"),
              {{QStringLiteral("runId"), runId_},
-              {QStringLiteral("questionIndex"), events_.size() + 1},
+              {QStringLiteral("questionIndex"), answerCount() + 1},
               {QStringLiteral("answerSource"), answerSource_},
               {QStringLiteral("elapsedMs"), elapsed},
               {QStringLiteral("call"), answer.call},
@@ -203,7 +206,21 @@ void ContestManager::recordAnswer(const ContestAnswer& answer) {
               {QStringLiteral("pileupCallsigns"),
                LogValue::list(
                    LogValue::List(answer.pileupCallsigns.begin(), answer.pileupCallsigns.end()))}});
-  const TrainingRunEvent event = TrainingRunEvent::answer(elapsed, answer);
+  record(TrainingRunEvent::answer(elapsed, answer));
+}
+
+qsizetype ContestManager::answerCount() const {
+  return std::count_if(events_.begin(), events_.end(), [](const TrainingRunEvent& event) {
+    return event.type == TrainingRunEvent::kAnswerType;
+  });
+}
+
+void ContestManager::recordBandEvent(TrainingRunEvent event) {
+  event.elapsedMs = elapsedMs();
+  record(event);
+}
+
+void ContestManager::record(const TrainingRunEvent& event) {
   events_.append(event);
   if (!eventsCreatedAt_) {
     eventsCreatedAt_ = services_.scheduler.currentDateTimeUtc().toMSecsSinceEpoch();
@@ -255,7 +272,7 @@ std::optional<QCoro::Task<>> ContestManager::stopRun(const QString& reason) {
   log().info(QStringLiteral("Training stopped"), kContestTag,
              {{QStringLiteral("runId"), runId_},
               {QStringLiteral("elapsedMs"), elapsedMs()},
-              {QStringLiteral("answerCount"), events_.size()},
+              {QStringLiteral("answerCount"), answerCount()},
               {QStringLiteral("reason"), reason}});
   contestTimer_.stop();
   if (runningManager_) runningManager_->stop();
@@ -311,10 +328,11 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
   if (!alive.expired()) reviewChannel_.publish(review);
 }
 
-QCoro::Task<QList<qint64>> ContestManager::recentCurrentRunQsoTimes() {
-  const QList<QsoTableData> rows = co_await services_.appDatabase.selectRunQsosByTime(runId_);
-  const QList<QsoTableData> unique = uniqueQsos(rows);
-  QList<qint64> times;
-  for (const QsoTableData& row : unique) times.append(row.utcInSeconds);
-  co_return times.mid(std::max<qsizetype>(0, times.size() - kRecentQsoTimes));
+QList<qint64> ContestManager::recentCurrentRunQsoTimes() const {
+  if (!runningManager_) return {};
+  return runningManager_->runLog().recentUniqueTimes(kRecentQsoTimes);
+}
+
+RunLog* ContestManager::runLog() const {
+  return runningManager_ ? &runningManager_->runLog() : nullptr;
 }

@@ -20,6 +20,7 @@
 class ContestRunningManager;
 class ContestType;
 class ReplayAnswerSource;
+class RunLog;
 class ScoreManager;
 struct ContestAnswer;
 
@@ -50,7 +51,7 @@ class ContestManager {
   // Ends the run in progress, if any, and completes once its review is saved.
   QCoro::Task<> stopContestAndSaveReview(QString reason = kStopped);
   // The run's elapsed seconds at its last six unique QSOs, oldest first.
-  QCoro::Task<QList<qint64>> recentCurrentRunQsoTimes();
+  QList<qint64> recentCurrentRunQsoTimes() const;
 
   Channel<QString>& contestRunIdStream() { return runIdChannel_; }
   Channel<bool>& isContestRunningStream() { return runningChannel_; }
@@ -68,10 +69,13 @@ class ContestManager {
   // describing the last run after it stops.
   SingleCallRunStatePtr currentState() const;
   ScoreManager* runScores() const;
+  // The current or last run's contacts; null before the first run.
+  RunLog* runLog() const;
   const QString& runId() const { return runId_; }
   const std::optional<TrainingRunMetadata>& metadata() const { return metadata_; }
   std::shared_ptr<const ContestType> contestType() const { return contestType_; }
-  // The answers served so far in the run in progress.
+  // The events recorded so far in the run in progress: the stations served,
+  // the piles heard and the callers worked.
   const QList<TrainingRunEvent>& events() const { return events_; }
   // "live", "seed-replay" or "recorded-replay".
   const QString& answerSource() const { return answerSource_; }
@@ -84,6 +88,10 @@ class ContestManager {
   // Ends the run in progress; the saving of its review, when there is one.
   std::optional<QCoro::Task<>> stopRun(const QString& reason);
   void recordAnswer(const ContestAnswer& answer);
+  // A pile heard or a caller worked, at the run's time now.
+  void recordBandEvent(TrainingRunEvent event);
+  void record(const TrainingRunEvent& event);
+  qsizetype answerCount() const;
   QCoro::Task<> saveReview(TrainingRunMetadata metadata,
                            std::shared_ptr<const ContestType> contestType, QString reason);
   // Event rows are written in batches on the database's thread: one batch at

@@ -1,62 +1,70 @@
 #include "contest_run/session/contest_operation_event_handler.h"
 
 #include "audio/audio_player.h"
-#include "common/error_text.h"
+#include "caller/caller_hearing.h"
+#include "contest_run/run_log.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
+#include "contest_run/transmission/phrases.h"
 #include "contest_run/transmission/transmission.h"
 #include "contest_run/transmission/transmission_renderer.h"
 #include "contest_type/contest_type.h"
-#include "db/app_database.h"
 #include "logging/app_logger.h"
 
 namespace {
-
-// The operator's exchange could not be built; the action that needed it ends.
-struct ExchangeUnavailable {};
 
 // The recorded phrase each phrase-only key sends.
 QString phraseOf(OperationEvent event) {
   switch (event) {
     case OperationEvent::tu:
-      return QStringLiteral("TU_QRZ.wav");
+      return phrases::kThanks;
     case OperationEvent::b4:
-      return QStringLiteral("BEFORE.wav");
+      return phrases::kBefore;
     case OperationEvent::agn:
-      return QStringLiteral("AGN.wav");
+      return phrases::kAgain;
     case OperationEvent::nil:
-      return QStringLiteral("NO_COPY.wav");
+      return phrases::kNoCopy;
     default:
       return {};
   }
 }
 
+// A callsign as the operator says it: spelled, and a query's fragment
+// followed by "again?".
+QList<SpokenPart> spokenCall(const QString& call) {
+  if (!isQuery(call)) return {spelledPart(call)};
+  QList<SpokenPart> parts;
+  if (const QString fragment = fragmentOf(call); !fragment.isEmpty()) {
+    parts.append(spelledPart(fragment));
+  }
+  parts.append(phrasePart(phrases::kAgain));
+  return parts;
+}
+
+// The states in which the operator sends a callsign to the callers.
+bool takesACallsign(const SingleCallRunStatePtr& state) {
+  return is<WaitingSubmitCall>(state) || is<HeRepeatCorrectCallAnswer>(state);
+}
+
 }  // namespace
 
 ContestOperationEventHandler::ContestOperationEventHandler(
-    RunServices services, QString runId, std::shared_ptr<const ContestType> contestType,
-    std::shared_ptr<SingleCallRunStateMachine> stateMachine,
+    RunServices services, std::shared_ptr<const ContestType> contestType,
+    std::shared_ptr<SingleCallRunStateMachine> stateMachine, std::shared_ptr<const RunLog> runLog,
     std::shared_ptr<TransmissionRenderer> renderer)
     : services_(services),
-      runId_(std::move(runId)),
       contestType_(std::move(contestType)),
       stateMachine_(std::move(stateMachine)),
+      runLog_(std::move(runLog)),
       renderer_(std::move(renderer)) {}
 
 QCoro::Task<> ContestOperationEventHandler::operate(Operation operation) {
   const auto self = shared_from_this();
-  bool exchangeUnavailable = false;
-  try {
-    Transmission mine = co_await transmissionOf(operation);
-    co_await renderer_->play(std::move(mine));
-    co_await driveTheQso(operation);
-  } catch (const ExchangeUnavailable&) {
-    exchangeUnavailable = true;
-  }
-  if (exchangeUnavailable) transition(std::make_shared<Retry>());
+  co_await renderer_->play(transmissionOf(operation));
+  co_await driveTheQso(operation);
 }
 
 void ContestOperationEventHandler::handleInputAreaEvent() {
@@ -67,63 +75,51 @@ void ContestOperationEventHandler::transition(const SingleCallRunEventPtr& event
   stateMachine_->transition(event);
 }
 
-QCoro::Task<QString> ContestOperationEventHandler::myExchange() {
-  std::optional<qsizetype> logged;
-  try {
-    logged = (co_await services_.appDatabase.selectRunQsos(runId_)).size();
-  } catch (...) {
-    if (!exchangeFailureLogged_) {
-      exchangeFailureLogged_ = true;
-      log().error(QStringLiteral("cannot count the run's QSOs for the serial number"),
-                  QStringLiteral("contest"), errorText(std::current_exception()),
-                  {{QStringLiteral("runId"), runId_}});
-    }
-  }
-  if (!logged) throw ExchangeUnavailable{};
-  co_return contestType_->buildMyExchange(static_cast<int>(*logged) + 1);
+QString ContestOperationEventHandler::myExchange() const {
+  return contestType_->buildMyExchange(runLog_->nextSerialNumber());
 }
 
-QCoro::Task<Transmission> ContestOperationEventHandler::transmissionOf(Operation operation) {
+bool ContestOperationEventHandler::isCallQuery(const Operation& operation) const {
+  const bool sendsTheCall = operation.event == OperationEvent::submit ||
+                            operation.event == OperationEvent::hisCallAndMyExchange;
+  return sendsTheCall && isQuery(operation.typed.callsign) &&
+         takesACallsign(stateMachine_->state());
+}
+
+Transmission ContestOperationEventHandler::transmissionOf(const Operation& operation) const {
   constexpr bool cutOff = true;
   const QString& call = operation.typed.callsign;
-  QList<SpokenPart> parts;
+  const QString stationCallsign = services_.appSettings.stationCallsign().get();
+  if (isCallQuery(operation)) return operatorSays(spokenCall(call), cutOff);
   switch (operation.event) {
-    case OperationEvent::cq: {
-      const QString stationCallsign = services_.appSettings.stationCallsign().get();
-      parts = {phrasePart(QStringLiteral("CQ.wav")), spelledPart(stationCallsign)};
-      break;
-    }
-    case OperationEvent::exch: {
-      const QString exchange = co_await myExchange();
-      parts = {spelledPart(exchange)};
-      break;
-    }
+    case OperationEvent::cq:
+      return operatorSays({phrasePart(phrases::kCq), spelledPart(stationCallsign)}, cutOff);
+    case OperationEvent::exch:
+      return operatorSays({spelledPart(myExchange())}, cutOff);
     case OperationEvent::myCall:
-      parts = {spelledPart(services_.appSettings.stationCallsign().get())};
-      break;
+      return operatorSays({spelledPart(stationCallsign)}, cutOff);
     case OperationEvent::hisCall:
-      if (!call.isEmpty()) parts = {spelledPart(call)};
-      break;
+      return operatorSays(call.isEmpty() ? QList<SpokenPart>{} : spokenCall(call), cutOff);
     case OperationEvent::hisCallAndMyExchange:
-      if (!call.isEmpty()) {
-        const QString exchange = co_await myExchange();
-        parts = {spelledPart(call), spelledPart(exchange)};
-      }
-      break;
+      if (call.isEmpty()) return operatorSays({}, cutOff);
+      return operatorSays({spelledPart(call), spelledPart(myExchange())}, cutOff);
     case OperationEvent::tu:
     case OperationEvent::b4:
     case OperationEvent::agn:
     case OperationEvent::nil:
-      parts = {phrasePart(phraseOf(operation.event))};
-      break;
+      return operatorSays({phrasePart(phraseOf(operation.event))}, cutOff);
     case OperationEvent::submit:
     case OperationEvent::cancel:
       break;
   }
-  co_return operatorSays(parts, cutOff);
+  return operatorSays({}, cutOff);
 }
 
 QCoro::Task<> ContestOperationEventHandler::driveTheQso(Operation operation) {
+  if (isCallQuery(operation)) {
+    co_await handleHisCall(operation.typed.callsign);
+    co_return;
+  }
   switch (operation.event) {
     case OperationEvent::cq:
     case OperationEvent::agn:
@@ -157,7 +153,7 @@ QCoro::Task<> ContestOperationEventHandler::handleHisCall(QString call) {
   co_await waitAudioNotPlaying(services_.audioPlayer, services_.scheduler);
   if (call.isEmpty()) co_return;
   const SingleCallRunStatePtr state = stateMachine_->state();
-  if (is<WaitingSubmitCall>(state) || is<HeRepeatCorrectCallAnswer>(state)) {
+  if (takesACallsign(state)) {
     transition(std::make_shared<SubmitCall>(call));
   } else if (is<HeAskForExchange>(state)) {
     transition(std::make_shared<Retry>());
@@ -191,8 +187,7 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(TypedFields typed, bool
       transition(std::make_shared<Retry>());
       co_return;
     }
-    const QString mine = co_await myExchange();
-    transition(std::make_shared<SpSubmitHisExchange>(mine, typed));
+    transition(std::make_shared<SpSubmitHisExchange>(myExchange(), typed));
     co_return;
   }
   if (call.isEmpty() && exchange.isEmpty()) {
@@ -200,7 +195,6 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(TypedFields typed, bool
   } else if (!call.isEmpty() && !exchange.isEmpty()) {
     transition(std::make_shared<SubmitMyExchange>(exchange, call));
   } else if (!call.isEmpty()) {
-    const QString mine = co_await myExchange();
-    transition(std::make_shared<SubmitCallAndHisExchange>(call, mine, isOperateInput));
+    transition(std::make_shared<SubmitCallAndHisExchange>(call, myExchange(), isOperateInput));
   }
 }

@@ -10,6 +10,7 @@
 #include "run_data/operation_event.h"
 
 class ContestType;
+class RunLog;
 class TransmissionRenderer;
 struct Transmission;
 
@@ -19,16 +20,19 @@ struct Transmission;
 // QSO machine, with the call and exchange the operation carries. The caller's
 // reaction follows from the state change.
 //
+// A callsign that ends with "?" asks the callers for a partial call: Enter
+// (or the send-call-and-exchange key) sends it without the exchange, as the
+// his-call key does.
+//
 // Actions are neither queued nor serialised: one may still be waiting for a
-// clip, the audio or the QSO count when the next key arrives, and each reads
-// the state and the fields when it gets there. Work under way keeps the
-// handler alive.
+// clip or the audio when the next key arrives, and each reads the state and
+// the fields when it gets there. Work under way keeps the handler alive.
 class ContestOperationEventHandler
     : public std::enable_shared_from_this<ContestOperationEventHandler> {
  public:
-  ContestOperationEventHandler(RunServices services, QString runId,
-                               std::shared_ptr<const ContestType> contestType,
+  ContestOperationEventHandler(RunServices services, std::shared_ptr<const ContestType> contestType,
                                std::shared_ptr<SingleCallRunStateMachine> stateMachine,
+                               std::shared_ptr<const RunLog> runLog,
                                std::shared_ptr<TransmissionRenderer> renderer);
 
   QCoro::Task<> operate(Operation operation);
@@ -37,12 +41,13 @@ class ContestOperationEventHandler
 
  private:
   // The operator's exchange for the next QSO: its serial number is the number
-  // of rows the run has logged (duplicates too) plus one. When the rows
-  // cannot be read, the failure is logged once per run and the action ends
-  // with the caller asked again.
-  QCoro::Task<QString> myExchange();
-  // What the operator says for `operation`; nothing for Enter and Escape.
-  QCoro::Task<Transmission> transmissionOf(Operation operation);
+  // of contacts the run has logged (duplicates too) plus one.
+  QString myExchange() const;
+  // Whether `operation` sends a partial call query in the current state.
+  bool isCallQuery(const Operation& operation) const;
+  // What the operator says for `operation`; nothing for Enter and Escape
+  // (unless Enter sends a query).
+  Transmission transmissionOf(const Operation& operation) const;
   // The event, if any, that `operation` sends to the QSO machine.
   QCoro::Task<> driveTheQso(Operation operation);
   QCoro::Task<> handleHisCall(QString call);
@@ -51,9 +56,8 @@ class ContestOperationEventHandler
   void transition(const SingleCallRunEventPtr& event);
 
   RunServices services_;
-  QString runId_;
   std::shared_ptr<const ContestType> contestType_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
+  std::shared_ptr<const RunLog> runLog_;
   std::shared_ptr<TransmissionRenderer> renderer_;
-  bool exchangeFailureLogged_ = false;
 };

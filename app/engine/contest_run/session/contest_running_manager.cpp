@@ -2,8 +2,10 @@
 
 #include "async/fire_and_forget.h"
 #include "audio/audio_loader.h"
+#include "caller/caller_band.h"
 #include "callsign/callsign_loader.h"
 #include "contest_run/keyboard_hook.h"
+#include "contest_run/run_log.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_operation_event_handler.h"
@@ -13,6 +15,7 @@
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 #include "contest_run/transmission/transmission_renderer.h"
+#include "contest_type/contest_type.h"
 #include "random/session_random.h"
 #include "training/answer_source.h"
 #include "training/contest_answer_generator.h"
@@ -23,13 +26,13 @@ namespace {
 std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> replaySource,
                                               const RunServices& data,
                                               const std::shared_ptr<const ContestType>& contestType,
-                                              TrainingMode mode, TrainingDifficulty difficulty,
+                                              TrainingMode mode,
                                               const std::shared_ptr<SessionRandom>& random,
                                               RecordingAnswerSource::Recorder recordAnswer) {
   std::unique_ptr<AnswerSource> source =
       replaySource ? std::move(replaySource)
-                   : std::make_unique<ContestAnswerGenerator>(
-                         data.callsignLoader.callsigns(), contestType, mode, difficulty, *random);
+                   : std::make_unique<ContestAnswerGenerator>(data.callsignLoader.callsigns(),
+                                                              contestType, mode, *random);
   return std::shared_ptr<AnswerSource>(
       new RecordingAnswerSource(std::move(source), std::move(recordAnswer)),
       [random](AnswerSource* answerSource) { delete answerSource; });
@@ -37,19 +40,24 @@ std::shared_ptr<AnswerSource> runAnswerSource(std::unique_ptr<AnswerSource> repl
 
 }  // namespace
 
-ContestRunningManager::ContestRunningManager(
-    std::unique_ptr<AnswerSource> replaySource, RunServices services, ContestTimer& timer,
-    std::shared_ptr<const ContestType> contestType, TrainingDifficulty difficulty,
-    TrainingMode mode, RecordingAnswerSource::Recorder recordAnswer, StopCallback stop,
-    QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator, qint64 questionSeed)
+ContestRunningManager::ContestRunningManager(std::unique_ptr<AnswerSource> replaySource,
+                                             RunServices services, ContestTimer& timer,
+                                             std::shared_ptr<const ContestType> contestType,
+                                             TrainingDifficulty difficulty, TrainingMode mode,
+                                             Recorders recorders, StopCallback stop, QString runId,
+                                             std::shared_ptr<const ScoreCalculator> scoreCalculator,
+                                             Seeds seeds)
     : services_(services),
       timer_(timer),
       contestType_(std::move(contestType)),
       runId_(std::move(runId)),
       stop_(std::move(stop)),
-      sessionRandom_(std::make_shared<SessionRandom>(questionSeed)),
+      sessionRandom_(std::make_shared<SessionRandom>(seeds.question)),
       answerSource_(runAnswerSource(std::move(replaySource), services_, contestType_, mode,
-                                    difficulty, sessionRandom_, std::move(recordAnswer))),
+                                    sessionRandom_, std::move(recorders.answer))),
+      runLog_(std::make_shared<RunLog>()),
+      band_(std::make_shared<CallerBand>(*answerSource_, mode, difficulty, seeds.question,
+                                         seeds.audio, std::move(recorders.bandEvent))),
       scoreManager_(std::make_shared<ScoreManager>(std::move(scoreCalculator))),
       keyEventHandler_(functionKeysFromSettings(services_.appSettings)) {
   services_.audioLoader.setRandom(sessionRandom_.get());
@@ -68,18 +76,18 @@ ContestRunningManager::~ContestRunningManager() {
 }
 
 void ContestRunningManager::setupStateMachine() {
-  const ContestAnswer first = answerSource_->generateAnswer();
+  const Pile first = band_->call(CallerBand::Cue::start);
   auto listener = [this](const SingleCallRunTransition& transition) { onTransition(transition); };
 
   SingleCallRunStatePtr initial;
-  if (first.mode == TrainingMode::searchAndPounce) {
-    auto listening = std::make_shared<const SpListeningCq>(first.call, first.exchange);
+  if (band_->mode() == TrainingMode::searchAndPounce) {
+    auto listening =
+        std::make_shared<const SpListeningCq>(first.first().callsign, first.first().exchange);
     initial = listening;
     stateMachine_ = std::make_shared<SingleCallRunStateMachine>(
         initSearchAndPounceRunStateMachine(listening, listener));
   } else {
-    auto waiting = std::make_shared<const WaitingSubmitCall>(first.call, first.exchange,
-                                                             first.pileupCallsigns);
+    auto waiting = std::make_shared<const WaitingSubmitCall>(first);
     initial = waiting;
     stateMachine_ = std::make_shared<SingleCallRunStateMachine>(
         initSingleCallRunStateMachine(waiting, listener));
@@ -87,12 +95,15 @@ void ContestRunningManager::setupStateMachine() {
 
   // The callers and the operator's keys speak through the same renderer.
   const auto renderer = std::make_shared<TransmissionRenderer>(
-      services_.audioLoader, services_.audioPlayer, services_.dxccManager, services_.appSettings);
+      services_.audioLoader, services_.audioPlayer, services_.dxccManager, services_.appSettings,
+      [contestType = contestType_](const QString& exchange) {
+        return contestType->formatExchangeForAudio(exchange);
+      });
   stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
-      runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, answerSource_,
+      runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, runLog_, band_,
       renderer, stop_);
   operationEventHandler_ = std::make_shared<ContestOperationEventHandler>(
-      services_, runId_, contestType_, stateMachine_, renderer);
+      services_, contestType_, stateMachine_, runLog_, renderer);
   fireAndForget(stateChangeHandler_->handleToState(initial));
 }
 

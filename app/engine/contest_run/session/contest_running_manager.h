@@ -12,32 +12,48 @@
 #include "run_data/training_difficulty.h"
 #include "run_data/training_mode.h"
 #include "training/answer_source.h"
+#include "training/training_run_event.h"
 
+class CallerBand;
 class ContestOperationEventHandler;
 class ContestStateChangeHandler;
 class ContestTimer;
 class ContestType;
 class KeyboardHook;
+class RunLog;
 class ScoreCalculator;
 class ScoreManager;
 class SessionRandom;
 
 // The objects of exactly one training run, wired together: its random streams,
-// its answer source, the QSO machine, the reactions to state changes, the
-// operator's actions, the score and the keyboard. Running from the end of its
-// construction (which serves the first caller) until `stop()`.
+// its answer source and the band of callers it feeds, the QSO machine, the
+// reactions to state changes, the operator's actions, the contacts, the score
+// and the keyboard. Running from the end of its construction (which brings
+// the first callers) until `stop()`.
 class ContestRunningManager {
  public:
   using StopCallback = std::function<void(const QString& reason)>;
 
+  // The seeds of a run: `question` for its callers and what they do,
+  // `audio` for how they sound.
+  struct Seeds {
+    qint64 question = 0;
+    qint64 audio = 0;
+  };
+  // What the run records as it goes: the stations served, and the piles
+  // heard and callers worked.
+  struct Recorders {
+    RecordingAnswerSource::Recorder answer;
+    std::function<void(const TrainingRunEvent&)> bandEvent;
+  };
+
   // `replaySource` is the recorded callers to serve, or null for live ones
-  // drawn with `questionSeed`. `timer` must outlive the run.
+  // drawn with the question seed. `timer` must outlive the run.
   ContestRunningManager(std::unique_ptr<AnswerSource> replaySource, RunServices services,
                         ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
-                        TrainingDifficulty difficulty, TrainingMode mode,
-                        RecordingAnswerSource::Recorder recordAnswer, StopCallback stop,
-                        QString runId, std::shared_ptr<const ScoreCalculator> scoreCalculator,
-                        qint64 questionSeed);
+                        TrainingDifficulty difficulty, TrainingMode mode, Recorders recorders,
+                        StopCallback stop, QString runId,
+                        std::shared_ptr<const ScoreCalculator> scoreCalculator, Seeds seeds);
   // Stops the run first if it is still going.
   ~ContestRunningManager();
   ContestRunningManager(const ContestRunningManager&) = delete;
@@ -50,6 +66,7 @@ class ContestRunningManager {
   void operate(Operation operation);
 
   ScoreManager& scoreManager() { return *scoreManager_; }
+  RunLog& runLog() { return *runLog_; }
   // The QSO machine's current state.
   SingleCallRunStatePtr currentState() const { return stateMachine_->state(); }
 
@@ -65,6 +82,8 @@ class ContestRunningManager {
   StopCallback stop_;
   std::shared_ptr<SessionRandom> sessionRandom_;
   std::shared_ptr<AnswerSource> answerSource_;
+  std::shared_ptr<RunLog> runLog_;
+  std::shared_ptr<CallerBand> band_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
   std::shared_ptr<ScoreManager> scoreManager_;
   std::shared_ptr<ContestStateChangeHandler> stateChangeHandler_;

@@ -2,9 +2,11 @@
 
 #include <exception>
 
+#include "async/fire_and_forget.h"
 #include "audio/audio_player.h"
-#include "common/callsign_similarity.h"
+#include "caller/caller_band.h"
 #include "common/error_text.h"
+#include "contest_run/run_log.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_timer.h"
@@ -12,7 +14,7 @@
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
-#include "contest_run/transmission/state_transmissions.h"
+#include "contest_run/state_machine/single_call/state_transmissions.h"
 #include "contest_run/transmission/transmission_renderer.h"
 #include "contest_type/contest_type.h"
 #include "db/app_database.h"
@@ -38,15 +40,17 @@ const QString kContestTag = QStringLiteral("contest");
 ContestStateChangeHandler::ContestStateChangeHandler(
     QString runId, ContestTimer& timer, std::shared_ptr<const ContestType> contestType,
     RunServices services, std::shared_ptr<SingleCallRunStateMachine> stateMachine,
-    std::shared_ptr<ScoreManager> scoreManager, std::shared_ptr<AnswerSource> answerSource,
-    std::shared_ptr<TransmissionRenderer> renderer, StopCallback stop)
+    std::shared_ptr<ScoreManager> scoreManager, std::shared_ptr<RunLog> runLog,
+    std::shared_ptr<CallerBand> band, std::shared_ptr<TransmissionRenderer> renderer,
+    StopCallback stop)
     : runId_(std::move(runId)),
       timer_(timer),
       contestType_(std::move(contestType)),
       services_(services),
       stateMachine_(std::move(stateMachine)),
       scoreManager_(std::move(scoreManager)),
-      answerSource_(std::move(answerSource)),
+      runLog_(std::move(runLog)),
+      band_(std::move(band)),
       renderer_(std::move(renderer)),
       stop_(std::move(stop)) {}
 
@@ -81,6 +85,8 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
 
   if (const auto report = as<ReportMyExchange>(state)) {
     co_await handleReportMyExchange(report);
+  } else if (const auto again = as<PileCallsAgain>(state)) {
+    handlePileCallsAgain(*again);
   } else if (const auto end = as<QsoEnd>(state)) {
     const QString loggedCall = end->correctedCall.value_or(end->submittedCall);
     co_await logQsoAndAdvance(end->call, end->exchange, loggedCall, end->receivedExchange);
@@ -99,10 +105,7 @@ void ContestStateChangeHandler::setupRetryTimer(const SingleCallRunStatePtr& sta
 
 QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunStatePtr state,
                                                                 SingleCallRunEventPtr event) {
-  const TransmissionFacts facts{stationCallsign(), [this](const QString& exchange) {
-                                  return contestType_->formatExchangeForAudio(exchange);
-                                }};
-  const QList<Transmission> heard = transmissionsFor(state, event, facts);
+  const QList<Transmission> heard = transmissionsFor(state, event, stationCallsign());
   for (const Transmission& transmission : heard) {
     co_await renderer_->play(transmission);
   }
@@ -115,12 +118,55 @@ QCoro::Task<> ContestStateChangeHandler::handleReportMyExchange(
   if (!isStillIn(state)) co_return;
   co_await services_.scheduler.sleep(kJudgementPause);
   if (!isStillIn(state)) co_return;
-  if (state->submittedCall == state->call ||
-      shouldRepeatCallsign(state->call, state->submittedCall)) {
+  // A caller who heard his call, or one close to it, answers; otherwise the
+  // pile calls again.
+  const PileReply::Kind reply = state->reply().kind;
+  if (reply == PileReply::Kind::answers || reply == PileReply::Kind::repeats) {
     stateMachine_->transition(std::make_shared<ReceiveExchange>());
   } else {
     stateMachine_->transition(std::make_shared<CallsignInvalid>());
   }
+}
+
+void ContestStateChangeHandler::handlePileCallsAgain(const PileCallsAgain& state) {
+  Pile pile;
+  std::optional<QString> exhaustedReason;
+  try {
+    switch (state.reply.kind) {
+      case PileReply::Kind::someCallAgain: {
+        QStringList callers;
+        for (const qsizetype place : state.reply.callers) {
+          callers.append(state.heard.value(place).callsign);
+        }
+        pile = band_->callAgain(callers);
+        break;
+      }
+      case PileReply::Kind::noneMatch:
+        pile = band_->call(CallerBand::Cue::noMatch);
+        break;
+      case PileReply::Kind::answers:
+      case PileReply::Kind::repeats:
+      case PileReply::Kind::allCallAgain:
+        pile = band_->call(CallerBand::Cue::again);
+        break;
+    }
+  } catch (const AnswerSourceExhausted& exhausted) {
+    exhaustedReason = exhausted.reason();
+  }
+  if (exhaustedReason) {
+    fireAndForget(endWhenExhausted(*exhaustedReason));
+    return;
+  }
+  stateMachine_->transition(std::make_shared<PileCalls>(std::move(pile)));
+}
+
+QCoro::Task<> ContestStateChangeHandler::endWhenExhausted(QString reason) {
+  const auto self = shared_from_this();
+  co_await waitAudioNotPlaying();
+  if (isDisposed_) co_return;
+  log().info(QStringLiteral("Answer sequence completed"), kContestTag,
+             {{QStringLiteral("runId"), runId_}, {QStringLiteral("reason"), reason}});
+  stop_(reason);
 }
 
 QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString exchange,
@@ -141,25 +187,21 @@ QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString 
   if (isDisposed_) co_return;
   services_.inputHandler.clear();
 
-  std::optional<ContestAnswer> next;
+  band_->worked(call, exchange);
+  std::optional<Pile> next;
   std::optional<QString> exhaustedReason;
   try {
-    next = answerSource_->generateAnswer();
+    next = band_->call(CallerBand::Cue::afterContact);
   } catch (const AnswerSourceExhausted& exhausted) {
     exhaustedReason = exhausted.reason();
   }
   if (exhaustedReason) {
-    co_await waitAudioNotPlaying();
-    if (isDisposed_) co_return;
-    log().info(QStringLiteral("Answer sequence completed"), kContestTag,
-               {{QStringLiteral("runId"), runId_}, {QStringLiteral("reason"), *exhaustedReason}});
-    stop_(*exhaustedReason);
+    co_await endWhenExhausted(*exhaustedReason);
     co_return;
   }
   co_await waitAudioNotPlaying();
   if (isDisposed_) co_return;
-  stateMachine_->transition(
-      std::make_shared<NextCall>(next->call, next->exchange, next->pileupCallsigns));
+  stateMachine_->transition(std::make_shared<NextCall>(std::move(*next)));
 }
 
 QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, QString loggedCall,
@@ -176,8 +218,8 @@ QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, 
   row.exchangeCorrect = exchange;
   const QsoTableData inserted = co_await services_.appDatabase.insertQso(row);
 
-  const QList<QsoTableData> rows = co_await services_.appDatabase.selectRunQsos(runId_);
-  const bool duplicate = isDuplicateQso(rows, inserted);
+  const bool duplicate = isDuplicateQso(runLog_->contacts(), inserted);
+  runLog_->append(inserted);
   log().info(QStringLiteral("QSO logged"), QStringLiteral("contest.qso"),
              {{QStringLiteral("runId"), runId_},
               {QStringLiteral("qsoId"), inserted.id},
@@ -187,7 +229,7 @@ QCoro::Task<> ContestStateChangeHandler::logQso(QString call, QString exchange, 
               {QStringLiteral("correctCall"), call},
               {QStringLiteral("correctExchange"), exchange},
               {QStringLiteral("duplicate"), duplicate}});
-  scoreManager_->addQso(rows);
+  scoreManager_->addQso(runLog_->contacts());
 }
 
 QCoro::Task<> ContestStateChangeHandler::waitAudioNotPlaying() {

@@ -11,19 +11,21 @@
 #include "contest_run/session/run_services.h"
 #include "contest_run/state_machine/single_call/single_call_run_state_machine.h"
 
-class AnswerSource;
+class CallerBand;
 class ContestTimer;
 class ContestType;
+class PileCallsAgain;
 class ReportMyExchange;
+class RunLog;
 class ScoreManager;
 class TransmissionRenderer;
 
 // The other side of the QSO. For every state the run's machine enters it arms
 // or cancels the retry timer, plays what is heard now (see
-// `transmissionsFor`), and in three
-// states does the follow-up: the caller judges the callsign he heard, or the
-// QSO is logged and the next caller comes. When the answers run out it ends
-// the run.
+// `transmissionsFor`), and in four states does the follow-up: the pile judges
+// the callsign it heard, the band sends the callers who call again, or the
+// QSO is logged and the next callers come. When nobody is left to call it
+// ends the run.
 //
 // State changes overlap and are not serialised; everything checks the
 // disposed flag after each wait, and the caller's judgement checks that the
@@ -40,7 +42,7 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
                             std::shared_ptr<const ContestType> contestType, RunServices services,
                             std::shared_ptr<SingleCallRunStateMachine> stateMachine,
                             std::shared_ptr<ScoreManager> scoreManager,
-                            std::shared_ptr<AnswerSource> answerSource,
+                            std::shared_ptr<RunLog> runLog, std::shared_ptr<CallerBand> band,
                             std::shared_ptr<TransmissionRenderer> renderer, StopCallback stop);
 
   // `event` is null for the run's first state.
@@ -52,9 +54,12 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   void setupRetryTimer(const SingleCallRunStatePtr& state);
   QCoro::Task<> playAudioByStateChange(SingleCallRunStatePtr state, SingleCallRunEventPtr event);
   QCoro::Task<> handleReportMyExchange(std::shared_ptr<const ReportMyExchange> state);
+  void handlePileCallsAgain(const PileCallsAgain& state);
   QCoro::Task<> logQsoAndAdvance(QString call, QString exchange, QString loggedCall,
                                  QString loggedExchange);
   QCoro::Task<> logQso(QString call, QString exchange, QString loggedCall, QString loggedExchange);
+  // Ends the run when nobody is left to call, after what is playing.
+  QCoro::Task<> endWhenExhausted(QString reason);
   QCoro::Task<> waitAudioNotPlaying();
   bool isStillIn(const SingleCallRunStatePtr& state) const;
   const QString& stationCallsign();
@@ -65,7 +70,8 @@ class ContestStateChangeHandler : public std::enable_shared_from_this<ContestSta
   RunServices services_;
   std::shared_ptr<SingleCallRunStateMachine> stateMachine_;
   std::shared_ptr<ScoreManager> scoreManager_;
-  std::shared_ptr<AnswerSource> answerSource_;
+  std::shared_ptr<RunLog> runLog_;
+  std::shared_ptr<CallerBand> band_;
   std::shared_ptr<TransmissionRenderer> renderer_;
   StopCallback stop_;
   bool isDisposed_ = false;

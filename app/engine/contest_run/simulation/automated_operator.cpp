@@ -22,13 +22,14 @@ QChar otherCharacter(QChar original, SeededRandom& random) {
 }  // namespace
 
 AutomatedOperator::AutomatedOperator(ContestManager& manager, Typist type, AudioPlayer& player,
-                                     Scheduler& scheduler, double accuracy, qint64 seed)
+                                     Scheduler& scheduler, double accuracy, qint64 seed, Work work)
     : manager_(manager),
       type_(std::move(type)),
       player_(player),
       scheduler_(scheduler),
       accuracy_(accuracy),
-      random_(static_cast<std::uint64_t>(seed)) {}
+      random_(static_cast<std::uint64_t>(seed)),
+      work_(work) {}
 
 void AutomatedOperator::start() {
   watch_ = scheduler_.periodic(kLookInterval, [this] { look(); });
@@ -50,18 +51,59 @@ void AutomatedOperator::look() {
 }
 
 void AutomatedOperator::act(const SingleCallRunStatePtr& state) {
-  if (manager_.events().isEmpty()) return;
-  const TrainingRunEvent& onTheAir = manager_.events().constLast();
-  if (is<WaitingSubmitCall>(state) || is<SpListeningCq>(state)) {
-    typed_.callsign = copy(onTheAir.callsign);
-    typed_.exchange.clear();
-    type_(typed_);
-    pressEnter();
-  } else if (is<WaitingSubmitMyExchange>(state) || is<SpWaitingHisExchange>(state)) {
-    typed_.exchange = copy(onTheAir.exchange);
-    type_(typed_);
-    pressEnter();
+  if (const auto waiting = as<WaitingSubmitCall>(state)) {
+    const PileCall& caller = pick(waiting->pile);
+    const bool askFirst = work_ == Work::any && waiting->pile.size() > 1 && !asked_ &&
+                          random_.nextDouble() < kQueryShare;
+    asked_ = true;
+    typeAndEnter(askFirst ? query(caller.callsign) : copy(caller.callsign), {});
+  } else if (const auto repeat = as<HeRepeatCorrectCallAnswer>(state)) {
+    target_ = repeat->caller.callsign;
+    typeAndEnter(copy(repeat->caller.callsign), {});
+  } else if (const auto listening = as<SpListeningCq>(state)) {
+    typeAndEnter(copy(listening->call), {});
+  } else if (const auto reply = as<WaitingSubmitMyExchange>(state)) {
+    typeAndEnter(typed_.callsign, copy(reply->exchange));
+  } else if (const auto answered = as<SpWaitingHisExchange>(state)) {
+    typeAndEnter(typed_.callsign, copy(answered->exchange));
   }
+}
+
+const PileCall& AutomatedOperator::pick(const Pile& pile) {
+  if (const PileCall* picked = findCaller(pile, target_); picked != nullptr) return *picked;
+  asked_ = false;
+  // Only callers who answer can be worked.
+  QList<qsizetype> workable;
+  for (qsizetype i = 0; i < pile.size(); ++i) {
+    if (pile[i].answers) workable.append(i);
+  }
+  qsizetype chosen = workable.value(0);
+  switch (work_) {
+    case Work::first:
+      break;
+    case Work::loudest:
+      for (const qsizetype i : workable) {
+        if (pile[i].levelDb > pile[chosen].levelDb) chosen = i;
+      }
+      break;
+    case Work::any:
+      chosen = workable.value(random_.nextInt(static_cast<int>(workable.size())));
+      break;
+  }
+  target_ = pile[chosen].callsign;
+  return pile[chosen];
+}
+
+QString AutomatedOperator::query(const QString& call) {
+  const int length = std::min<int>(static_cast<int>(call.size()), 2 + random_.nextInt(2));
+  const int from = random_.nextInt(static_cast<int>(call.size()) - length + 1);
+  return call.mid(from, length) + QLatin1Char('?');
+}
+
+void AutomatedOperator::typeAndEnter(QString callsign, QString exchange) {
+  typed_ = {std::move(callsign), std::move(exchange)};
+  type_(typed_);
+  pressEnter();
 }
 
 QString AutomatedOperator::copy(const QString& truth) {

@@ -1,34 +1,56 @@
 #include "contest_run/transmission/transmission_renderer.h"
 
+#include <cmath>
+
 #include "audio/audio_loader.h"
 #include "audio/audio_player.h"
 #include "audio/caller_voice.h"
 #include "audio/mix_pileup.h"
 #include "audio/pcm_samples.h"
-#include "run_data/training_difficulty.h"
+#include "audio/station_signal.h"
+#include "caller/caller_station.h"
+#include "common/worker_pool.h"
+
+namespace {
+
+constexpr int kSamplesPerMs = kPcmSampleRate / 1000;
+
+QByteArray sentByStation(CallerVoice voice, CallerSignal signal, double levelDb, QByteArray clip) {
+  return receivedSignal(voice.speak(clip), signal, levelDb);
+}
+
+}  // namespace
 
 TransmissionRenderer::TransmissionRenderer(AudioLoader& loader, AudioPlayer& player,
-                                           const DxccManager& dxccManager, AppSettings settings)
-    : clips_(loader, settings), player_(player), dxccManager_(dxccManager), settings_(settings) {}
+                                           const DxccManager& dxccManager, AppSettings settings,
+                                           SpokenExchange spokenExchange)
+    : clips_(loader, settings),
+      player_(player),
+      dxccManager_(dxccManager),
+      settings_(settings),
+      spokenExchange_(std::move(spokenExchange)) {}
 
 QCoro::Task<QByteArray> TransmissionRenderer::render(Transmission transmission) {
   switch (transmission.speaker) {
     case Transmission::Speaker::operatorStation:
       co_return co_await partsIn(kOperatorVoiceSet, transmission.parts);
     case Transmission::Speaker::caller: {
-      const QString caller = transmission.callers.value(0);
-      const QString voiceSet = callerVoiceSet(caller, dxccManager_);
-      const QByteArray clip = co_await partsIn(voiceSet, transmission.parts);
-      co_return co_await inVoiceOf(caller, clip);
+      const QString& caller = transmission.caller;
+      const QByteArray clip =
+          co_await partsIn(callerVoiceSet(caller, dxccManager_), transmission.parts);
+      const std::optional<AudioTrainingProfile>& profile = player_.trainingProfile();
+      const double level =
+          profile ? CallerSignal::of(profile->audioSeed, caller).levelDb * kAloneLevelShare : 0;
+      co_return co_await fromStation(caller, level, clip);
     }
     case Transmission::Speaker::pileup:
-      co_return co_await pileup(transmission.callers);
+      co_return co_await pileup(transmission.pile);
   }
   co_return QByteArray();
 }
 
 QCoro::Task<> TransmissionRenderer::play(Transmission transmission) {
-  const bool isMyAudio = transmission.speaker == Transmission::Speaker::operatorStation;
+  const bool isMyAudio = transmission.isMine();
   const bool cutsOff = transmission.cutsOff;
   const QByteArray clip = co_await render(std::move(transmission));
   player_.addAudioData(clip, {.isMyAudio = isMyAudio, .isResetCurrentStream = cutsOff});
@@ -37,39 +59,48 @@ QCoro::Task<> TransmissionRenderer::play(Transmission transmission) {
 QCoro::Task<QByteArray> TransmissionRenderer::partsIn(QString voiceSet, QList<SpokenPart> parts) {
   QList<QByteArray> clips;
   for (const SpokenPart& part : parts) {
-    if (part.kind == SpokenPart::Kind::spelled) {
-      QByteArray clip = co_await clips_.spelled(voiceSet, part.text);
-      clips.append(std::move(clip));
-    } else {
-      QByteArray clip = co_await clips_.phrase(voiceSet, part.text);
-      clips.append(std::move(clip));
+    switch (part.kind) {
+      case SpokenPart::Kind::spelled: {
+        QByteArray clip = co_await clips_.spelled(voiceSet, part.text);
+        clips.append(std::move(clip));
+        break;
+      }
+      case SpokenPart::Kind::exchange: {
+        QByteArray clip = co_await clips_.spelled(voiceSet, spokenExchange_(part.text));
+        clips.append(std::move(clip));
+        break;
+      }
+      case SpokenPart::Kind::phrase: {
+        QByteArray clip = co_await clips_.phrase(voiceSet, part.text);
+        clips.append(std::move(clip));
+        break;
+      }
     }
   }
   co_return joinedClips(clips);
 }
 
-QCoro::Task<QByteArray> TransmissionRenderer::inVoiceOf(QString caller, QByteArray clip) {
+QCoro::Task<QByteArray> TransmissionRenderer::fromStation(QString caller, double levelDb,
+                                                          QByteArray clip) {
   const std::optional<AudioTrainingProfile>& profile = player_.trainingProfile();
   if (!profile || clip.isEmpty()) co_return clip;
   const CallerVoice voice = CallerVoice::of(profile->audioSeed, caller);
   if (!player_.needsSamples()) {
     co_return silentPcm(voice.spokenSampleCount(pcmSampleCount(clip)));
   }
-  QByteArray voiced = co_await speakOnWorkerPool(voice, std::move(clip));
-  co_return voiced;
+  QByteArray sent = co_await runOnWorkerPool(
+      sentByStation, voice, CallerSignal::of(profile->audioSeed, caller), levelDb, std::move(clip));
+  co_return sent;
 }
 
-QCoro::Task<QByteArray> TransmissionRenderer::pileup(QStringList callers) {
-  QList<QByteArray> clips;
-  for (const QString& callsign : callers) {
-    const QString voiceSet = callerVoiceSet(callsign, dxccManager_);
-    const QByteArray clip = co_await clips_.spelled(voiceSet, callsign);
-    const QByteArray voiced = co_await inVoiceOf(callsign, clip);
-    clips.append(voiced);
+QCoro::Task<QByteArray> TransmissionRenderer::pileup(Pile pile) {
+  QList<PileVoice> voices;
+  for (const PileCall& caller : pile) {
+    const QString voiceSet = callerVoiceSet(caller.callsign, dxccManager_);
+    QByteArray clip = co_await clips_.spelled(voiceSet, caller.callsign);
+    if (caller.twice) clip = joinedClips({clip, clip});
+    QByteArray sent = co_await fromStation(caller.callsign, caller.levelDb, clip);
+    voices.append({std::move(sent), static_cast<qsizetype>(caller.startMs) * kSamplesPerMs, 1.0});
   }
-  if (clips.isEmpty()) co_return QByteArray();
-  if (clips.size() == 1) co_return clips.first();
-  const int stagger = settings_.difficulty().get().pileupStaggerSamples();
-  const QByteArray first = clips.takeFirst();
-  co_return mixPileup(first, clips, stagger);
+  co_return mixPileup(voices);
 }

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <functional>
 
+#include "caller/pile_call.h"
 #include "contest_run/session/run_clips.h"
 #include "contest_run/transmission/transmission.h"
 #include "settings/app_settings.h"
@@ -16,12 +17,16 @@ class AudioPlayer;
 class DxccManager;
 
 // Turns a run's transmissions into sound: the one place that picks a
-// speaker's voice set, gives a caller his own voice and mixes a pile-up. Both
-// the reactions to state changes and the operator's keys speak through it.
+// speaker's voice set, gives a caller his own voice and signal, speaks an
+// exchange as the contest says it and mixes a pile-up. Both the reactions to
+// state changes and the operator's keys speak through it.
 class TransmissionRenderer {
  public:
+  // An exchange as the run's contest speaks it.
+  using SpokenExchange = std::function<QString(const QString& exchange)>;
+
   TransmissionRenderer(AudioLoader& loader, AudioPlayer& player, const DxccManager& dxccManager,
-                       AppSettings settings);
+                       AppSettings settings, SpokenExchange spokenExchange);
 
   // `transmission` as its speaker says it, before the player's effects;
   // empty when it says nothing.
@@ -30,14 +35,21 @@ class TransmissionRenderer {
   // queued or playing when it says so.
   QCoro::Task<> play(Transmission transmission);
 
+  // A caller alone is heard at this share of his level in decibels: the
+  // strength of a pile-up's callers differs more than that of callers heard
+  // one at a time.
+  static constexpr double kAloneLevelShare = 0.4;
+
  private:
   QCoro::Task<QByteArray> partsIn(QString voiceSet, QList<SpokenPart> parts);
-  // `clip` as `caller` says it: his own voice, given on the worker pool.
-  QCoro::Task<QByteArray> inVoiceOf(QString caller, QByteArray clip);
-  QCoro::Task<QByteArray> pileup(QStringList callers);
+  // `clip` as `caller` sends it: his own voice and his signal at `levelDb`,
+  // given on the worker pool.
+  QCoro::Task<QByteArray> fromStation(QString caller, double levelDb, QByteArray clip);
+  QCoro::Task<QByteArray> pileup(Pile pile);
 
   RunClips clips_;
   AudioPlayer& player_;
   const DxccManager& dxccManager_;
   AppSettings settings_;
+  SpokenExchange spokenExchange_;
 };

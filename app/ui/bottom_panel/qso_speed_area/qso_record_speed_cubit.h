@@ -1,10 +1,7 @@
 #pragma once
 
-#include <qcoro/qcorotask.h>
-
 #include <QString>
 #include <chrono>
-#include <memory>
 
 #include "common/state_holder.h"
 #include "common/subscription.h"
@@ -16,13 +13,10 @@ class ContestManager;
 class QsoRecordSpeedCubit : public StateHolder<QString> {
  public:
   explicit QsoRecordSpeedCubit(ContestManager& manager);
-  ~QsoRecordSpeedCubit() override;
 
  private:
-  QCoro::Task<> updateQsoSpeed(std::chrono::seconds elapsed, std::shared_ptr<bool> alive);
+  void updateQsoSpeed(std::chrono::seconds elapsed);
 
   ContestManager& manager_;
   Subscription ticks_;
-  // Lets a computation that outlives the holder find out.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -134,7 +134,7 @@ TEST_F(ContestManagerTest, ARecordedReplayServesTheRecordedCallersInOrder) {
   EXPECT_TRUE(trainingStarted.first().contains("recordedAnswerCount=2"))
       << trainingStarted.first().toStdString();
   ASSERT_TRUE(state<WaitingSubmitCall>());
-  EXPECT_EQ(state<WaitingSubmitCall>()->call, "K1ABC");
+  EXPECT_EQ(state<WaitingSubmitCall>()->pile.first().callsign, "K1ABC");
 }
 
 TEST_F(ContestManagerTest, StartPublishesTypeThenRunIdThenRunningAndStopPublishesOnce) {
@@ -206,37 +206,23 @@ TEST_F(ContestManagerTest, TheEventLogIsWrittenAsTheRunGoesWithOneCreationStamp)
   const QList<EventLogTableData> rows =
       awaitTask(station().database().selectRunEvents(review.metadata().runId()));
   ASSERT_GT(rows.size(), 2);
+  qsizetype answers = 0;
+  qsizetype worked = 0;
   for (const EventLogTableData& row : rows) {
-    EXPECT_EQ(row.eventType, "answer");
+    const TrainingRunEvent event = TrainingRunEvent::fromJson(row.payload);
+    EXPECT_EQ(row.eventType, event.type);
+    answers += event.type == TrainingRunEvent::kAnswerType;
+    worked += event.type == TrainingRunEvent::kWorkedType;
     EXPECT_EQ(row.createdAtUtc, rows.first().createdAtUtc);
-    EXPECT_EQ(row.elapsedMs, TrainingRunEvent::fromJson(row.payload).elapsedMs);
+    EXPECT_EQ(row.elapsedMs, event.elapsedMs);
     EXPECT_EQ(row.elapsedMs % 1000, 0);
   }
+  EXPECT_EQ(rows.first().eventType, "answer");
   EXPECT_EQ(rows.first().elapsedMs, 0);
-  EXPECT_EQ(log_.linesWithMessage("Answer served").size(), rows.size() + 1);
+  EXPECT_EQ(log_.linesWithMessage("Answer served").size(), answers + 1);
+  EXPECT_EQ(worked, answers - 1) << "every station but the one calling at the end was worked";
   EXPECT_TRUE(manager().events().isEmpty());
   EXPECT_FALSE(settings().unfinishedRun().get()) << "an ended run is not left unfinished";
-}
-
-TEST_F(ContestManagerTest, RecentQsoTimesAreTheLastSixUniqueOnesInOrder) {
-  start();
-  const QString runId = manager().runId();
-  const auto insert = [&](const QString& call, qint64 seconds) {
-    QsoTableCompanion row;
-    row.utcInSeconds = seconds;
-    row.runId = runId;
-    row.stationCallsign = QStringLiteral("DL1ABC");
-    row.callsign = call;
-    row.callsignCorrect = call;
-    row.exchange = QStringLiteral("1");
-    row.exchangeCorrect = QStringLiteral("1");
-    awaitTask(station().database().insertQso(row));
-  };
-  for (int i = 0; i < 8; ++i) insert(QStringLiteral("K%1ABC").arg(i), 10 * (i + 1));
-  insert(QStringLiteral("K7ABC"), 95);
-  insert(QStringLiteral("k2abc"), 99);
-  EXPECT_EQ(awaitTask(manager().recentCurrentRunQsoTimes()),
-            (QList<qint64>{30, 40, 50, 60, 70, 80}));
 }
 
 TEST_F(ContestManagerTest, EventsThatCannotBeWrittenAreWrittenWithTheNextBatch) {
@@ -256,8 +242,11 @@ TEST_F(ContestManagerTest, EventsThatCannotBeWrittenAreWrittenWithTheNextBatch) 
   station().settle();
 
   QStringList calls;
-  for (const TrainingRunEvent& event : storedEvents(runId)) calls.append(event.callsign);
-  EXPECT_EQ(calls, (QStringList{"K1ABC", "W9XYZ", "JA1XYZ"}));
+  for (const TrainingRunEvent& event : storedEvents(runId)) {
+    calls.append(event.type + QLatin1Char(' ') + event.callsign);
+  }
+  EXPECT_EQ(calls, (QStringList{"answer K1ABC", "worked K1ABC", "answer W9XYZ", "worked W9XYZ",
+                                "answer JA1XYZ"}));
   EXPECT_EQ(settings().sessionHistory().size(), 1);
 }
 

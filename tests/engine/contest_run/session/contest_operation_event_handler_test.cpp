@@ -3,11 +3,9 @@
 #include <QKeySequence>
 #include <functional>
 
-#include "contest_run/state_machine/single_call/audio_play_type.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_type/contest_type.h"
 #include "engine/contest_run/support/run_fixture.h"
-#include "model/db/sqlite_file.h"
 
 namespace {
 
@@ -106,44 +104,10 @@ TEST_F(OperationEventTest, TheSerialNumberCountsEveryLoggedQsoDuplicatesIncluded
   press(Qt::Key_Return);
   const auto report = state<ReportMyExchange>();
   ASSERT_TRUE(report);
-  const auto* sending = std::get_if<PlayCallExchange>(&report->playType);
-  ASSERT_TRUE(sending);
-  EXPECT_EQ(sending->exchange, "004");
+  EXPECT_EQ(report->sent.parts.back(), exchangePart(QStringLiteral("004")));
   EXPECT_EQ(clips(true).back().clip.pcm, spelled(kGlobal, QStringLiteral("JA1ABC")) +
                                              phrase(kGlobal, QStringLiteral("EXCH.wav")) +
                                              spelled(kGlobal, QStringLiteral("004")));
-}
-
-TEST_F(OperationEventTest, AnUnreadableQsoCountIsLoggedOnceAndTheCallerIsAskedAgain) {
-  replay({runAnswer("K1ABC", "123")});
-  start();
-  untilQuiet();
-  SqliteFile file(folder_.filePath(QStringLiteral("voxtrail.db")));
-  file.exec(QStringLiteral("ALTER TABLE qso_table RENAME TO qso_away"));
-  const auto waiting = state<WaitingSubmitCall>();
-  const size_t his = clips(false).size();
-
-  type(QStringLiteral("K1ABC"));
-  press(Qt::Key_Return);
-  untilQuiet();
-  press(Qt::Key_Return);
-  untilQuiet();
-  EXPECT_EQ(
-      log_.linesWithMessage(QStringLiteral("cannot count the run's QSOs for the serial number"))
-          .size(),
-      1);
-  EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("Uncaught asynchronous error")).isEmpty());
-  ASSERT_TRUE(state<WaitingSubmitCall>());
-  EXPECT_NE(state<WaitingSubmitCall>(), waiting);
-  EXPECT_EQ(clips(false).size(), his + 2) << "he calls again after each Enter";
-
-  file.exec(QStringLiteral("ALTER TABLE qso_away RENAME TO qso_table"));
-  press(Qt::Key_Return);
-  const auto report = state<ReportMyExchange>();
-  ASSERT_TRUE(report);
-  const auto* sending = std::get_if<PlayCallExchange>(&report->playType);
-  ASSERT_TRUE(sending);
-  EXPECT_EQ(sending->exchange, "001");
 }
 
 TEST_F(OperationEventTest, EscapeSilencesTheCallerButNotHisRetry) {

@@ -58,7 +58,7 @@ TEST_F(RunningManagerTest, ARefusedKeyReachesNeitherTheCallerNorTheInput) {
   untilQuiet();
   advance(200ms);
   ASSERT_TRUE(state<WaitingSubmitCall>());
-  EXPECT_EQ(state<WaitingSubmitCall>()->call, "W9XYZ");
+  EXPECT_EQ(state<WaitingSubmitCall>()->pile.first().callsign, "W9XYZ");
   EXPECT_EQ(qsos().size(), 1);
   EXPECT_EQ(log_.linesWithMessage(QStringLiteral("QSO logged")).size(), 1);
 }
@@ -141,12 +141,10 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
   // The true callsign of the station being worked.
   QString callOnTheAir() {
     const SingleCallRunStatePtr current = manager().currentState();
-    if (const auto s = as<WaitingSubmitCall>(current)) return s->call;
-    if (const auto s = as<HeRepeatCorrectCallAnswer>(current)) {
-      return s->call;
-    }
+    if (const auto s = as<WaitingSubmitCall>(current)) return s->pile.first().callsign;
+    if (const auto s = as<HeRepeatCorrectCallAnswer>(current)) return s->caller.callsign;
     if (const auto s = as<HeAskForExchange>(current)) return s->call;
-    if (const auto s = as<ReportMyExchange>(current)) return s->call;
+    if (const auto s = as<ReportMyExchange>(current)) return s->pile.first().callsign;
     if (const auto s = as<WaitingSubmitMyExchange>(current)) {
       return s->call;
     }

@@ -34,12 +34,17 @@ TEST_F(StateChangeTest, ACallerLeftAloneCallsAgainEveryTenSeconds) {
   replay({kK1abc});
   start();
   ASSERT_TRUE(state<WaitingSubmitCall>());
-  const QByteArray call = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
+  const QByteArray spelledCall = spelled(kUs, QStringLiteral("K1ABC"));
+  const QByteArray once = saidBy(QStringLiteral("K1ABC"), spelledCall);
+  const QByteArray twice = saidBy(QStringLiteral("K1ABC"), spelledCall + spelledCall);
   for (int seconds : {10, 20, 30}) {
     advance(10s);
     EXPECT_EQ(clips(false).size(), static_cast<size_t>(seconds / 10 + 1)) << seconds;
   }
-  for (const TimedClip& clip : clips(false)) EXPECT_EQ(clip.clip.pcm, call);
+  // Now and then he gives his call twice.
+  for (const TimedClip& clip : clips(false)) {
+    EXPECT_TRUE(clip.clip.pcm == once || clip.clip.pcm == twice);
+  }
   EXPECT_EQ(clips(false)[1].at, 10s);
   EXPECT_EQ(clips(false)[3].at, 30s);
 }
@@ -75,7 +80,7 @@ TEST_F(StateChangeTest, AMiscopiedCallIsAcceptedAfterThePauseAndHeRepeatsHisCall
                                                 spelled(kUs, QStringLiteral("007"))));
 }
 
-TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
+TEST_F(StateChangeTest, AnOldPileUpRecordingCallsAsItWasHeardAndAFarOffCallLeavesTheCallerAlone) {
   const ContestAnswer pileup{
       QStringLiteral("K1ABC"),
       QStringLiteral("123"),
@@ -86,14 +91,19 @@ TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
   const QByteArray alone = saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")));
   ASSERT_TRUE(state<WaitingSubmitCall>());
   ASSERT_EQ(clips(false).size(), 1U);
-  // The whole pile-up calls first, each caller spelled in his own country's
-  // recordings and in a voice of his own.
-  const QByteArray companions[] = {
-      saidBy(QStringLiteral("JA1XYZ"), spelled(QStringLiteral("JP"), QStringLiteral("JA1XYZ"))),
-      saidBy(QStringLiteral("UA9ABC"), spelled(QStringLiteral("RU"), QStringLiteral("UA9ABC")))};
-  EXPECT_EQ(clips(false).front().clip.pcm,
-            mixPileup(alone, {companions[0], companions[1]},
-                      TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples()));
+  // The whole recorded pile-up calls first as it was heard then: the caller
+  // first at his full strength, his companions one stagger apart at half of
+  // it, each spelled in his own country's recordings and in a voice of his own.
+  const int stagger = TrainingDifficulty(TrainingDifficulty::standard).pileupStaggerSamples();
+  const QList<PileVoice> voices = {
+      {saidBy(QStringLiteral("K1ABC"), spelled(kUs, QStringLiteral("K1ABC")), 0), 0, 1},
+      {saidBy(QStringLiteral("JA1XYZ"), spelled(QStringLiteral("JP"), QStringLiteral("JA1XYZ")),
+              -6),
+       stagger, 1},
+      {saidBy(QStringLiteral("UA9ABC"), spelled(QStringLiteral("RU"), QStringLiteral("UA9ABC")),
+              -6),
+       2 * stagger, 1}};
+  EXPECT_EQ(clips(false).front().clip.pcm, mixPileup(voices));
 
   untilQuiet();
   type(QStringLiteral("W9XYZ"));
@@ -104,8 +114,7 @@ TEST_F(StateChangeTest, AFarOffCallIsRejectedAndOnlyTheCallerCallsAgain) {
 
   const auto again = state<WaitingSubmitCall>();
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->call, "K1ABC");
-  EXPECT_TRUE(again->pileupCallsigns.isEmpty());
+  EXPECT_EQ(callsignsOf(again->pile), QStringList{"K1ABC"});
   EXPECT_EQ(log_.linesContaining(QStringLiteral("event=CallsignInvalid")).size(), 1);
   ASSERT_EQ(clips(false).size(), 2U);
   const Milliseconds calledAgain = clips(false).back().at;
@@ -324,7 +333,7 @@ TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillCom
   EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("QSO logged")).isEmpty());
   const auto next = state<WaitingSubmitCall>();
   ASSERT_TRUE(next);
-  EXPECT_EQ(next->call, "W9XYZ");
+  EXPECT_EQ(next->pile.first().callsign, "W9XYZ");
   EXPECT_EQ(clips(false).back().clip.pcm, saidBy(kW9xyz.call, spelled(kUs, kW9xyz.call)));
   EXPECT_FALSE(input().isRstFilled) << "the input was cleared for him";
 

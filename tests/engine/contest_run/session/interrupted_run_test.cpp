@@ -82,9 +82,13 @@ TEST(InterruptedRunTest, AKilledRunIsInTheHistoryAsInterruptedWithItsQsosAndCanB
   ASSERT_GE(events.size(), 4) << "three QSOs and the caller after them";
   const QList<QsoTableData> qsos = awaitTask(station->database().selectRunQsos(runId));
   ASSERT_EQ(qsos.size(), 3);
+  QStringList answered;
+  for (const EventLogTableData& row : events) {
+    const TrainingRunEvent event = TrainingRunEvent::fromJson(row.payload);
+    if (event.type == TrainingRunEvent::kAnswerType) answered.append(event.callsign);
+  }
   for (qsizetype index = 0; index < qsos.size(); ++index) {
-    EXPECT_EQ(TrainingRunEvent::fromJson(events[index].payload).callsign,
-              qsos[index].callsignCorrect);
+    EXPECT_EQ(answered.value(index), qsos[index].callsignCorrect);
   }
 
   station->settings().pendingReplayRunId().set(runId);

@@ -14,6 +14,7 @@ namespace {
 struct WholeRun {
   const char* contestId;
   const char* modeId;
+  AutomatedOperator::Work work = AutomatedOperator::Work::loudest;
 };
 
 // A log checker written apart from the program's scoring: the first contact
@@ -88,23 +89,30 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().contestDuration().set(3);
   settings().pendingQuestionSeed().set(20261215);
 
-  const TrainingRunReview review = workRun(1.0, 9);
+  const TrainingRunReview review = workRun(1.0, 9, GetParam().work);
   const QString runId = review.metadata().runId();
   const QList<QsoTableData> rows = qsos();
   const QList<TrainingRunEvent> events = storedEvents(runId);
+  const QList<TrainingRunEvent> worked = ofType(events, TrainingRunEvent::kWorkedType);
 
-  // Every caller served was worked in order; only the last may still have been on the air.
+  // Every contact is with the caller who answered, a station the band had
+  // brought with that exchange, and is logged as he sent it.
   ASSERT_GE(rows.size(), 5);
-  ASSERT_TRUE(events.size() == rows.size() || events.size() == rows.size() + 1);
+  ASSERT_EQ(worked.size(), rows.size());
+  QHash<QString, QString> served;
+  for (const TrainingRunEvent& answer : ofType(events, TrainingRunEvent::kAnswerType)) {
+    served.insert(answer.callsign, answer.exchange);
+  }
   const ExchangeManager& exchanges = *manager().contestType()->exchangeManager();
   for (qsizetype i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(rows[i].callsignCorrect, events[i].callsign);
-    EXPECT_EQ(rows[i].exchangeCorrect, events[i].exchange);
+    EXPECT_EQ(rows[i].callsignCorrect, worked[i].callsign);
+    EXPECT_EQ(rows[i].exchangeCorrect, worked[i].exchange);
+    EXPECT_EQ(served.value(worked[i].callsign), worked[i].exchange);
     EXPECT_EQ(rows[i].callsign, rows[i].callsignCorrect);
-    EXPECT_EQ(rows[i].exchange, exchanges.processExchange(events[i].exchange));
+    EXPECT_EQ(rows[i].exchange, exchanges.processExchange(worked[i].exchange));
     EXPECT_EQ(rows[i].stationCallsign, "DL1ABC");
-    EXPECT_EQ(events[i].modeId, GetParam().modeId);
+    EXPECT_EQ(worked[i].modeId, GetParam().modeId);
     if (i > 0) {
       EXPECT_GE(rows[i].utcInSeconds, rows[i - 1].utcInSeconds);
     }
@@ -137,18 +145,21 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().pendingReplayRunId().set(runId);
   settings().pendingQuestionSeed().set(review.metadata().questionSeed());
   settings().pendingAudioSeed().set(review.metadata().audioSeed());
-  const TrainingRunReview replayed = workRun(1.0, 9);
+  const TrainingRunReview replayed = workRun(1.0, 9, GetParam().work);
   EXPECT_EQ(manager().answerSource(), "recorded-replay");
   const QList<TrainingRunEvent> replayedEvents = storedEvents(replayed.metadata().runId());
-  ASSERT_FALSE(replayedEvents.isEmpty());
-  ASSERT_LE(replayedEvents.size(), events.size());
-  for (qsizetype i = 0; i < replayedEvents.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(replayedEvents[i].callsign, events[i].callsign);
-    EXPECT_EQ(replayedEvents[i].exchange, events[i].exchange);
-    EXPECT_EQ(replayedEvents[i].pileupCallsigns, events[i].pileupCallsigns);
-    EXPECT_EQ(replayedEvents[i].modeId, events[i].modeId);
-  }
+  EXPECT_EQ(replayedEvents, events) << "the same piles, callers and contacts at the same times";
+  const auto contacts = [](const QList<QsoTableData>& logged) {
+    QStringList lines;
+    for (const QsoTableData& row : logged) {
+      lines.append(QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(row.utcInSeconds)
+                       .arg(row.callsign, row.exchange, row.callsignCorrect, row.exchangeCorrect));
+    }
+    return lines;
+  };
+  EXPECT_EQ(contacts(awaitTask(station().database().selectRunQsos(replayed.metadata().runId()))),
+            contacts(rows));
   EXPECT_EQ(replayed.qsoCount(), review.qsoCount());
 }
 
@@ -162,7 +173,7 @@ TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
   settings().contestDuration().set(5);
   settings().pendingQuestionSeed().set(7);
 
-  const TrainingRunReview review = workRun(0.8, 11);
+  const TrainingRunReview review = workRun(0.8, 11, GetParam().work);
   const QList<QsoTableData> rows = qsos();
   const ScoreManager& scores = *manager().runScores();
   const IndependentCheck check =
@@ -192,7 +203,7 @@ TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   settings().contestDuration().set(3);
   const auto work = [this] {
     settings().pendingQuestionSeed().set(7);
-    const TrainingRunReview review = workRun(0.8, 3);
+    const TrainingRunReview review = workRun(0.8, 3, GetParam().work);
     QStringList rows;
     for (const QsoTableData& row : qsos()) {
       rows.append(QStringLiteral("%1 %2 %3 %4 %5")
@@ -211,11 +222,12 @@ TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   EXPECT_EQ(inlined, onThePool);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContestsAndModes, WholeRunTest,
-                         ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
-                                           WholeRun{"CQ-WPX", "search-and-pounce"},
-                                           WholeRun{"CQ-WW-SSB", "run"},
-                                           WholeRun{"CQ-WW-SSB", "pileup"},
-                                           WholeRun{"CQ-WW-SSB", "search-and-pounce"},
-                                           WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
-                                           WholeRun{"JIDX-SSB", "pileup"}));
+INSTANTIATE_TEST_SUITE_P(
+    ContestsAndModes, WholeRunTest,
+    ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
+                      WholeRun{"CQ-WPX", "pileup", AutomatedOperator::Work::any},
+                      WholeRun{"CQ-WPX", "search-and-pounce"}, WholeRun{"CQ-WW-SSB", "run"},
+                      WholeRun{"CQ-WW-SSB", "pileup", AutomatedOperator::Work::any},
+                      WholeRun{"CQ-WW-SSB", "search-and-pounce"}, WholeRun{"ARRL-DX", "run"},
+                      WholeRun{"IARU-HF", "run"},
+                      WholeRun{"JIDX-SSB", "pileup", AutomatedOperator::Work::first}));

@@ -11,12 +11,15 @@
 #include "async/fire_and_forget.h"
 #include "audio/audio_player.h"
 #include "audio/caller_voice.h"
+#include "audio/station_signal.h"
+#include "caller/caller_station.h"
 #include "common/await_task.h"
 #include "contest_run/session/contest_running_manager.h"
 #include "contest_run/session/run_clips.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "contest_run/transmission/transmission_renderer.h"
 #include "db/app_database.h"
 #include "run_data/contest_answer.h"
 #include "support/log_capture.h"
@@ -177,21 +180,32 @@ class RunFixture : public ::testing::Test {
   }
 
   // Works a whole run with an automated operator and returns its review.
-  TrainingRunReview workRun(double accuracy = 1.0, qint64 operatorSeed = 5) {
+  TrainingRunReview workRun(double accuracy = 1.0, qint64 operatorSeed = 5,
+                            AutomatedOperator::Work work = AutomatedOperator::Work::loudest) {
     AutomatedOperator automatedOperator(manager(), station_->typist(), station_->audioPlayer(),
-                                        station_->scheduler(), accuracy, operatorSeed);
+                                        station_->scheduler(), accuracy, operatorSeed, work);
     std::optional<TrainingRunReview> review = station_->workRun(&automatedOperator);
     EXPECT_TRUE(review.has_value()) << "the run did not start";
     return *review;
   }
 
-  // The answers a run recorded in its event log.
+  // The events a run recorded in its event log.
   QList<TrainingRunEvent> storedEvents(const QString& runId) {
     QList<TrainingRunEvent> events;
     for (const EventLogTableData& row : awaitTask(station_->database().selectRunEvents(runId))) {
       events.append(TrainingRunEvent::fromJson(row.payload));
     }
     return events;
+  }
+
+  // The recorded events of one type.
+  static QList<TrainingRunEvent> ofType(const QList<TrainingRunEvent>& events,
+                                        const QString& type) {
+    QList<TrainingRunEvent> chosen;
+    for (const TrainingRunEvent& event : events) {
+      if (event.type == type) chosen.append(event);
+    }
+    return chosen;
   }
 
   QList<QsoTableData> qsos() {
@@ -222,9 +236,16 @@ class RunFixture : public ::testing::Test {
     return awaitTask(runClips.phrase(voiceSet, fileName));
   }
   // `clip` in the voice `caller` has in the run the player is set up for.
-  QByteArray saidBy(const QString& caller, const QByteArray& clip) {
+  // `clip` as `caller` sends it, in his voice and with his signal: at
+  // `levelDb` in a pile, at his level as a caller alone otherwise.
+  QByteArray saidBy(const QString& caller, const QByteArray& clip,
+                    std::optional<double> levelDb = std::nullopt) {
     const std::optional<AudioTrainingProfile>& profile = station_->audioPlayer().trainingProfile();
-    return profile ? CallerVoice::of(profile->audioSeed, caller).speak(clip) : clip;
+    if (!profile) return clip;
+    const CallerSignal signal = CallerSignal::of(profile->audioSeed, caller);
+    return receivedSignal(
+        CallerVoice::of(profile->audioSeed, caller).speak(clip), signal,
+        levelDb.value_or(signal.levelDb * TransmissionRenderer::kAloneLevelShare));
   }
 
   LogCapture log_;

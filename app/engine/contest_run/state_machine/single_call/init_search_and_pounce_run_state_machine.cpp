@@ -28,9 +28,10 @@ void declareSpWaitingHisExchange(Block<SpWaitingHisExchange>& block) {
 
 void declareSpQsoEnd(Block<SpQsoEnd>& block) {
   using B = Block<SpQsoEnd>;
-  // This mode has no pileup: the list is not used.
+  // One station calls CQ at a time: the first of the callers.
   block.on<NextCall>([](const auto&, const auto& event) {
-    return B::transitionTo(std::make_shared<SpListeningCq>(event->call, event->exchange));
+    const PileCall& station = event->pile.first();
+    return B::transitionTo(std::make_shared<SpListeningCq>(station.callsign, station.exchange));
   });
 }
 

@@ -3,53 +3,60 @@
 #include <optional>
 #include <utility>
 
-#include "common/callsign_similarity.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
+#include "contest_run/transmission/phrases.h"
 
 namespace {
 
 template <typename ConcreteState>
 using Block = SingleCallStateBlock<ConcreteState>;
 
-// The caller's reaction to his callsign sent alone: an exact copy makes him ask
-// for the number, a close one makes him repeat his callsign, anything else
-// makes him (or the pileup) call again.
-SingleCallRunStatePtr afterCallSubmitted(const QString& call, const QString& exchange,
-                                         const QStringList& pileupCallsigns,
-                                         const QString& submittedCall) {
-  if (submittedCall == call) {
-    return std::make_shared<HeAskForExchange>(call, exchange, submittedCall, false);
+// The pile's reaction to a callsign sent alone: the caller who hears his
+// exact call asks for the number, one who hears a call close to his (or a
+// fragment only his call holds) gives his call again, and otherwise the
+// callers the reply names call again.
+SingleCallRunStatePtr afterCallSubmitted(const Pile& pile, const QString& submittedCall) {
+  const PileReply reply = replyTo(pile, submittedCall);
+  switch (reply.kind) {
+    case PileReply::Kind::answers: {
+      const PileCall& caller = pile[reply.callers.first()];
+      return std::make_shared<HeAskForExchange>(caller.callsign, caller.exchange, submittedCall,
+                                                false);
+    }
+    case PileReply::Kind::repeats:
+      return std::make_shared<HeRepeatCorrectCallAnswer>(pile[reply.callers.first()], pile,
+                                                         submittedCall);
+    case PileReply::Kind::someCallAgain:
+    case PileReply::Kind::allCallAgain:
+    case PileReply::Kind::noneMatch:
+      break;
   }
-  if (shouldRepeatCallsign(call, submittedCall)) {
-    return std::make_shared<HeRepeatCorrectCallAnswer>(call, exchange, pileupCallsigns,
-                                                       submittedCall);
-  }
-  return std::make_shared<WaitingSubmitCall>(call, exchange, pileupCallsigns);
+  return std::make_shared<PileCallsAgain>(pile, reply);
 }
 
 // The operator sends the callsign he copied followed by his own exchange.
-SingleCallRunStatePtr reportingMyExchange(const QString& call, const QString& exchange,
-                                          const SubmitCallAndHisExchange& sent) {
-  return std::make_shared<ReportMyExchange>(call, exchange, sent.call,
-                                            PlayCallExchange{sent.call, sent.exchange, true},
-                                            sent.isOperateInput);
+SingleCallRunStatePtr reportingMyExchange(const Pile& pile, const SubmitCallAndHisExchange& sent) {
+  const Transmission mine = operatorSays(
+      {spelledPart(sent.call), phrasePart(phrases::kExchange), exchangePart(sent.exchange)}, true);
+  return std::make_shared<ReportMyExchange>(pile, sent.call, mine, sent.isOperateInput);
+}
+
+// The caller's reply once he accepts the callsign he heard: his report and
+// exchange, after his own call again when the operator's copy was not exact.
+Transmission hisReply(const QString& call, const QString& exchange, const QString& submittedCall) {
+  if (hearing(call, submittedCall) == Hearing::exact) {
+    return callerSays(call, {phrasePart(phrases::kRogerFiveNine), exchangePart(exchange)}, false);
+  }
+  return callerSays(
+      call, {spelledPart(call), phrasePart(phrases::kFiveNine), exchangePart(exchange)}, false);
 }
 
 // After the operator sent his own exchange, the caller sends only his.
 SingleCallRunStatePtr sendingHisExchange(const QString& call, const QString& exchange,
                                          const QString& submittedCall) {
-  return std::make_shared<WaitingSubmitMyExchange>(call, exchange, submittedCall,
-                                                   PlayExchange{exchange, false}, false);
-}
-
-// The caller's reply once he accepts the callsign he heard.
-AudioPlayType calculateSingleCallAudioPlayType(const QString& submittedCall, const QString& call,
-                                               const QString& exchange) {
-  if (submittedCall == call) return PlayExchange{exchange, false};
-  if (shouldRepeatCallsign(call, submittedCall)) {
-    return PlayCallExchange{call, exchange, false};
-  }
-  return NoPlay{};
+  const Transmission reply =
+      callerSays(call, {phrasePart(phrases::kRogerFiveNine), exchangePart(exchange)}, false);
+  return std::make_shared<WaitingSubmitMyExchange>(call, exchange, submittedCall, reply, false);
 }
 
 // The CALL field at logging corrects the submitted call only when filled and different.
@@ -58,18 +65,27 @@ std::optional<QString> correctedCall(const QString& callField, const QString& su
   return callField;
 }
 
+bool namesOneCaller(const PileReply& reply) {
+  return reply.kind == PileReply::Kind::answers || reply.kind == PileReply::Kind::repeats;
+}
+
+// A reply as the pile's reason to call again: one that names a caller counts
+// as no match.
+PileReply callingAgain(const PileReply& reply) {
+  return namesOneCaller(reply) ? PileReply{PileReply::Kind::noneMatch, {}} : reply;
+}
+
 void declareWaitingSubmitCall(Block<WaitingSubmitCall>& block) {
   using B = Block<WaitingSubmitCall>;
   block.on<Retry>([](const auto& state, const auto&) {
-    return B::transitionTo(
-        std::make_shared<WaitingSubmitCall>(state->call, state->exchange, state->pileupCallsigns));
+    return B::transitionTo(std::make_shared<PileCallsAgain>(
+        state->pile, PileReply{PileReply::Kind::allCallAgain, {}}));
   });
   block.on<SubmitCall>([](const auto& state, const auto& event) {
-    return B::transitionTo(
-        afterCallSubmitted(state->call, state->exchange, state->pileupCallsigns, event->call));
+    return B::transitionTo(afterCallSubmitted(state->pile, event->call));
   });
   block.on<SubmitCallAndHisExchange>([](const auto& state, const auto& event) {
-    return B::transitionTo(reportingMyExchange(state->call, state->exchange, *event));
+    return B::transitionTo(reportingMyExchange(state->pile, *event));
   });
 }
 
@@ -88,28 +104,34 @@ void declareHeRepeatCorrectCallAnswer(Block<HeRepeatCorrectCallAnswer>& block) {
   using B = Block<HeRepeatCorrectCallAnswer>;
   block.on<Retry>([](const auto& state, const auto&) { return B::transitionTo(state); });
   block.on<SubmitCall>([](const auto& state, const auto& event) {
-    return B::transitionTo(
-        afterCallSubmitted(state->call, state->exchange, state->pileupCallsigns, event->call));
+    return B::transitionTo(afterCallSubmitted(state->pile, event->call));
   });
   block.on<SubmitCallAndHisExchange>([](const auto& state, const auto& event) {
-    return B::transitionTo(reportingMyExchange(state->call, state->exchange, *event));
+    return B::transitionTo(reportingMyExchange(state->pile, *event));
   });
   block.on<SubmitHisExchange>([](const auto& state, const auto&) {
-    return B::transitionTo(sendingHisExchange(state->call, state->exchange, state->submittedCall));
+    return B::transitionTo(
+        sendingHisExchange(state->caller.callsign, state->caller.exchange, state->submittedCall));
   });
 }
 
 void declareReportMyExchange(Block<ReportMyExchange>& block) {
   using B = Block<ReportMyExchange>;
+  // The caller the pile's reply names answers; a reply that names nobody
+  // makes the pile call again instead.
   block.on<ReceiveExchange>([](const auto& state, const auto&) {
+    const PileReply reply = state->reply();
+    if (!namesOneCaller(reply)) {
+      return B::transitionTo(std::make_shared<PileCallsAgain>(state->pile, reply));
+    }
+    const PileCall& caller = state->pile[reply.callers.first()];
     return B::transitionTo(std::make_shared<WaitingSubmitMyExchange>(
-        state->call, state->exchange, state->submittedCall,
-        calculateSingleCallAudioPlayType(state->submittedCall, state->call, state->exchange),
-        state->isOperateInput));
+        caller.callsign, caller.exchange, state->submittedCall,
+        hisReply(caller.callsign, caller.exchange, state->submittedCall), state->isOperateInput));
   });
-  // Without the pileup: only the caller himself calls again.
   block.on<CallsignInvalid>([](const auto& state, const auto&) {
-    return B::transitionTo(std::make_shared<WaitingSubmitCall>(state->call, state->exchange));
+    return B::transitionTo(
+        std::make_shared<PileCallsAgain>(state->pile, callingAgain(state->reply())));
   });
 }
 
@@ -117,8 +139,7 @@ void declareWaitingSubmitMyExchange(Block<WaitingSubmitMyExchange>& block) {
   using B = Block<WaitingSubmitMyExchange>;
   block.on<Retry>([](const auto& state, const auto&) {
     return B::transitionTo(std::make_shared<WaitingSubmitMyExchange>(
-        state->call, state->exchange, state->submittedCall, state->playType,
-        state->isOperateInput));
+        state->call, state->exchange, state->submittedCall, state->reply, state->isOperateInput));
   });
   block.on<SubmitMyExchange>([](const auto& state, const auto& event) {
     return B::transitionTo(std::make_shared<QsoEnd>(
@@ -130,8 +151,14 @@ void declareWaitingSubmitMyExchange(Block<WaitingSubmitMyExchange>& block) {
 void declareQsoEnd(Block<QsoEnd>& block) {
   using B = Block<QsoEnd>;
   block.on<NextCall>([](const auto&, const auto& event) {
-    return B::transitionTo(
-        std::make_shared<WaitingSubmitCall>(event->call, event->exchange, event->pileupCallsigns));
+    return B::transitionTo(std::make_shared<WaitingSubmitCall>(event->pile));
+  });
+}
+
+void declarePileCallsAgain(Block<PileCallsAgain>& block) {
+  using B = Block<PileCallsAgain>;
+  block.on<PileCalls>([](const auto&, const auto& event) {
+    return B::transitionTo(std::make_shared<WaitingSubmitCall>(event->pile));
   });
 }
 
@@ -149,6 +176,7 @@ SingleCallRunStateMachine initSingleCallRunStateMachine(
         builder.state<ReportMyExchange>(declareReportMyExchange);
         builder.state<WaitingSubmitMyExchange>(declareWaitingSubmitMyExchange);
         builder.state<QsoEnd>(declareQsoEnd);
+        builder.state<PileCallsAgain>(declarePileCallsAgain);
       },
       std::move(listener));
 }

@@ -40,3 +40,9 @@ QString ReceiveExchange::toString() const {
 QString CallsignInvalid::toString() const {
   return ObjectText("CallsignInvalid").toString();
 }
+
+PileCalls::PileCalls(Pile pile) : pile(std::move(pile)) {}
+
+QString PileCalls::toString() const {
+  return ObjectText("PileCalls").field("pile", QStringList{describePile(pile)}).toString();
+}

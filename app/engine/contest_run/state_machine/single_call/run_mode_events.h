@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "caller/pile_call.h"
 #include "contest_run/state_machine/single_call/single_call_run_types.h"
 
 // Events of the run-mode machine besides the shared Retry and NextCall.
@@ -54,4 +55,13 @@ class ReceiveExchange final : public SingleCallRunEvent {
 class CallsignInvalid final : public SingleCallRunEvent {
  public:
   QString toString() const override;
+};
+
+// The callers the band sends after a PileCallsAgain.
+class PileCalls final : public SingleCallRunEvent {
+ public:
+  explicit PileCalls(Pile pile);
+  QString toString() const override;
+
+  const Pile pile;
 };

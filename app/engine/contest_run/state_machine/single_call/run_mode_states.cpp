@@ -1,47 +1,50 @@
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 
-#include <memory>
 #include <utility>
 
 #include "contest_run/state_machine/single_call/object_text.h"
 
 namespace {
 
-AudioPlayType callingPlayType(const QString& call, const QStringList& pileupCallsigns) {
-  if (pileupCallsigns.size() <= 1) return PlayCall{call, false};
-  return PlayPileup{pileupCallsigns};
+QString replyKind(PileReply::Kind kind) {
+  switch (kind) {
+    case PileReply::Kind::answers:
+      return QStringLiteral("answers");
+    case PileReply::Kind::repeats:
+      return QStringLiteral("repeats");
+    case PileReply::Kind::someCallAgain:
+      return QStringLiteral("someCallAgain");
+    case PileReply::Kind::allCallAgain:
+      return QStringLiteral("allCallAgain");
+    case PileReply::Kind::noneMatch:
+      return QStringLiteral("noneMatch");
+  }
+  return {};
+}
+
+QStringList callersOf(const Pile& pile, const PileReply& reply) {
+  QStringList callers;
+  for (const qsizetype place : reply.callers) callers.append(pile.value(place).callsign);
+  return callers;
 }
 
 }  // namespace
 
-WaitingSubmitCall::WaitingSubmitCall(QString call, QString exchange, QStringList pileupCallsigns)
-    : call(std::move(call)),
-      exchange(std::move(exchange)),
-      pileupCallsigns(std::move(pileupCallsigns)),
-      playType(callingPlayType(this->call, this->pileupCallsigns)) {}
+WaitingSubmitCall::WaitingSubmitCall(Pile pile) : pile(std::move(pile)) {}
 
 QString WaitingSubmitCall::toString() const {
-  return ObjectText("WaitingSubmitCall")
-      .field("call", call)
-      .field("exchange", exchange)
-      .field("pileupCallsigns", pileupCallsigns)
-      .field("playType", ::toString(playType))
-      .toString();
+  return ObjectText("WaitingSubmitCall").field("pile", QStringList{describePile(pile)}).toString();
 }
 
-HeRepeatCorrectCallAnswer::HeRepeatCorrectCallAnswer(QString call, QString exchange,
-                                                     QStringList pileupCallsigns,
+HeRepeatCorrectCallAnswer::HeRepeatCorrectCallAnswer(PileCall caller, Pile pile,
                                                      QString submittedCall)
-    : call(std::move(call)),
-      exchange(std::move(exchange)),
-      pileupCallsigns(std::move(pileupCallsigns)),
-      submittedCall(std::move(submittedCall)) {}
+    : caller(std::move(caller)), pile(std::move(pile)), submittedCall(std::move(submittedCall)) {}
 
 QString HeRepeatCorrectCallAnswer::toString() const {
   return ObjectText("HeRepeatCorrectCallAnswer")
-      .field("call", call)
-      .field("exchange", exchange)
-      .field("pileupCallsigns", pileupCallsigns)
+      .field("call", caller.callsign)
+      .field("exchange", caller.exchange)
+      .field("pileupCallsigns", callsignsOf(pile))
       .field("submittedCall", submittedCall)
       .toString();
 }
@@ -62,20 +65,37 @@ QString HeAskForExchange::toString() const {
       .toString();
 }
 
-ExchangeOnAirState::ExchangeOnAirState(QString call, QString exchange, QString submittedCall,
-                                       AudioPlayType playType, bool isOperateInput)
+ReportMyExchange::ReportMyExchange(Pile pile, QString submittedCall, Transmission sent,
+                                   bool isOperateInput)
+    : pile(std::move(pile)),
+      submittedCall(std::move(submittedCall)),
+      sent(std::move(sent)),
+      isOperateInput(isOperateInput) {}
+
+QString ReportMyExchange::toString() const {
+  return ObjectText("ReportMyExchange")
+      .field("pileupCallsigns", callsignsOf(pile))
+      .field("submittedCall", submittedCall)
+      .field("sent", sent.toString())
+      .field("isOperateInput", isOperateInput)
+      .toString();
+}
+
+WaitingSubmitMyExchange::WaitingSubmitMyExchange(QString call, QString exchange,
+                                                 QString submittedCall, Transmission reply,
+                                                 bool isOperateInput)
     : call(std::move(call)),
       exchange(std::move(exchange)),
       submittedCall(std::move(submittedCall)),
-      playType(std::move(playType)),
+      reply(std::move(reply)),
       isOperateInput(isOperateInput) {}
 
-QString ExchangeOnAirState::describe(const char* typeName) const {
-  return ObjectText(typeName)
+QString WaitingSubmitMyExchange::toString() const {
+  return ObjectText("WaitingSubmitMyExchange")
       .field("call", call)
       .field("exchange", exchange)
       .field("submittedCall", submittedCall)
-      .field("playType", ::toString(playType))
+      .field("reply", reply.toString())
       .field("isOperateInput", isOperateInput)
       .toString();
 }
@@ -95,5 +115,16 @@ QString QsoEnd::toString() const {
       .field("submittedCall", submittedCall)
       .field("receivedExchange", receivedExchange)
       .field("correctedCall", correctedCall)
+      .toString();
+}
+
+PileCallsAgain::PileCallsAgain(Pile heard, PileReply reply)
+    : heard(std::move(heard)), reply(std::move(reply)) {}
+
+QString PileCallsAgain::toString() const {
+  return ObjectText("PileCallsAgain")
+      .field("pileupCallsigns", callsignsOf(heard))
+      .field("reply", replyKind(reply.kind))
+      .field("callers", callersOf(heard, reply))
       .toString();
 }

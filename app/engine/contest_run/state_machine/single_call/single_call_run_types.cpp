@@ -8,15 +8,8 @@ QString Retry::toString() const {
   return ObjectText("Retry").toString();
 }
 
-NextCall::NextCall(QString call, QString exchange, QStringList pileupCallsigns)
-    : call(std::move(call)),
-      exchange(std::move(exchange)),
-      pileupCallsigns(std::move(pileupCallsigns)) {}
+NextCall::NextCall(Pile pile) : pile(std::move(pile)) {}
 
 QString NextCall::toString() const {
-  return ObjectText("NextCall")
-      .field("call", call)
-      .field("exchange", exchange)
-      .field("pileupCallsigns", pileupCallsigns)
-      .toString();
+  return ObjectText("NextCall").field("pile", QStringList{describePile(pile)}).toString();
 }

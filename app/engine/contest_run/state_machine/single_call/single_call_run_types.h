@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <memory>
+
+#include "caller/pile_call.h"
 
 // Base of every state of the single-call machines (run mode and search and
 // pounce). States are immutable; a new object means the machine moved on.
@@ -42,13 +43,12 @@ class Retry final : public SingleCallRunEvent {
   QString toString() const override;
 };
 
-// The next caller, after a QSO was logged.
+// The next callers, after a QSO was logged: a pile, or the one station
+// calling in the run and search-and-pounce modes.
 class NextCall final : public SingleCallRunEvent {
  public:
-  NextCall(QString call, QString exchange, QStringList pileupCallsigns);
+  explicit NextCall(Pile pile);
   QString toString() const override;
 
-  const QString call;
-  const QString exchange;
-  const QStringList pileupCallsigns;
+  const Pile pile;
 };

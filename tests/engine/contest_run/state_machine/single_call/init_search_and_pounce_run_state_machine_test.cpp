@@ -12,6 +12,8 @@
 
 namespace {
 
+const Pile kNextStation = {{"W9XYZ", "5NN 4", 0, 0, false, true}};
+
 using Events = std::vector<SingleCallRunEventPtr>;
 
 template <typename T, typename... Args>
@@ -47,9 +49,7 @@ TEST_F(SearchAndPounceStateMachineTest, RunsOneCycleToTheNextStation) {
        "SpWaitingHisExchange(call: DL1ABC, exchange: 5NN 14)"},
       {"waiting, my exchange", kToWaitingHisExchange, event<SpSubmitHisExchange>("5NN 05"),
        "SpQsoEnd(call: DL1ABC, exchange: 5NN 14, myExchange: 5NN 05)"},
-      {"end, next station without its pileup", kToQsoEnd,
-       event<NextCall>("W9XYZ", "5NN 4",
-                       QStringList{QStringLiteral("W9XYZ"), QStringLiteral("K1ABC")}),
+      {"end, next station", kToQsoEnd, event<NextCall>(kNextStation),
        "SpListeningCq(call: W9XYZ, exchange: 5NN 4)"},
   };
   for (const auto& row : rows) {
@@ -87,15 +87,14 @@ TEST_F(SearchAndPounceStateMachineTest, RetryKeepsTheSameStateObject) {
 
 TEST_F(SearchAndPounceStateMachineTest, EveryOtherEventIsReportedAndIgnored) {
   auto listening = start();
-  for (const auto& rejected :
-       {event<SpSubmitHisExchange>("5NN 05"), event<NextCall>("W9XYZ", "5NN 4", QStringList{}),
-        event<SubmitCall>("DL1ABC")}) {
+  for (const auto& rejected : {event<SpSubmitHisExchange>("5NN 05"), event<NextCall>(kNextStation),
+                               event<SubmitCall>("DL1ABC")}) {
     expectRejected(listening, recorder, rejected);
   }
 
   auto waiting = start();
   drive(waiting, kToWaitingHisExchange);
-  for (const auto& rejected : {event<SpPounce>(), event<NextCall>("W9XYZ", "5NN 4", QStringList{}),
+  for (const auto& rejected : {event<SpPounce>(), event<NextCall>(kNextStation),
                                event<SubmitMyExchange>("5NN 14", "DL1ABC")}) {
     expectRejected(waiting, recorder, rejected);
   }

@@ -20,30 +20,38 @@ SingleCallRunEventPtr event(Args&&... args) {
   return std::make_shared<const T>(std::forward<Args>(args)...);
 }
 
-// The caller K1ABC sends "5NN 05" and is heard in a pileup with W9XYZ.
-const QStringList kPileup = {QStringLiteral("K1ABC"), QStringLiteral("W9XYZ")};
+// Four callers in the order they start; two share "VK4".
+const Pile kPile = {{"K1ABC", "5NN 05", 0, 0, false, true},
+                    {"W9XYZ", "5NN 12", 300, -6, false, true},
+                    {"VK4KUS", "5NN 07", 600, -9, false, true},
+                    {"VK4KAA", "5NN 09", 800, -12, true, true}};
+const std::string kPileText =
+    "[K1ABC 0ms 0dB, W9XYZ 300ms -6dB, VK4KUS 600ms -9dB, VK4KAA 800ms -12dB x2]";
+const std::string kPileupCallsigns = "pileupCallsigns: [K1ABC, W9XYZ, VK4KUS, VK4KAA]";
 
 class RunStateMachineTest : public ::testing::Test {
  protected:
-  SingleCallRunStateMachine start(const QStringList& pileup = kPileup) {
-    return initSingleCallRunStateMachine(
-        std::make_shared<const WaitingSubmitCall>("K1ABC", "5NN 05", pileup), recorder.listener());
+  SingleCallRunStateMachine start(const Pile& pile = kPile) {
+    return initSingleCallRunStateMachine(std::make_shared<const WaitingSubmitCall>(pile),
+                                         recorder.listener());
   }
 
   TransitionRecorder recorder;
 };
 
 // Paths from the initial WaitingSubmitCall to every state of the machine.
-const Events kToHeAsk = {event<SubmitCall>("K1ABC")};
-const Events kToHeRepeat = {event<SubmitCall>("K1ABD")};
-const Events kToReport = {event<SubmitCallAndHisExchange>("K1ABC", "5NN 14", true)};
-const Events kToWaitingMyExchange = {event<SubmitCall>("K1ABC"), event<SubmitHisExchange>()};
-const Events kToQsoEnd = {event<SubmitCall>("K1ABC"), event<SubmitHisExchange>(),
-                          event<SubmitMyExchange>("5NN 05", "")};
+const Events kToHeAsk = {event<SubmitCall>("W9XYZ")};
+const Events kToHeRepeat = {event<SubmitCall>("W9XYY")};
+const Events kToReport = {event<SubmitCallAndHisExchange>("W9XYZ", "5NN 14", true)};
+const Events kToWaitingMyExchange = {event<SubmitCall>("W9XYZ"), event<SubmitHisExchange>()};
+const Events kToQsoEnd = {event<SubmitCall>("W9XYZ"), event<SubmitHisExchange>(),
+                          event<SubmitMyExchange>("5NN 12", "")};
+const Events kToCallsAgain = {event<Retry>()};
 
-const std::string kWaitingPileup =
-    "WaitingSubmitCall(call: K1ABC, exchange: 5NN 05, pileupCallsigns: [K1ABC, W9XYZ], "
-    "playType: PlayPileup(pileupCallsigns: [K1ABC, W9XYZ]))";
+std::string callsAgain(const std::string& reply, const std::string& callers = "") {
+  return "PileCallsAgain(" + kPileupCallsigns + ", reply: " + reply + ", callers: [" + callers +
+         "])";
+}
 
 struct Row {
   const char* name;
@@ -53,97 +61,113 @@ struct Row {
 };
 
 TEST_F(RunStateMachineTest, FollowsTheTransitionTable) {
+  const std::string asksW9xyz =
+      "HeAskForExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, isRetry: false)";
   const std::vector<Row> rows = {
-      {"waiting, retry", {}, event<Retry>(), kWaitingPileup},
-      {"waiting, exact call",
+      {"waiting, retry", {}, event<Retry>(), callsAgain("allCallAgain")},
+      {"waiting, exact call of the first",
        {},
        event<SubmitCall>("K1ABC"),
        "HeAskForExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, isRetry: false)"},
-      {"waiting, prefix of the call",
+      {"waiting, exact call of the second", {}, event<SubmitCall>("W9XYZ"), asksW9xyz},
+      {"waiting, exact call of the last",
        {},
-       event<SubmitCall>("K1"),
-       "HeRepeatCorrectCallAnswer(call: K1ABC, exchange: 5NN 05, "
-       "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1)"},
-      {"waiting, one letter wrong",
+       event<SubmitCall>("VK4KAA"),
+       "HeAskForExchange(call: VK4KAA, exchange: 5NN 09, submittedCall: VK4KAA, isRetry: false)"},
+      {"waiting, close to the second",
        {},
-       event<SubmitCall>("K1ABD"),
-       "HeRepeatCorrectCallAnswer(call: K1ABC, exchange: 5NN 05, "
-       "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1ABD)"},
-      {"waiting, two letters too many",
+       event<SubmitCall>("W9XYY"),
+       "HeRepeatCorrectCallAnswer(call: W9XYZ, exchange: 5NN 12, " + kPileupCallsigns +
+           ", submittedCall: W9XYY)"},
+      {"waiting, fragment only one call holds",
        {},
-       event<SubmitCall>("K1ABCXY"),
-       "HeRepeatCorrectCallAnswer(call: K1ABC, exchange: 5NN 05, "
-       "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1ABCXY)"},
-      {"waiting, three letters too many", {}, event<SubmitCall>("K1ABCXYZ"), kWaitingPileup},
-      {"waiting, another call", {}, event<SubmitCall>("W9XYZ"), kWaitingPileup},
-      {"waiting, wrong case", {}, event<SubmitCall>("k1abc"), kWaitingPileup},
-      {"waiting, empty call", {}, event<SubmitCall>(""), kWaitingPileup},
+       event<SubmitCall>("KUS"),
+       "HeRepeatCorrectCallAnswer(call: VK4KUS, exchange: 5NN 07, " + kPileupCallsigns +
+           ", submittedCall: KUS)"},
+      {"waiting, fragment query",
+       {},
+       event<SubmitCall>("9X?"),
+       "HeRepeatCorrectCallAnswer(call: W9XYZ, exchange: 5NN 12, " + kPileupCallsigns +
+           ", submittedCall: 9X?)"},
+      {"waiting, fragment two calls hold",
+       {},
+       event<SubmitCall>("VK4"),
+       callsAgain("someCallAgain", "VK4KUS, VK4KAA")},
+      {"waiting, query two calls hold",
+       {},
+       event<SubmitCall>("VK4K?"),
+       callsAgain("someCallAgain", "VK4KUS, VK4KAA")},
+      {"waiting, question mark alone", {}, event<SubmitCall>("?"), callsAgain("allCallAgain")},
+      {"waiting, empty call", {}, event<SubmitCall>(""), callsAgain("allCallAgain")},
+      {"waiting, nobody's call", {}, event<SubmitCall>("JA7QQQ"), callsAgain("noneMatch")},
+      {"waiting, wrong case", {}, event<SubmitCall>("w9xyz"), callsAgain("noneMatch")},
       {"waiting, call and exchange",
        {},
-       event<SubmitCallAndHisExchange>("K1ABD", "5NN 14", true),
-       "ReportMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABD, "
-       "playType: PlayCallExchange(call: K1ABD, exchange: 5NN 14, isMyAudio: true), "
-       "isOperateInput: true)"},
+       event<SubmitCallAndHisExchange>("W9XYY", "5NN 14", true),
+       "ReportMyExchange(" + kPileupCallsigns +
+           ", submittedCall: W9XYY, sent: operator: W9XYY, phrase EXCH.wav, exchange 5NN 14, "
+           "isOperateInput: true)"},
 
-      {"repeat, exact call", kToHeRepeat, event<SubmitCall>("K1ABC"),
+      {"repeat, exact call", kToHeRepeat, event<SubmitCall>("W9XYZ"), asksW9xyz},
+      {"repeat, another caller's exact call", kToHeRepeat, event<SubmitCall>("K1ABC"),
        "HeAskForExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, isRetry: false)"},
-      {"repeat, close call again", kToHeRepeat, event<SubmitCall>("K1ABE"),
-       "HeRepeatCorrectCallAnswer(call: K1ABC, exchange: 5NN 05, "
-       "pileupCallsigns: [K1ABC, W9XYZ], submittedCall: K1ABE)"},
-      {"repeat, another call", kToHeRepeat, event<SubmitCall>("W9XYZ"), kWaitingPileup},
+      {"repeat, nobody's call", kToHeRepeat, event<SubmitCall>("JA7QQQ"), callsAgain("noneMatch")},
       {"repeat, call and exchange", kToHeRepeat,
-       event<SubmitCallAndHisExchange>("K1ABC", "5NN 14", false),
-       "ReportMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, "
-       "playType: PlayCallExchange(call: K1ABC, exchange: 5NN 14, isMyAudio: true), "
-       "isOperateInput: false)"},
+       event<SubmitCallAndHisExchange>("W9XYZ", "5NN 14", false),
+       "ReportMyExchange(" + kPileupCallsigns +
+           ", submittedCall: W9XYZ, sent: operator: W9XYZ, phrase EXCH.wav, exchange 5NN 14, "
+           "isOperateInput: false)"},
       {"repeat, exchange", kToHeRepeat, event<SubmitHisExchange>(),
-       "WaitingSubmitMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABD, "
-       "playType: PlayExchange(exchange: 5NN 05, isMyAudio: false), isOperateInput: false)"},
+       "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYY, "
+       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
 
       {"ask, retry", kToHeAsk, event<Retry>(),
-       "HeAskForExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, isRetry: true)"},
+       "HeAskForExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, isRetry: true)"},
       {"ask, exchange", kToHeAsk, event<SubmitHisExchange>(),
-       "WaitingSubmitMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, "
-       "playType: PlayExchange(exchange: 5NN 05, isMyAudio: false), isOperateInput: false)"},
+       "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, "
+       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
 
-      {"report, accepted exact call", kToReport, event<ReceiveExchange>(),
-       "WaitingSubmitMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, "
-       "playType: PlayExchange(exchange: 5NN 05, isMyAudio: false), isOperateInput: true)"},
-      {"report, accepted close call",
-       {event<SubmitCallAndHisExchange>("K1ABD", "5NN 14", false)},
+      {"report, the exact caller answers", kToReport, event<ReceiveExchange>(),
+       "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, "
+       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: true)"},
+      {"report, the close caller answers with his call",
+       {event<SubmitCallAndHisExchange>("VK4KAB", "5NN 14", false)},
        event<ReceiveExchange>(),
-       "WaitingSubmitMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABD, "
-       "playType: PlayCallExchange(call: K1ABC, exchange: 5NN 05, isMyAudio: false), "
-       "isOperateInput: false)"},
-      {"report, accepted far call",
-       {event<SubmitCallAndHisExchange>("W9XYZ", "5NN 14", true)},
+       "WaitingSubmitMyExchange(call: VK4KAA, exchange: 5NN 09, submittedCall: VK4KAB, "
+       "reply: caller VK4KAA: VK4KAA, phrase 5_9.wav, exchange 5NN 09, isOperateInput: false)"},
+      {"report, nobody to answer",
+       {event<SubmitCallAndHisExchange>("JA7QQQ", "5NN 14", true)},
        event<ReceiveExchange>(),
-       "WaitingSubmitMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: W9XYZ, "
-       "playType: NoPlay(), isOperateInput: true)"},
-      {"report, callsign rejected drops the pileup", kToReport, event<CallsignInvalid>(),
-       "WaitingSubmitCall(call: K1ABC, exchange: 5NN 05, pileupCallsigns: [], "
-       "playType: PlayCall(call: K1ABC, isMyAudio: false))"},
+       callsAgain("noneMatch")},
+      {"report, callsign rejected",
+       {event<SubmitCallAndHisExchange>("JA7QQQ", "5NN 14", true)},
+       event<CallsignInvalid>(),
+       callsAgain("noneMatch")},
+      {"report, fragment rejected",
+       {event<SubmitCallAndHisExchange>("VK4", "5NN 14", true)},
+       event<CallsignInvalid>(),
+       callsAgain("someCallAgain", "VK4KUS, VK4KAA")},
 
       {"waiting for my exchange, retry", kToWaitingMyExchange, event<Retry>(),
-       "WaitingSubmitMyExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, "
-       "playType: PlayExchange(exchange: 5NN 05, isMyAudio: false), isOperateInput: false)"},
+       "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, "
+       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
       {"waiting for my exchange, empty CALL field", kToWaitingMyExchange,
        event<SubmitMyExchange>("5NN 5", ""),
-       "QsoEnd(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, receivedExchange: 5NN 5, "
+       "QsoEnd(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, receivedExchange: 5NN 5, "
        "correctedCall: null)"},
       {"waiting for my exchange, CALL field unchanged", kToWaitingMyExchange,
-       event<SubmitMyExchange>("5NN 05", "K1ABC"),
-       "QsoEnd(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, receivedExchange: 5NN 05, "
+       event<SubmitMyExchange>("5NN 12", "W9XYZ"),
+       "QsoEnd(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, receivedExchange: 5NN 12, "
        "correctedCall: null)"},
       {"waiting for my exchange, CALL field corrected", kToWaitingMyExchange,
-       event<SubmitMyExchange>("5NN 05", "K1ABX"),
-       "QsoEnd(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, receivedExchange: 5NN 05, "
-       "correctedCall: K1ABX)"},
+       event<SubmitMyExchange>("5NN 12", "W9XYX"),
+       "QsoEnd(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, receivedExchange: 5NN 12, "
+       "correctedCall: W9XYX)"},
 
-      {"end, next call", kToQsoEnd,
-       event<NextCall>("W9XYZ", "5NN 12", QStringList{QStringLiteral("W9XYZ")}),
-       "WaitingSubmitCall(call: W9XYZ, exchange: 5NN 12, pileupCallsigns: [W9XYZ], "
-       "playType: PlayCall(call: W9XYZ, isMyAudio: false))"},
+      {"end, next callers", kToQsoEnd, event<NextCall>(Pile{kPile[2], kPile[0]}),
+       "WaitingSubmitCall(pile: [VK4KUS 600ms -9dB, K1ABC 0ms 0dB])"},
+      {"calls again, the band's callers", kToCallsAgain, event<PileCalls>(Pile{kPile[1]}),
+       "WaitingSubmitCall(pile: [W9XYZ 300ms -6dB])"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -162,6 +186,12 @@ TEST_F(RunStateMachineTest, FollowsTheTransitionTable) {
     EXPECT_EQ(recorder.transitions[0].event, row.event);
     EXPECT_EQ(recorder.transitions[0].to, to);
   }
+}
+
+TEST_F(RunStateMachineTest, AWaitingPileIsHeardInTheOrderTheCallersStart) {
+  auto machine = start();
+  EXPECT_EQ(machine.state()->toString().toStdString(),
+            "WaitingSubmitCall(pile: " + kPileText + ")");
 }
 
 TEST_F(RunStateMachineTest, RetryRenewsTheStateObjectExceptWhileTheCallerRepeats) {
@@ -186,15 +216,6 @@ TEST_F(RunStateMachineTest, RetryRenewsTheStateObjectExceptWhileTheCallerRepeats
   }
 }
 
-TEST_F(RunStateMachineTest, WaitingSubmitCallPlaysThePileupOnlyWithMoreThanOneCallsign) {
-  EXPECT_EQ(toString(WaitingSubmitCall("K1ABC", "5NN 05").playType).toStdString(),
-            "PlayCall(call: K1ABC, isMyAudio: false)");
-  EXPECT_EQ(toString(WaitingSubmitCall("K1ABC", "5NN 05", {"K1ABC"}).playType).toStdString(),
-            "PlayCall(call: K1ABC, isMyAudio: false)");
-  EXPECT_EQ(toString(WaitingSubmitCall("K1ABC", "5NN 05", kPileup).playType).toStdString(),
-            "PlayPileup(pileupCallsigns: [K1ABC, W9XYZ])");
-}
-
 TEST_F(RunStateMachineTest, EveryOtherEventIsReportedAndIgnored) {
   enum Kind {
     kRetry,
@@ -205,6 +226,7 @@ TEST_F(RunStateMachineTest, EveryOtherEventIsReportedAndIgnored) {
     kReceiveExchange,
     kCallsignInvalid,
     kNextCall,
+    kPileCalls,
     kSpPounce,
     kSpSubmitHisExchange,
   };
@@ -216,7 +238,8 @@ TEST_F(RunStateMachineTest, EveryOtherEventIsReportedAndIgnored) {
       {kSubmitMyExchange, event<SubmitMyExchange>("5NN 05", "K1ABC")},
       {kReceiveExchange, event<ReceiveExchange>()},
       {kCallsignInvalid, event<CallsignInvalid>()},
-      {kNextCall, event<NextCall>("W9XYZ", "5NN 12", QStringList{})},
+      {kNextCall, event<NextCall>(Pile{kPile[1]})},
+      {kPileCalls, event<PileCalls>(Pile{kPile[1]})},
       {kSpPounce, event<SpPounce>()},
       {kSpSubmitHisExchange, event<SpSubmitHisExchange>("5NN 14")},
   };
@@ -234,6 +257,7 @@ TEST_F(RunStateMachineTest, EveryOtherEventIsReportedAndIgnored) {
       {"ReportMyExchange", kToReport, {kReceiveExchange, kCallsignInvalid}},
       {"WaitingSubmitMyExchange", kToWaitingMyExchange, {kRetry, kSubmitMyExchange}},
       {"QsoEnd", kToQsoEnd, {kNextCall}},
+      {"PileCallsAgain", kToCallsAgain, {kPileCalls}},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.state);

@@ -18,6 +18,8 @@
 
 namespace {
 
+const Pile kCaller = {{"K1ABC", "5NN 05", 0, 0, false, true}};
+
 // The line the logger prints for an info message with tag "contest.state"
 // (the tag is longer than its column, so the message follows it directly).
 std::string expectedLineEnd(const std::string& message) {
@@ -35,22 +37,21 @@ TEST(TransitionLogging, LogsEveryTransitionBeforeForwardingIt) {
   const std::vector<Case> cases = {
       {"run mode, valid",
        [](SingleCallRunTransitionListener listener) {
-         return initSingleCallRunStateMachine(
-             std::make_shared<const WaitingSubmitCall>("K1ABC", "5NN 05"), std::move(listener));
+         return initSingleCallRunStateMachine(std::make_shared<const WaitingSubmitCall>(kCaller),
+                                              std::move(listener));
        },
        std::make_shared<const SubmitCall>("K1ABC"), true,
-       "onTransition: from=WaitingSubmitCall(call: K1ABC, exchange: 5NN 05, pileupCallsigns: [], "
-       "playType: PlayCall(call: K1ABC, isMyAudio: false)) "
+       "onTransition: from=WaitingSubmitCall(pile: [K1ABC 0ms 0dB]) "
        "to=HeAskForExchange(call: K1ABC, exchange: 5NN 05, submittedCall: K1ABC, isRetry: false) "
        "event=SubmitCall(call: K1ABC)"},
       {"run mode, invalid",
        [](SingleCallRunTransitionListener listener) {
-         return initSingleCallRunStateMachine(
-             std::make_shared<const WaitingSubmitCall>("K1ABC", "5NN 05"), std::move(listener));
+         return initSingleCallRunStateMachine(std::make_shared<const WaitingSubmitCall>(kCaller),
+                                              std::move(listener));
        },
        std::make_shared<const ReceiveExchange>(), false,
-       "onTransition: from=WaitingSubmitCall(call: K1ABC, exchange: 5NN 05, pileupCallsigns: [], "
-       "playType: PlayCall(call: K1ABC, isMyAudio: false)) to=null event=ReceiveExchange()"},
+       "onTransition: from=WaitingSubmitCall(pile: [K1ABC 0ms 0dB]) to=null "
+       "event=ReceiveExchange()"},
       {"search and pounce, valid",
        [](SingleCallRunTransitionListener listener) {
          return initSearchAndPounceRunStateMachine(

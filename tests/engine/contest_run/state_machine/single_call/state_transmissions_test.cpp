@@ -1,4 +1,4 @@
-#include "contest_run/transmission/state_transmissions.h"
+#include "contest_run/state_machine/single_call/state_transmissions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,18 @@
 
 // The speaker, the parts and the flag, for failure messages.
 void PrintTo(const Transmission& transmission, std::ostream* out) {
-  static const char* const speakers[] = {"operator", "caller ", "pileup "};
-  *out << speakers[static_cast<int>(transmission.speaker)]
-       << transmission.callers.join(QLatin1Char(',')).toStdString() << ": [";
-  for (const SpokenPart& part : transmission.parts) {
-    const bool spelled = part.kind == SpokenPart::Kind::spelled;
-    *out << (spelled ? "\"" : "") << part.text.toStdString() << (spelled ? "\" " : " ");
-  }
-  *out << "]" << (transmission.cutsOff ? " cutting off" : "");
+  *out << transmission.toString().toStdString() << (transmission.cutsOff ? " cutting off" : "");
 }
 
 namespace {
 
-const TransmissionFacts kFacts{QStringLiteral("DL1ABC"), [](const QString& exchange) {
-                                 return QStringLiteral("spoken ") + exchange;
-                               }};
+const QString kStation = QStringLiteral("DL1ABC");
 
 SpokenPart spell(const char* text) {
   return spelledPart(QString::fromLatin1(text));
+}
+SpokenPart exchange(const char* text) {
+  return exchangePart(QString::fromLatin1(text));
 }
 SpokenPart phrase(const char* fileName) {
   return phrasePart(QString::fromLatin1(fileName));
@@ -51,20 +45,30 @@ TEST(StateTransmissions, EveryStateSaysWhoSpeaksWhatAndWhetherItCutsOff) {
     SingleCallRunEventPtr event;
     QList<Transmission> heard;
   };
-  const QStringList pileup{"K1AA", "JA2BB", "G3CC"};
+  const PileCall k1aa{"K1AA", "123", 0, 0, false, true};
+  const PileCall twice{"K1AA", "123", 0, 0, true, true};
+  const Pile pileup{{"JA2BB", "4", 100, -3, false, true}, {"K1AA", "123", 450, 0, true, true}};
   const Case cases[] = {
       {"a lone caller calls",
-       make<WaitingSubmitCall>("K1AA", "123"),
+       make<WaitingSubmitCall>(Pile{k1aa}),
        nullptr,
        {caller("K1AA", {spell("K1AA")})}},
+      {"a lone caller gives his call twice",
+       make<WaitingSubmitCall>(Pile{twice}),
+       nullptr,
+       {caller("K1AA", {spell("K1AA"), spell("K1AA")})}},
       {"a pile-up calls, each caller his own call",
-       make<WaitingSubmitCall>("K1AA", "123", pileup),
+       make<WaitingSubmitCall>(pileup),
        nullptr,
-       {Transmission{Transmission::Speaker::pileup, pileup, {}, false}}},
+       {Transmission{Transmission::Speaker::pileup, {}, pileup, {}, false}}},
       {"the caller repeats his call",
-       make<HeRepeatCorrectCallAnswer>("K1AA", "123", QStringList{}, "K1AB"),
+       make<HeRepeatCorrectCallAnswer>(k1aa, pileup, "K1AB"),
        nullptr,
        {caller("K1AA", {spell("K1AA")})}},
+      {"the pile is about to call again, silence until it does",
+       make<PileCallsAgain>(pileup, PileReply{PileReply::Kind::allCallAgain, {}}),
+       nullptr,
+       {}},
       {"the caller asks for the number",
        make<HeAskForExchange>("K1AA", "123", "K1AA", false),
        nullptr,
@@ -74,22 +78,16 @@ TEST(StateTransmissions, EveryStateSaysWhoSpeaksWhatAndWhetherItCutsOff) {
        nullptr,
        {caller("K1AA", {spell("DL1ABC"), phrase("NR.wav")})}},
       {"the operator reports his call and exchange, cutting off",
-       make<ReportMyExchange>("K1AA", "123", "K1AA", PlayCallExchange{"K1AA", "001", true}, true),
+       make<ReportMyExchange>(pileup, "K1AA",
+                              mine({spell("K1AA"), phrase("EXCH.wav"), exchange("001")}), true),
        nullptr,
-       {mine({spell("K1AA"), phrase("EXCH.wav"), spell("spoken 001")})}},
+       {mine({spell("K1AA"), phrase("EXCH.wav"), exchange("001")})}},
       {"the caller's reply",
-       make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA", PlayExchange{"123", false}, true),
+       make<WaitingSubmitMyExchange>(
+           "K1AA", "123", "K1AA", caller("K1AA", {phrase("ROGER_YOU_ARE_59.wav"), exchange("123")}),
+           true),
        nullptr,
-       {caller("K1AA", {phrase("ROGER_YOU_ARE_59.wav"), spell("spoken 123")})}},
-      {"the caller's call and reply",
-       make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA", PlayCallExchange{"K1AA", "123", false},
-                                     true),
-       nullptr,
-       {caller("K1AA", {spell("K1AA"), phrase("5_9.wav"), spell("spoken 123")})}},
-      {"a state with nothing to send still reaches the player",
-       make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA", NoPlay{}, true),
-       nullptr,
-       {caller("K1AA", {})}},
+       {caller("K1AA", {phrase("ROGER_YOU_ARE_59.wav"), exchange("123")})}},
       {"thanks",
        make<QsoEnd>("K1AA", "123", "K1AA", "123", std::nullopt),
        nullptr,
@@ -110,19 +108,19 @@ TEST(StateTransmissions, EveryStateSaysWhoSpeaksWhatAndWhetherItCutsOff) {
        make<SpWaitingHisExchange>("JA1ZZ", "25"),
        make<SpPounce>(),
        {mine({spell("DL1ABC")}),
-        caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), spell("spoken 25")})}},
+        caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), exchange("25")})}},
       {"the station answers again",
        make<SpWaitingHisExchange>("JA1ZZ", "25"),
        make<Retry>(),
-       {caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), spell("spoken 25")})}},
+       {caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), exchange("25")})}},
       {"the operator's exchange and the station's thanks",
        make<SpQsoEnd>("JA1ZZ", "25", "14", TypedFields{"JA1ZZ", "25"}),
        nullptr,
-       {mine({phrase("EXCH.wav"), spell("spoken 14")}), caller("JA1ZZ", {phrase("TU_QRZ.wav")})}},
+       {mine({phrase("EXCH.wav"), exchange("14")}), caller("JA1ZZ", {phrase("TU_QRZ.wav")})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(transmissionsFor(c.state, c.event, kFacts), c.heard);
+    EXPECT_EQ(transmissionsFor(c.state, c.event, kStation), c.heard);
   }
 }
 
