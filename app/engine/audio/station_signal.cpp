@@ -37,8 +37,8 @@ std::vector<double> frequencyShifted(const std::vector<double>& x, double hz) {
   const double step = 2 * std::numbers::pi * hz / kPcmSampleRate;
   for (qsizetype t = 0; t < n; ++t) {
     double quadrature = 0;
-    // Only the odd offsets have taps.
-    for (int k = 1; k < kHilbertTaps; k += 2) {
+    // Only the taps at an odd distance from the centre are not zero.
+    for (int k = (kHilbertDelay + 1) % 2; k < kHilbertTaps; k += 2) {
       const qsizetype from = t + kHilbertDelay - k;
       if (from >= 0 && from < n) {
         quadrature += taps[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(from)];

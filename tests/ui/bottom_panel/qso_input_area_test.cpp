@@ -22,6 +22,8 @@ TEST_F(QsoInputAreaTest, CallIsUpperCasedFilteredAndCutAtFifteenCharacters) {
       {"dl1abc", "DL1ABC"},
       {"dl1 abc;", "DL1ABC"},
       {"dl/w1aw/p", "DL/W1AW/P"},
+      {"k5?", "K5?"},
+      {"?", "?"},
       {"abcdefghijklmnop", "ABCDEFGHIJKLMNO"},
       {"abcdefghijklmno ", "ABCDEFGHIJKLMNO"},
   };
@@ -55,7 +57,7 @@ TEST_F(QsoInputAreaTest, ACompositionShowsAsTypedAndIsUpperCasedWhenCommitted) {
 }
 
 TEST_F(QsoInputAreaTest, ExchangeFollowsTheContestOfTheRunThatStartedLast) {
-  typeInto(exchange(), QStringLiteral("5a/b"));
+  typeInto(exchange(), QStringLiteral("5a/b?"));
   EXPECT_EQ(exchange().text(), "5A/B") << "before any run: letters, digits and the slash";
 
   start();

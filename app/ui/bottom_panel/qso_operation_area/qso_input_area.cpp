@@ -12,6 +12,8 @@
 namespace {
 
 const QString kCallsignCharacters = QStringLiteral("[A-Za-z0-9/]");
+// A "?" after part of a call asks the callers it fits to call again.
+const QString kCallFieldCharacters = QStringLiteral("[A-Za-z0-9/?]");
 
 std::shared_ptr<const TextInputFilter> allowOnly(const QString& pattern) {
   return std::make_shared<AllowedCharactersFilter>(QRegularExpression(pattern));
@@ -44,7 +46,7 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
   // even a character the filter would drop.
   call_->setFilters({std::make_shared<UpperCaseTextFormatter>(),
                      std::make_shared<LengthLimitFilter>(kMaxCallsignLength),
-                     allowOnly(kCallsignCharacters)});
+                     allowOnly(kCallFieldCharacters)});
   rst_->setReadOnly(true);
   rst_->setFocusPolicy(Qt::NoFocus);
   setExchangePattern(contestType.state());

@@ -1,6 +1,7 @@
 #include "contest_run/session/contest_operation_event_handler.h"
 
 #include <QKeySequence>
+#include <QSet>
 #include <functional>
 
 #include "contest_run/state_machine/single_call/run_mode_states.h"
@@ -20,6 +21,13 @@ ContestAnswer runAnswer(const char* call, const char* exchange) {
                        QString::fromLatin1(exchange),
                        {QString::fromLatin1(call)},
                        TrainingMode::run};
+}
+
+ContestAnswer pileupAnswer(const char* call, const char* exchange) {
+  return ContestAnswer{QString::fromLatin1(call),
+                       QString::fromLatin1(exchange),
+                       {QString::fromLatin1(call)},
+                       TrainingMode::pileup};
 }
 
 }  // namespace
@@ -160,4 +168,42 @@ TEST_F(OperationEventTest, HisCallKeyNeedsACallEvenWhenHeAsksForTheNumber) {
   const auto again = state<HeAskForExchange>();
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->isRetry);
+}
+
+// In a pile-up the operator works whichever caller he copies: a partial call
+// with "?" brings back only the callers it fits, and the one he then sends in
+// full answers and is logged, whatever his place in the pile.
+TEST_F(OperationEventTest, APartialCallNarrowsThePileAndAnyCallerCopiedIsWorked) {
+  settings().trainingMode().set(TrainingMode::pileup);
+  replay({pileupAnswer("K1ABC", "11"), pileupAnswer("VK4KUS", "12"), pileupAnswer("VK4KAA", "13")});
+  start();
+  const auto pile = state<WaitingSubmitCall>();
+  ASSERT_TRUE(pile);
+  ASSERT_EQ(pile->pile.size(), 3) << describePile(pile->pile).toStdString();
+  untilQuiet();
+
+  type(QStringLiteral("VK4?"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(clips(true).back().clip.pcm,
+            spelled(kGlobal, QStringLiteral("VK4")) + phrase(kGlobal, QStringLiteral("AGN.wav")))
+      << "the operator asks for the partial call, without his exchange";
+  ASSERT_NO_FATAL_FAILURE(untilQuiet());
+  const auto narrowed = state<WaitingSubmitCall>();
+  ASSERT_TRUE(narrowed);
+  const QStringList called = callsignsOf(narrowed->pile);
+  EXPECT_EQ(QSet<QString>(called.begin(), called.end()), (QSet<QString>{"VK4KUS", "VK4KAA"}));
+
+  const QString chosen = narrowed->pile.last().callsign;
+  const QString exchange = findCaller(pile->pile, chosen)->exchange;
+  work(chosen, exchange);
+  const QList<QsoTableData> rows = qsos();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].callsign, chosen);
+  EXPECT_EQ(rows[0].callsignCorrect, chosen) << "checked against the caller who answered";
+  EXPECT_EQ(rows[0].exchangeCorrect, exchange);
+  const QList<TrainingRunEvent> worked = ofType(manager().events(), TrainingRunEvent::kWorkedType);
+  ASSERT_EQ(worked.size(), 1);
+  EXPECT_EQ(worked[0].callsign, chosen);
+  EXPECT_EQ(worked[0].pilePosition, callsignsOf(narrowed->pile).indexOf(chosen));
+  EXPECT_FALSE(findCaller(state<WaitingSubmitCall>()->pile, chosen)) << "he has left";
 }
