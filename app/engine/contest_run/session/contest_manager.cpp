@@ -217,6 +217,20 @@ qsizetype ContestManager::answerCount() const {
 
 void ContestManager::recordBandEvent(TrainingRunEvent event) {
   event.elapsedMs = elapsedMs();
+  if (event.type == TrainingRunEvent::kPileType) {
+    log().info(QStringLiteral("Pile heard"), QStringLiteral("contest.answer"),
+               {{QStringLiteral("runId"), runId_},
+                {QStringLiteral("elapsedMs"), event.elapsedMs},
+                {QStringLiteral("callsigns"),
+                 LogValue::list(
+                     LogValue::List(event.pileupCallsigns.begin(), event.pileupCallsigns.end()))}});
+  } else {
+    log().info(QStringLiteral("Caller worked"), QStringLiteral("contest.answer"),
+               {{QStringLiteral("runId"), runId_},
+                {QStringLiteral("elapsedMs"), event.elapsedMs},
+                {QStringLiteral("call"), event.callsign},
+                {QStringLiteral("pilePosition"), event.pilePosition.value_or(0)}});
+  }
   record(event);
 }
 
