@@ -55,9 +55,9 @@ TEST(VoxtrailTool, NormalizePrintsEachNormalisedCallsign) {
 }
 
 TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
-  const ProgramResult result =
-      runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K", "VP2EAA",
-               "4U1ITU", "5B/G3RWF", "K1ABC/KH6", "KG4AB", "KG4ABC", "KG4W", "F/ON4UN"});
+  const ProgramResult result = runTool(
+      {"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K", "VP2EAA", "4U1ITU",
+       "5B/G3RWF", "K1ABC/KH6", "KG4AB", "KG4ABC", "KG4W", "F/ON4UN", "MM/DL1ABC", "DL1ABC/MM"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, QStringLiteral("W1AW\t291\tNA\t5\t8\n"
                                        "VE2XYZ\t1\tNA\t5\t4\n"
@@ -73,7 +73,9 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
                                        "KG4AB\t105\tNA\t8\t11\n"
                                        "KG4ABC\t291\tNA\t5\t8\n"
                                        "KG4W\t291\tNA\t5\t8\n"
-                                       "F/ON4UN\t227\tEU\t14\t27\n"));
+                                       "F/ON4UN\t227\tEU\t14\t27\n"
+                                       "MM/DL1ABC\t279\tEU\t14\t27\n"
+                                       "DL1ABC/MM\t-1\t\t\t\n"));
   EXPECT_EQ(result.err, QString());
 }
 
