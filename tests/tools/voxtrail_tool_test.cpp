@@ -474,6 +474,31 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{simulateArguments("1", {"--exchange", "cqZone=14"}),
                 "CQ-WPX takes no --exchange: it sends the serial number"}));
 
+// What RUN refuses, simulate refuses with RUN's own sentence: the run never
+// starts without the whole exchange the operator sends.
+INSTANTIATE_TEST_SUITE_P(
+    RunsThatRunRefuses, VoxtrailToolRefusal,
+    ::testing::Values(Refusal{{"simulate", "--contest", "ARRL-DX", "--mode", "run", "--difficulty",
+                               "standard", "--seed", "3", "--minutes", "1", "--station", "DL1ABC"},
+                              "voxtrail-tool simulate: Please set Power\n"},
+                      Refusal{simulateContestArguments("ARRL-DX", "W1AW", "1"),
+                              "voxtrail-tool simulate: Please set State/Province\n"},
+                      Refusal{simulateContestArguments("JIDX-SSB", "JA1ABC", "1"),
+                              "voxtrail-tool simulate: Please set Prefecture\n"},
+                      Refusal{simulateContestArguments("JIDX-SSB", "Q1ABC", "1"),
+                              "voxtrail-tool simulate: Please set CQ Zone\n"},
+                      Refusal{simulateContestArguments("CQ-WW-SSB", "Q1ABC", "1"),
+                              "voxtrail-tool simulate: Please set CQ Zone\n"},
+                      Refusal{simulateContestArguments("IARU-HF", "Q1ABC", "1"),
+                              "voxtrail-tool simulate: Please set ITU Zone\n"},
+                      Refusal{simulateContestArguments("CQ-WPX", " ", "1"),
+                              "voxtrail-tool simulate: Please set station callsign\n"},
+                      Refusal{simulateArguments("0"),
+                              "voxtrail-tool simulate: Duration must be set and greater than 0\n"},
+                      Refusal{
+                          simulateArguments("-3"),
+                          "voxtrail-tool simulate: Duration must be set and greater than 0\n"}));
+
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(VoxtrailToolUsage, ExitsWithUsageOnStandardError) {
