@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // A QSO: line of a Cabrillo log, cut at the columns of the contest template.
 struct CabrilloQso {
@@ -42,6 +44,43 @@ inline QList<CabrilloQso> cabrilloQsos(const QString& text) {
                  at(55, 13), at(69, 3), at(73, 6)});
   }
   return qsos;
+}
+
+// Every QSO: line of `text` read as the format's rule has it: its fields in
+// template order, one blank or more apart, each holding no blank; a line
+// with more or fewer fields than the template fails the test.
+inline QList<CabrilloQso> cabrilloQsoFields(const QString& text) {
+  QList<CabrilloQso> qsos;
+  for (const QString& line : text.split(u'\n')) {
+    if (!line.startsWith(QStringLiteral("QSO:"))) continue;
+    const QStringList fields = line.mid(4).split(u' ', Qt::SkipEmptyParts);
+    if (fields.size() != 10) {
+      ADD_FAILURE() << fields.size() << " fields instead of 10: " << line.toStdString();
+      continue;
+    }
+    qsos.append({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6],
+                 fields[7], fields[8], fields[9]});
+  }
+  return qsos;
+}
+
+// The header lines of a Cabrillo log, between START-OF-LOG: and the first
+// QSO: line, as tag and value; a line that is no "TAG: value" fails the test.
+inline QList<std::pair<QString, QString>> cabrilloHeader(const QString& text) {
+  QList<std::pair<QString, QString>> header;
+  for (const QString& line : text.split(u'\n')) {
+    if (line.startsWith(QStringLiteral("QSO:")) || line.startsWith(QStringLiteral("END-OF-LOG:"))) {
+      break;
+    }
+    static const QRegularExpression tagPattern(QStringLiteral("^[A-Za-z][A-Za-z-]*$"));
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    if (colon <= 0 || !tagPattern.match(line.left(colon)).hasMatch()) {
+      ADD_FAILURE() << "not a header line: " << line.toStdString();
+      continue;
+    }
+    header.append({line.left(colon), line.mid(colon + 2)});
+  }
+  return header;
 }
 
 // An ADIF file read by its own rules: a field is <NAME:LENGTH> (or

@@ -58,6 +58,11 @@ TEST_F(ExportTool, PrintsTheSimulatedRunsContactsOneForOneInBothFormats) {
       exportLog({"--db", database(), "--run", runId(), "--format", "cabrillo"});
   ASSERT_EQ(cabrillo.exitCode, 0) << cabrillo.err.toStdString();
   EXPECT_TRUE(cabrillo.out.contains("\nCONTEST: CQ-WPX-SSB\n"));
+  for (const QString& header :
+       {QStringLiteral("CATEGORY-OPERATOR: SINGLE-OP"), QStringLiteral("CATEGORY-POWER: HIGH"),
+        QStringLiteral("CLAIMED-SCORE: %1").arg(review_->value("score").toInt())}) {
+    EXPECT_TRUE(cabrillo.out.contains(u'\n' + header + u'\n')) << header.toStdString();
+  }
 
   const UtcTime start = *parseIsoDateTime(review_->value("startedAt").toString());
   const QList<CabrilloQso> qsos = cabrilloQsos(cabrillo.out);

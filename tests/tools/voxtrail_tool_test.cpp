@@ -57,9 +57,9 @@ TEST(VoxtrailTool, NormalizePrintsEachNormalisedCallsign) {
 }
 
 TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
-  const ProgramResult result =
-      runTool({"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K", "VP2EAA",
-               "4U1ITU", "5B/G3RWF", "K1ABC/KH6", "KG4AB", "KG4ABC", "KG4W", "F/ON4UN"});
+  const ProgramResult result = runTool(
+      {"dxcc", "W1AW", "VE2XYZ", "UA9ABC", "KL7XX", "JD1ABC", "4X6TT", "K", "VP2EAA", "4U1ITU",
+       "5B/G3RWF", "K1ABC/KH6", "KG4AB", "KG4ABC", "KG4W", "F/ON4UN", "MM/DL1ABC", "DL1ABC/MM"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, QStringLiteral("W1AW\t291\tNA\t5\t8\n"
                                        "VE2XYZ\t1\tNA\t5\t4\n"
@@ -75,7 +75,9 @@ TEST(VoxtrailTool, DxccPrintsEntityContinentAndZonesFromTheBuiltInTable) {
                                        "KG4AB\t105\tNA\t8\t11\n"
                                        "KG4ABC\t291\tNA\t5\t8\n"
                                        "KG4W\t291\tNA\t5\t8\n"
-                                       "F/ON4UN\t227\tEU\t14\t27\n"));
+                                       "F/ON4UN\t227\tEU\t14\t27\n"
+                                       "MM/DL1ABC\t279\tEU\t14\t27\n"
+                                       "DL1ABC/MM\t-1\t\t\t\n"));
   EXPECT_EQ(result.err, QString());
 }
 
@@ -475,6 +477,31 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown exchange field cqzone (one of cqZone)"},
         Refusal{simulateArguments("1", {"--exchange", "cqZone=14"}),
                 "CQ-WPX takes no --exchange: it sends the serial number"}));
+
+// What RUN refuses, simulate refuses with RUN's own sentence: the run never
+// starts without the whole exchange the operator sends.
+INSTANTIATE_TEST_SUITE_P(
+    RunsThatRunRefuses, VoxtrailToolRefusal,
+    ::testing::Values(Refusal{{"simulate", "--contest", "ARRL-DX", "--mode", "run", "--difficulty",
+                               "standard", "--seed", "3", "--minutes", "1", "--station", "DL1ABC"},
+                              "voxtrail-tool simulate: Please set Power\n"},
+                      Refusal{simulateContestArguments("ARRL-DX", "W1AW", "1"),
+                              "voxtrail-tool simulate: Please set State/Province\n"},
+                      Refusal{simulateContestArguments("JIDX-SSB", "JA1ABC", "1"),
+                              "voxtrail-tool simulate: Please set Prefecture\n"},
+                      Refusal{simulateContestArguments("JIDX-SSB", "Q1ABC", "1"),
+                              "voxtrail-tool simulate: Please set CQ Zone\n"},
+                      Refusal{simulateContestArguments("CQ-WW-SSB", "Q1ABC", "1"),
+                              "voxtrail-tool simulate: Please set CQ Zone\n"},
+                      Refusal{simulateContestArguments("IARU-HF", "Q1ABC", "1"),
+                              "voxtrail-tool simulate: Please set ITU Zone\n"},
+                      Refusal{simulateContestArguments("CQ-WPX", " ", "1"),
+                              "voxtrail-tool simulate: Please set station callsign\n"},
+                      Refusal{simulateArguments("0"),
+                              "voxtrail-tool simulate: Duration must be set and greater than 0\n"},
+                      Refusal{
+                          simulateArguments("-3"),
+                          "voxtrail-tool simulate: Duration must be set and greater than 0\n"}));
 
 class VoxtrailToolUsage : public ::testing::TestWithParam<QStringList> {};
 

@@ -1,6 +1,7 @@
 #include "simulate_commands.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "common/await_task.h"
@@ -11,9 +12,10 @@
 #include "contest_run/simulation/automated_operator.h"
 #include "contest_run/simulation/simulated_station.h"
 #include "contest_type/contest_definition.h"
-#include "contest_type/contest_registry.h"
+#include "contest_type/station_exchange_config.h"
 #include "dxcc/built_in_dxcc.h"
 #include "logging/app_logger.h"
+#include "settings/run_refusal.h"
 #include "tool_choices.h"
 #include "tool_options.h"
 
@@ -73,7 +75,8 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   const qint64 seed = parseWholeNumber(*options.value("--seed"), "--seed");
   if (seed < 0) throw UsageError{QStringLiteral("--seed must not be negative")};
   const qint64 minutes = parseWholeNumber(*options.value("--minutes"), "--minutes");
-  if (minutes < 1 || minutes > AppSettings::kMaxContestDuration) {
+  // Fewer than one minute RUN refuses, below.
+  if (minutes > AppSettings::kMaxContestDuration) {
     throw UsageError{
         QStringLiteral("--minutes must be 1 to %1").arg(AppSettings::kMaxContestDuration)};
   }
@@ -85,7 +88,6 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   }
   const AutomatedOperator::Work work = workOf(options.value("--work"));
   const QString station = options.value("--station")->trimmed().toUpper();
-  if (station.isEmpty()) throw UsageError{QStringLiteral("--station must not be empty")};
   checkExchangeValues(contest, BuiltInDxcc().manager(), station, exchangeValues);
 
   const std::optional<QString> data = toolDataDirectory();
@@ -124,7 +126,15 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
   awaitTask(simulated.open());
 
   AppSettings settings = simulated.settings();
-  const QString contestId = ContestRegistry::byId(*options.value("--contest")).id();
+  const QString contestId = contest.id();
+  // The run is refused as RUN refuses it, before any setting changes.
+  StationExchangeConfig exchange = settings.stationExchange(contestId).get();
+  for (const auto& [field, value] : exchangeValues) exchange = exchange.withValue(field, value);
+  if (const std::optional<RunRefusal> refusal =
+          runSettingsRefusal(station, static_cast<int>(std::max<qint64>(minutes, 0)), contest,
+                             exchange, simulated.dxccManager())) {
+    throw UsageError{refusal->message};
+  }
   settings.contestId().set(contestId);
   settings.trainingMode().set(mode);
   settings.difficulty().set(difficulty);

@@ -4,6 +4,7 @@
 
 #include "contest_type/contest_registry.h"
 #include "contest_type/contest_type.h"
+#include "contest_type/score_calculator.h"
 #include "contest_type/station_exchange_config.h"
 
 QString contestLogName(const QString& contestId) {
@@ -30,10 +31,18 @@ ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData
   const std::shared_ptr<const ContestType> contestType =
       definition.createContestType(dxccManager, station, exchangeConfig);
 
-  ContestLog log{logName,
-                 logFieldText(station),
-                 definition.myExchangePlan(dxccManager, station).serialNumber,
-                 {}};
+  const LogStationCategories categories =
+      definition.logStationCategories(dxccManager, station, exchangeConfig);
+  ContestLog log;
+  log.contestName = logName;
+  log.stationCallsign = logFieldText(station);
+  log.serialNumbers = definition.myExchangePlan(dxccManager, station).serialNumber;
+  log.claimedScore = contestType->scoreCalculator()->calculateScore(qsos).score;
+  log.powerCategory = categories.power;
+  if (categories.location) log.location = logFieldText(*categories.location);
+  log.trainingRun = QStringLiteral("run %1, training mode %2, difficulty %3, question seed %4")
+                        .arg(logFieldText(run.runId()), run.modeId(), run.difficultyId())
+                        .arg(run.questionSeed());
   log.entries.reserve(qsos.size());
   for (qsizetype index = 0; index < qsos.size(); ++index) {
     const QsoTableData& qso = qsos[index];

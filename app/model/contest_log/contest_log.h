@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 #include "db/table/qso_table.h"
@@ -37,6 +38,14 @@ struct ContestLog {
   // The exchanges are serial numbers (CQ WPX).
   bool serialNumbers = false;
   QList<ContestLogEntry> entries;  // in logging order
+  // The raw score: every contact as logged, as the run's score panel showed it.
+  int claimedScore = 0;
+  // The station's power category for the contest's log: HIGH, LOW or QRP.
+  QString powerCategory = QStringLiteral("HIGH");
+  // Where the station is, for a contest that asks (a state, a province, "DX").
+  std::optional<QString> location;
+  // Which training run the log is of, in words.
+  QString trainingRun;
 
   friend bool operator==(const ContestLog&, const ContestLog&) = default;
 };
@@ -50,7 +59,9 @@ QString contestLogName(const QString& contestId);
 // without rows. What the operator sent is rebuilt as the run built it: the
 // serial number of the contact, or the values of `exchangeConfig` (the
 // operator's stored values for the run's contest) and the defaults of his
-// callsign. Throws ContestLogError for a contest the formats do not know.
+// callsign; the categories of the header come from the contest's definition
+// for that station. Throws ContestLogError for a contest the formats do not
+// know.
 ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData>& qsos,
                         const QString& stationCallsign, const StationExchangeConfig& exchangeConfig,
                         const DxccManager& dxccManager);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "contest_type/log_check_penalties.h"
+#include "contest_type/log_station_categories.h"
 #include "contest_type/station_exchange.h"
 
 class ContestType;
@@ -31,6 +32,15 @@ class ContestDefinition {
                                         const QString& stationCallsign) const = 0;
   // What the contest's log checker takes off for a contact logged wrongly.
   virtual LogCheckPenalties logCheckPenalties() const = 0;
+  // The station's categories in the contest's log, from its callsign and its
+  // exchange values: by default HIGH power and no location. A contest whose
+  // exchange holds the power, or whose sponsor asks where the station is,
+  // says so here.
+  virtual LogStationCategories logStationCategories(
+      const DxccManager& /*dxccManager*/, const QString& /*stationCallsign*/,
+      const StationExchangeConfig& /*stationExchangeConfig*/) const {
+    return {};
+  }
   // The run's contest type. `stationCallsign` is the stored one (empty when
   // none is) and `stationExchangeConfig` the values stored for id(). This
   // definition and `dxccManager` must outlive the result.

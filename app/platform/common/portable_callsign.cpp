@@ -20,6 +20,7 @@ bool namesNoPlace(const QString& part) {
          part == u"LH" || part == u"LGT" || part == u"AG" || part == u"AE";
 }
 
+// Maritime and aeronautical mobile, when they stand after the home call.
 bool isMaritimeOrAeronautical(const QString& part) {
   return part == u"MM" || part == u"AM";
 }
@@ -44,26 +45,36 @@ PortableCallsign splitPortableCallsign(const QString& callsign) {
   PortableCallsign result;
   QStringList places;
   for (const QString& part : callsign.split(u'/', Qt::SkipEmptyParts)) {
-    if (isMaritimeOrAeronautical(part)) {
-      result.maritimeOrAeronautical = true;
-    } else if (isLoneDigit(part)) {
+    if (isLoneDigit(part)) {
       result.callArea = part[0];
     } else if (!namesNoPlace(part)) {
       places.append(part);
     }
   }
+  // "MM" and "AM" are never the home call: before it they are prefixes
+  // (Scotland's MM, Spain's AM), after it they say the station is at sea or
+  // in the air.
   qsizetype home = -1;
   for (qsizetype i = 0; i < places.size(); ++i) {
-    if (!isSingleLetter(places[i]) && (home < 0 || places[i].size() >= places[home].size())) {
+    if (!isSingleLetter(places[i]) && !isMaritimeOrAeronautical(places[i]) &&
+        (home < 0 || places[i].size() >= places[home].size())) {
       home = i;
     }
   }
-  if (home < 0) return result;
+  if (home < 0) {
+    result.maritimeOrAeronautical =
+        std::any_of(places.cbegin(), places.cend(), isMaritimeOrAeronautical);
+    return result;
+  }
   result.home = places[home];
   // A single letter after the call (/P, /M, /A, ...) says how, not where.
   QStringList designators = places.first(home);
   for (const QString& part : places.sliced(home + 1)) {
-    if (!isSingleLetter(part)) designators.append(part);
+    if (isMaritimeOrAeronautical(part)) {
+      result.maritimeOrAeronautical = true;
+    } else if (!isSingleLetter(part)) {
+      designators.append(part);
+    }
   }
   if (!designators.isEmpty()) {
     qsizetype shortest = 0;

@@ -6,8 +6,10 @@
 // A callsign taken apart at its slashes: the home call, and where it is
 // operated from when a designator says so. Markers that name no place (/P,
 // /M, /QRP, licence-class marks such as /AG, any single letter after the
-// call, a number of several digits) are dropped; /MM and /AM mean the station
-// is at sea or in the air.
+// call, a number of several digits) are dropped; /MM and /AM after the call
+// mean the station is at sea or in the air, while MM/ and AM/ before it are
+// prefixes like any other (a visitor signs the host country's prefix before
+// his call: MM/DL1ABC is in Scotland).
 struct PortableCallsign {
   QString home;
   // A prefix before or after the home call ("5B" of 5B/G3RWF, "F" of
@@ -19,7 +21,7 @@ struct PortableCallsign {
 };
 
 // `callsign` is expected normalised (trimmed, upper case). The longest part
-// of two letters or more is the home call, the later one when two are as
+// of two letters or more, other than MM and AM, is the home call, the later one when two are as
 // long; of the parts left the shorter is the designator, the first one when
 // both are as long. A single letter is a designator only before the home call.
 PortableCallsign splitPortableCallsign(const QString& callsign);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "common/asset_store.h"
 #include "common/await_task.h"
 #include "dxcc/prefix_data.h"
@@ -68,6 +71,25 @@ TEST(CallsignLoader, ShippedPoolHoldsOnlyCallsignsTheBuiltInTableResolves) {
   prefixes.assign(parsePrefixRows());
   for (const QString& callsign : loader.callsigns()) {
     ASSERT_NE(prefixes.findMatch(callsign), nullptr) << callsign.toStdString();
+  }
+}
+
+// Callsigns as licensing authorities issue them: a home call of a prefix with
+// its digit and a suffix ending in a letter, the whole within the 13 columns
+// a contest log gives a callsign (the longest pooled ones are portable calls
+// such as EA8/DL2DXA/P).
+TEST(CallsignLoader, ShippedPoolHoldsOnlyIssuableCallsignsThatFitALogsCallColumn) {
+  DirectoryAssetStore store(QStringLiteral(VOXTRAIL_SOURCE_DIR));
+  CallsignLoader loader(store);
+  awaitTask(loader.loadCallsigns());
+  const QRegularExpression homeCall(QStringLiteral("^[A-Z0-9]{1,3}[0-9][A-Z0-9]*[A-Z]$"));
+  for (const QString& callsign : loader.callsigns()) {
+    EXPECT_LE(callsign.size(), 13) << callsign.toStdString();
+    const QStringList parts = callsign.split(u'/');
+    const QString home =
+        *std::max_element(parts.cbegin(), parts.cend(),
+                          [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    EXPECT_TRUE(homeCall.match(home).hasMatch()) << callsign.toStdString();
   }
 }
 

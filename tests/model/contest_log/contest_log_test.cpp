@@ -5,6 +5,9 @@
 #include "contest_log/adif_log.h"
 #include "contest_log/cabrillo_log.h"
 #include "contest_log/contest_log_export.h"
+#include "contest_type/contest_registry.h"
+#include "contest_type/contest_type.h"
+#include "contest_type/score_calculator.h"
 #include "contest_type/station_exchange_config.h"
 #include "dxcc/built_in_dxcc.h"
 #include "support/contest_log_parsing.h"
@@ -24,15 +27,33 @@ QsoTableData qso(qint64 seconds, const QString& callsign, const QString& exchang
   return {0, seconds, "run-1", "DL1ABC", callsign, callsign, exchange, exchange};
 }
 
-// A log over the three kinds of contact the formats must carry: a plain one,
-// one with a longer exchange and one whose exchange the operator left empty.
+// A log over the kinds of contact the formats must carry: a plain one, one
+// with a longer exchange, one whose exchange the operator left empty and one
+// whose callsign is one character longer than the template's column.
 ContestLog sampleLog(const QString& contestName, bool serialNumbers) {
   return {contestName,
           "DL1ABC",
           serialNumbers,
           {{utc("2025-01-31T23:59:40Z"), "001", "K1ABC", "012"},
            {utc("2025-02-01T00:00:15Z"), "002", "VP2E/W1ABCD", "12345"},
-           {utc("2025-02-01T00:59:59Z"), "003", "JA1XYZ", ""}}};
+           {utc("2025-02-01T00:59:59Z"), "003", "JA1XYZ", ""},
+           {utc("2025-02-01T01:00:00Z"), "004", "VP2E/K1ABCDEFG", "7"}},
+          1234,
+          "LOW",
+          "DX",
+          "run run-1, training mode run, difficulty standard, question seed 1"};
+}
+
+// The settings' values for every field of `contest`'s exchange that has no
+// default for `station`: the largest number a numeric field accepts.
+StationExchangeConfig completeExchange(const ContestDefinition& contest, const QString& station) {
+  StationExchangeConfig config;
+  for (const StationExchangeField& field : contest.myExchangePlan(builtInDxcc(), station).fields) {
+    if (resolveExchangeValue(field, config, station, builtInDxcc())) continue;
+    EXPECT_TRUE(field.numeric && field.max) << "no value for " << field.id.toStdString();
+    if (field.max) config = config.withValue(field.id, QString::number(*field.max));
+  }
+  return config;
 }
 
 }  // namespace
@@ -86,25 +107,136 @@ TEST(CabrilloLog, EveryContactIsOneQsoLineAtTheTemplatesColumns) {
   const ContestLog log = sampleLog("CQ-WPX-SSB", true);
   const QString text = writeContestLog(log, ContestLogFormat::cabrillo);
   const QStringList lines = text.split(u'\n');
-  EXPECT_EQ(lines.value(0), "START-OF-LOG: 3.0");
-  for (const char* header : {"CREATED-BY: Voxtrail " VOXTRAIL_VERSION, "CONTEST: CQ-WPX-SSB",
-                             "CALLSIGN: DL1ABC", "CATEGORY-MODE: SSB"}) {
-    EXPECT_TRUE(lines.contains(QString::fromLatin1(header))) << header;
-  }
+  EXPECT_EQ(lines.mid(0, 16),
+            (QStringList{"START-OF-LOG: 3.0", "CREATED-BY: Voxtrail " VOXTRAIL_VERSION,
+                         "CONTEST: CQ-WPX-SSB", "CALLSIGN: DL1ABC", "LOCATION: DX",
+                         "CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-ASSISTED: NON-ASSISTED",
+                         "CATEGORY-BAND: 20M", "CATEGORY-MODE: SSB", "CATEGORY-POWER: LOW",
+                         "CATEGORY-TRANSMITTER: ONE", "CLAIMED-SCORE: 1234", "OPERATORS: DL1ABC",
+                         "X-Voxtrail: Training run in Voxtrail, a trainer for SSB contest "
+                         "operating:",
+                         "X-Voxtrail: every contact was made with a simulated station, not on "
+                         "the air.",
+                         "X-Voxtrail: run run-1, training mode run, difficulty standard, question "
+                         "seed 1"}));
   EXPECT_EQ(lines.value(lines.size() - 2), "END-OF-LOG:");
   EXPECT_EQ(lines.last(), "") << "the last line ends too";
 
   const QList<CabrilloQso> expected = {
       {"14000", "PH", "2025-01-31", "2359", "DL1ABC", "59", "001", "K1ABC", "59", "012"},
       {"14000", "PH", "2025-02-01", "0000", "DL1ABC", "59", "002", "VP2E/W1ABCD", "59", "12345"},
-      {"14000", "PH", "2025-02-01", "0059", "DL1ABC", "59", "003", "JA1XYZ", "59", ""}};
-  EXPECT_EQ(cabrilloQsos(text), expected);
+      {"14000", "PH", "2025-02-01", "0059", "DL1ABC", "59", "003", "JA1XYZ", "59", "?"}};
+  const QString withinColumns = lines.filter("QSO:").mid(0, 3).join(u'\n');
+  EXPECT_EQ(cabrilloQsos(withinColumns), expected);
+  EXPECT_EQ(cabrilloQsoFields(text).mid(0, 3), expected);
   for (const QString& line : lines) EXPECT_FALSE(line.endsWith(u' ')) << line.toStdString();
 
-  const QString empty = cabrilloLog({"IARU-HF", "DL1ABC", false, {}}, "Voxtrail");
+  // Fourteen characters take the report's leading blank: the report stays in
+  // its columns, the exchange too.
+  const QString longCall = lines.filter("QSO:").value(3);
+  EXPECT_EQ(longCall.mid(55), "VP2E/K1ABCDEFG 59 7");
+  EXPECT_EQ(longCall.mid(69, 3), " 59");
+
+  const QString empty =
+      cabrilloLog({"IARU-HF", "DL1ABC", false, {}, 0, "HIGH", {}, {}}, "Voxtrail");
   EXPECT_TRUE(cabrilloQsos(empty).isEmpty());
   EXPECT_TRUE(empty.startsWith("START-OF-LOG: 3.0\n"));
+  EXPECT_FALSE(empty.contains("LOCATION:")) << "only where the contest asks";
   EXPECT_TRUE(empty.endsWith("\nEND-OF-LOG:\n"));
+}
+
+// Each contest's log as the sponsors' robots read it: the header's tags once
+// each with the values the format allows, and every contact with all eleven
+// fields of the template, at its columns for calls of up to 13 characters and
+// one blank apart after a longer one.
+TEST(CabrilloLog, EveryContestsLogReadsByTheTemplateWithCallsOfThirteenAndFifteenCharacters) {
+  const QString station = "DL1ABC";
+  const QStringList calls = {"K1ABC", "VP2E/K1ABCDEF", "VP2E/K1ABCDEFGH"};
+  for (const ContestDefinition* contest : ContestRegistry::definitions()) {
+    SCOPED_TRACE(contest->id().toStdString());
+    const StationExchangeConfig exchange = completeExchange(*contest, station);
+    QList<QsoTableData> qsos;
+    for (qsizetype index = 0; index < calls.size(); ++index) {
+      qsos.append(qso(60 * index, calls[index], "14"));
+    }
+    const QString text = writeContestLog(contestLogOf(runOf(contest->id(), "2025-01-31T14:00:00Z"),
+                                                      qsos, "", exchange, builtInDxcc()),
+                                         ContestLogFormat::cabrillo);
+
+    ASSERT_TRUE(text.startsWith("START-OF-LOG: 3.0\n"));
+    EXPECT_TRUE(text.endsWith("\nEND-OF-LOG:\n"));
+    QMap<QString, QString> tags;
+    for (const auto& [tag, value] : cabrilloHeader(text)) {
+      if (tag == "X-Voxtrail") continue;
+      EXPECT_FALSE(tags.contains(tag)) << tag.toStdString() << " twice";
+      tags.insert(tag, value);
+    }
+    const LogStationCategories categories =
+        contest->logStationCategories(builtInDxcc(), station, exchange);
+    QMap<QString, QString> want = {{"START-OF-LOG", "3.0"},
+                                   {"CREATED-BY", "Voxtrail " VOXTRAIL_VERSION},
+                                   {"CONTEST", contest->logName()},
+                                   {"CALLSIGN", station},
+                                   {"CATEGORY-OPERATOR", "SINGLE-OP"},
+                                   {"CATEGORY-ASSISTED", "NON-ASSISTED"},
+                                   {"CATEGORY-BAND", "20M"},
+                                   {"CATEGORY-MODE", "SSB"},
+                                   {"CATEGORY-POWER", categories.power},
+                                   {"CATEGORY-TRANSMITTER", "ONE"},
+                                   {"OPERATORS", station}};
+    if (categories.location) want.insert("LOCATION", *categories.location);
+    const auto type = contest->createContestType(builtInDxcc(), station, exchange);
+    want.insert("CLAIMED-SCORE",
+                QString::number(type->scoreCalculator()->calculateScore(qsos).score));
+    EXPECT_EQ(tags, want);
+    EXPECT_TRUE(QStringList({"HIGH", "LOW", "QRP"}).contains(categories.power));
+
+    QList<CabrilloQso> expected;
+    for (qsizetype index = 0; index < calls.size(); ++index) {
+      const QString sent = type->buildMyExchange(static_cast<int>(index) + 1);
+      ASSERT_FALSE(sent.isEmpty() || sent.contains(u' ')) << sent.toStdString();
+      expected.append({"14000", "PH", "2025-01-31", QString("140%1").arg(index), station, "59",
+                       sent, calls[index], "59", "14"});
+    }
+    EXPECT_EQ(cabrilloQsoFields(text), expected);
+    const QStringList lines = text.split(u'\n').filter("QSO:");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(cabrilloQsos(lines.mid(0, 2).join(u'\n')), expected.mid(0, 2));
+    EXPECT_TRUE(lines[2].endsWith(" VP2E/K1ABCDEFGH 59 14")) << lines[2].toStdString();
+  }
+}
+
+TEST(CabrilloLog, StationCategoriesComeFromTheContestAndTheStationsExchange) {
+  const struct {
+    const char* contest;
+    const char* station;
+    const char* field;
+    const char* value;
+    const char* power;
+    std::optional<QString> location;
+  } cases[] = {
+      {"ARRL-DX", "DL1ABC", "power", "5", "QRP", "DX"},
+      {"ARRL-DX", "DL1ABC", "power", "100", "LOW", "DX"},
+      {"ARRL-DX", "DL1ABC", "power", "0100", "LOW", "DX"},
+      {"ARRL-DX", "DL1ABC", "power", "101", "HIGH", "DX"},
+      {"ARRL-DX", "DL1ABC", "power", "1500", "HIGH", "DX"},
+      {"ARRL-DX", "W1AW", "stateProvince", " ma ", "HIGH", "MA"},
+      {"ARRL-DX", "VE3ABC", "stateProvince", "ON", "HIGH", "ON"},
+      {"IARU-HF", "W1AW", "ituZone", "8", "HIGH", "DX"},
+      {"IARU-HF", "DL1ABC", "ituZone", "28", "HIGH", "DX"},
+      {"CQ-WW-SSB", "DL1ABC", "cqZone", "14", "HIGH", std::nullopt},
+      {"CQ-WPX", "DL1ABC", "none", "", "HIGH", std::nullopt},
+      {"JIDX-SSB", "JA1ABC", "prefecture", "10", "HIGH", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const ContestLog log =
+        contestLogOf(runOf(c.contest, "2025-01-31T14:00:00Z"), {}, c.station,
+                     StationExchangeConfig().withValue(c.field, c.value), builtInDxcc());
+    EXPECT_EQ(log.powerCategory, c.power) << c.contest << ' ' << c.value;
+    EXPECT_EQ(log.location, c.location) << c.contest << ' ' << c.value;
+  }
+  EXPECT_EQ(powerCategoryOfWatts(std::nullopt), "HIGH");
+  EXPECT_EQ(powerCategoryOfWatts("lots"), "HIGH");
 }
 
 TEST(AdifLog, RecordsReadBackByTheirLengthsWithSerialNumbersOnlyForSerialContests) {
@@ -116,10 +248,12 @@ TEST(AdifLog, RecordsReadBackByTheirLengthsWithSerialNumbersOnlyForSerialContest
   EXPECT_EQ(file.header.value("ADIF_VER"), "3.1.0");
   EXPECT_EQ(file.header.value("PROGRAMID"), "Voxtrail");
   EXPECT_EQ(file.header.value("PROGRAMVERSION"), VOXTRAIL_VERSION);
-  ASSERT_EQ(file.records.size(), 3);
-  const QList<QStringList> expected = {{"K1ABC", "20250131", "235940", "001", "012", "1", "12"},
-                                       {"VP2E/W1ABCD", "20250201", "000015", "002", "12A", "2", ""},
-                                       {"JA1XYZ", "20250201", "005959", "003", "", "3", ""}};
+  ASSERT_EQ(file.records.size(), 4);
+  const QList<QStringList> expected = {
+      {"K1ABC", "20250131", "235940", "001", "012", "1", "12"},
+      {"VP2E/W1ABCD", "20250201", "000015", "002", "12A", "2", ""},
+      {"JA1XYZ", "20250201", "005959", "003", "", "3", ""},
+      {"VP2E/K1ABCDEFG", "20250201", "010000", "004", "7", "4", "7"}};
   for (qsizetype index = 0; index < expected.size(); ++index) {
     const QMap<QString, QString>& record = file.records[index];
     const QStringList& want = expected[index];
@@ -135,8 +269,9 @@ TEST(AdifLog, RecordsReadBackByTheirLengthsWithSerialNumbersOnlyForSerialContest
   }
 
   const AdifFile zones = parseAdif(adifLog(sampleLog("CQ-WW-SSB", false), "1").toUtf8());
-  ASSERT_EQ(zones.records.size(), 3);
+  ASSERT_EQ(zones.records.size(), 4);
   EXPECT_FALSE(zones.records[0].contains("STX") || zones.records[0].contains("SRX"));
   EXPECT_EQ(zones.records[0].value("SRX_STRING"), "012");
-  EXPECT_TRUE(parseAdif(adifLog({"IARU-HF", "DL1ABC", false, {}}, "1").toUtf8()).records.isEmpty());
+  EXPECT_TRUE(parseAdif(adifLog({"IARU-HF", "DL1ABC", false, {}, 0, "HIGH", {}, {}}, "1").toUtf8())
+                  .records.isEmpty());
 }

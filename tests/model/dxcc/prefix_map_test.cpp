@@ -94,6 +94,14 @@ TEST(PrefixMap, BuiltInTableResolvesCallsignsAsLoggersReadTheCountryFile) {
            {"G0GDA/70", 223, "EU", 14, 27},   //
            {"W1AW/MM", -1, "", none, none},   // at sea: no entity
            {"W1AW/AM", -1, "", none, none},   // in the air: no entity
+           {"DL1ABC/MM", -1, "", none, none},
+           {"MM/W1AW/MM", -1, "", none, none},  // Scottish prefix, but at sea
+           // MM and AM before the call are prefixes: Scotland and Spain.
+           {"MM/DL1ABC", 279, "EU", 14, 27},    //
+           {"MM/DL1ABC/P", 279, "EU", 14, 27},  //
+           {"MM/W7YAQ", 279, "EU", 14, 27},     //
+           {"AM/DL1ABC", 281, "EU", 14, 37},    //
+           {"AM/G4BJM/P", 281, "EU", 14, 37},   //
            // Written as typed.
            {"w1aw", 291, "NA", 5, 8},
            {" dl1abc ", 230, "EU", 14, 28},

@@ -25,6 +25,19 @@ LogCheckPenalties ArrlDxDefinition::logCheckPenalties() const {
   return {.wrongCallsign = 1, .wrongExchange = 0};
 }
 
+LogStationCategories ArrlDxDefinition::logStationCategories(
+    const DxccManager& dxccManager, const QString& stationCallsign,
+    const StationExchangeConfig& stationExchangeConfig) const {
+  if (isWveDxcc(dxccManager.findCallsignDxccId(stationCallsign))) {
+    const std::optional<QString> place = resolveExchangeValue(
+        stateProvinceField(), stationExchangeConfig, stationCallsign, dxccManager);
+    return {.location = place ? std::optional(place->trimmed().toUpper()) : std::nullopt};
+  }
+  return {.power = powerCategoryOfWatts(resolveExchangeValue(powerField(), stationExchangeConfig,
+                                                             stationCallsign, dxccManager)),
+          .location = QStringLiteral("DX")};
+}
+
 int ArrlDxDefinition::pointsFor(const QsoTableData& /*qso*/, const DxccManager& /*dxccManager*/,
                                 const QString& /*stationCallsign*/,
                                 const QString& /*myExchange*/) const {

@@ -15,6 +15,11 @@ class ArrlDxDefinition final : public NumericContestDefinition {
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
   LogCheckPenalties logCheckPenalties() const override;
+  // W/VE stations give their state or province as the location; everyone
+  // else is "DX", in the power category of the power he sends.
+  LogStationCategories logStationCategories(
+      const DxccManager& dxccManager, const QString& stationCallsign,
+      const StationExchangeConfig& stationExchangeConfig) const override;
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,
                 const QString& stationCallsign, const QString& myExchange) const override;
   // A DX station's multipliers are the states (the 48 contiguous ones and

@@ -11,6 +11,12 @@ class IaruHfDefinition final : public NumericContestDefinition {
   MyExchangePlan myExchangePlan(const DxccManager& dxccManager,
                                 const QString& stationCallsign) const override;
   LogCheckPenalties logCheckPenalties() const override;
+  // The sponsor asks every station's location; with no section known, "DX".
+  LogStationCategories logStationCategories(
+      const DxccManager& /*dxccManager*/, const QString& /*stationCallsign*/,
+      const StationExchangeConfig& /*stationExchangeConfig*/) const override {
+    return {.location = QStringLiteral("DX")};
+  }
   // 1 with a station in the zone the operator sends or with an HQ or official
   // station, 3 otherwise within his continent, 5 between continents.
   int pointsFor(const QsoTableData& qso, const DxccManager& dxccManager,

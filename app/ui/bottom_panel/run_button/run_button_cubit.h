@@ -7,24 +7,10 @@
 #include "common/state_holder.h"
 #include "common/subscription.h"
 #include "settings/app_settings.h"
+#include "settings/run_refusal.h"
 
 class ContestManager;
 class DxccManager;
-
-// Why RUN/STOP did nothing: the message shown, and the setting the operator
-// has to fill in, so that its input can take the focus.
-struct RunRefusal {
-  enum class Input { stationCallsign, duration, stationExchange, soundDevice };
-
-  QString message;
-  Input input;
-  // The exchange field concerned, for Input::stationExchange.
-  QString fieldId;
-  // What more there is to say, such as why the sound device cannot be opened.
-  QString detail;
-
-  friend bool operator==(const RunRefusal&, const RunRefusal&) = default;
-};
 
 // Whether a run is in progress, as the run controller announces it, and the
 // press of RUN/STOP.

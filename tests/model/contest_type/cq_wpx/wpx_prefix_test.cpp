@@ -14,6 +14,10 @@ TEST(WpxPrefix, PortableDesignatorsAndMarkersCountByTheContestsRules) {
       {"9A/S57SU", "9A0"},                         // also when it begins with a digit
       {"5B/G3RWF", "5B0"},                         //
       {"F/ON4UN", "F0"},      // a single letter before the call is a designator
+      {"MM/W7YAQ", "MM0"},    // MM and AM before the call are prefixes too
+      {"AM/DL1ABC", "AM0"},   //
+      {"W7YAQ/MM", "W7"},     // after it, at sea or in the air
+      {"DL1ABC/AM", "DL1"},   //
       {"N8BJQ/4", "N4"},      // a call-area digit replaces the call's
       {"KD9NZB/AG", "KD9"},   // licence-class marks are no prefix
       {"KQ4CCE/AE", "KQ4"},   //
