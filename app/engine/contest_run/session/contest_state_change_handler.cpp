@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "audio/audio_player.h"
-#include "common/callsign_similarity.h"
+#include "callsign/callsign_similarity.h"
 #include "common/error_text.h"
 #include "contest_run/score_manager.h"
 #include "contest_run/session/contest_input_handler.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "common/callsign_similarity.h"
+#include "callsign/callsign_similarity.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 
 namespace {
