@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/extract_prefix.h"
-#include "common/normalize_callsign.h"
+#include "callsign/extract_prefix.h"
+#include "callsign/normalize_callsign.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "common/await_task.h"
 #include "contest_run/keyboard_hook.h"
-#include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
+#include "contest_run/session/station.h"
 #include "contest_run/session/station_services.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "main_page/main_page.h"
@@ -40,7 +40,8 @@ void ensureWidgetApplication() {
 
 // The program's services in real time: the shipped assets, the SDL audio
 // device (SDL's dummy driver unless SDL_AUDIODRIVER says otherwise), a
-// database and settings in a temporary folder, and the main page over them.
+// database and settings in a temporary folder, and the station and the main
+// page over them.
 class RealTimeStation {
  public:
   RealTimeStation()
@@ -54,10 +55,9 @@ class RealTimeStation {
     settings.stationCallsign().set(QStringLiteral("DL1ABC"));
     settings.contestDuration().set(1);
     settings.pendingQuestionSeed().set(7);
-    manager_ = std::make_unique<ContestManager>(
-        services_.runServices(settings, input_, Scheduler::real()));
-    page_ = std::make_unique<MainPage>(MainPageServices{settings, *manager_, input_,
-                                                        services_.dxccManager(),
+    station_ = std::make_unique<Station>(services_, *store_, Scheduler::real());
+    page_ = std::make_unique<MainPage>(MainPageServices{settings, station_->manager(),
+                                                        station_->input(), services_.dxccManager(),
                                                         services_.database(), Scheduler::real(),
                                                         /*openSoundDevice=*/nullptr,
                                                         /*soundOutput=*/nullptr});
@@ -68,13 +68,13 @@ class RealTimeStation {
   }
   ~RealTimeStation() {
     page_.reset();
-    manager_.reset();
+    station_.reset();
     SdlAudioEngine::deinit();
     QCoreApplication::processEvents();
   }
 
   MainPage& page() { return *page_; }
-  ContestManager& manager() { return *manager_; }
+  ContestManager& manager() { return station_->manager(); }
   // Types into the page's CALL and Exchange fields as the operator's edits do.
   AutomatedOperator::Typist typist() {
     return [this](const TypedFields& typed) {
@@ -92,9 +92,8 @@ class RealTimeStation {
  private:
   QTemporaryDir folder_;
   StationServices services_;
-  ContestInputHandler input_;
   std::unique_ptr<SettingsStore> store_;
-  std::unique_ptr<ContestManager> manager_;
+  std::unique_ptr<Station> station_;
   std::unique_ptr<MainPage> page_;
 };
 

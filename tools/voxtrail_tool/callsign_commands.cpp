@@ -1,7 +1,7 @@
 #include "callsign_commands.h"
 
-#include "common/extract_prefix.h"
-#include "common/normalize_callsign.h"
+#include "callsign/extract_prefix.h"
+#include "callsign/normalize_callsign.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/pcm_samples.h"
-#include "common/normalize_callsign.h"
+#include "callsign/normalize_callsign.h"
 #include "common/worker_pool.h"
 #include "random/seeded_random.h"
 #include "random/session_random.h"

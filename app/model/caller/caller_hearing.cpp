@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "common/callsign_similarity.h"
+#include "callsign/callsign_similarity.h"
 
 namespace {
 

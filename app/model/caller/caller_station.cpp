@@ -1,6 +1,6 @@
 #include "caller/caller_station.h"
 
-#include "common/normalize_callsign.h"
+#include "callsign/normalize_callsign.h"
 #include "random/seeded_random.h"
 #include "random/session_random.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/normalize_callsign.h"
+#include "callsign/normalize_callsign.h"
 #include "dxcc/dxcc_manager.h"
 #include "random/session_random.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/portable_callsign.h"
+#include "callsign/portable_callsign.h"
 
 class DxccManager;
 class SessionRandom;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/extract_prefix.h"
-#include "common/normalize_callsign.h"
-#include "common/portable_callsign.h"
+#include "callsign/extract_prefix.h"
+#include "callsign/normalize_callsign.h"
+#include "callsign/portable_callsign.h"
 #include "logging/app_logger.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "common/normalize_callsign.h"
+#include "callsign/normalize_callsign.h"
 
 QString qsoDuplicateKey(const QsoTableData& row) {
   return row.runId + QChar(u'\0') + normalizeCallsign(row.callsign);

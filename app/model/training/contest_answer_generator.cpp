@@ -3,7 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "common/normalize_callsign.h"
+#include "callsign/normalize_callsign.h"
 #include "contest_type/contest_type.h"
 #include "contest_type/score_calculator.h"
 #include "random/session_random.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/callsign_similarity.h"
+#include "callsign/callsign_similarity.h"
 
 namespace {
 

@@ -44,8 +44,3 @@ QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFail
                                     Scheduler& scheduler) {
   return runBoundedExitCleanup(nullptr, std::move(deinitAudio), std::move(onFailure), scheduler);
 }
-
-ExitCleanupStep& runStopOnExit() {
-  static ExitCleanupStep step;
-  return step;
-}

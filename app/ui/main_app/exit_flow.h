@@ -21,7 +21,3 @@ QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep stopRun, ExitCleanupStep dei
 // The clean-up with no run to stop.
 QCoro::Task<> runBoundedExitCleanup(ExitCleanupStep deinitAudio, ExitCleanupFailure onFailure,
                                     Scheduler& scheduler = Scheduler::real());
-
-// How the exit stops the run in progress and saves its review: set by the
-// home page for its life, empty without one.
-ExitCleanupStep& runStopOnExit();

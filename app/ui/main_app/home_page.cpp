@@ -1,22 +1,25 @@
 #include "main_app/home_page.h"
 
 #include <QVBoxLayout>
+#include <optional>
 
-#include "contest_run/session/contest_input_handler.h"
-#include "contest_run/session/contest_manager.h"
+#include "async/fire_and_forget.h"
+#include "audio/sdl_audio_engine.h"
+#include "common/dirs.h"
+#include "contest_run/session/station.h"
 #include "contest_run/session/station_services.h"
 #include "main_app/audio_boot.h"
-#include "main_app/exit_flow.h"
 #include "main_page/main_page.h"
 #include "settings_store/settings_store.h"
 
 namespace {
 
-// The run in progress ends with its review saved, and the settings, the
-// history with them, reach the file before the process ends.
-QCoro::Task<> stopRunForExit(ContestManager& manager, SettingsStore& prefs) {
-  co_await manager.stopContestAndSaveReview();
-  co_await prefs.flush();
+// The recordings folder in the application-support folder, recorded from
+// the SDL device; none without that folder.
+std::optional<RunRecordingPlace> recordingPlace() {
+  const std::optional<QString> support = applicationSupportPath();
+  if (!support) return std::nullopt;
+  return RunRecordingPlace{*support + QStringLiteral("/recordings"), SdlAudioEngine::setRecorder};
 }
 
 }  // namespace
@@ -25,24 +28,25 @@ HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> pre
                    Scheduler& scheduler, QWidget* parent)
     : QWidget(parent),
       prefs_(std::move(prefs)),
-      input_(std::make_unique<ContestInputHandler>()),
-      manager_(std::make_unique<ContestManager>(
-          services.runServices(AppSettings(*prefs_), *input_, scheduler))) {
+      station_(std::make_unique<Station>(services, *prefs_, scheduler,
+                                         StationOptions{&soundOutput(), recordingPlace()})) {
   setObjectName(QStringLiteral("homePage"));
   setAutoFillBackground(true);
-  mainPage_ = new MainPage({AppSettings(*prefs_), *manager_, *input_, services.dxccManager(),
-                            services.database(), scheduler, reopenAudio, &soundOutput()},
-                           this);
+  fireAndForget(station_->recoverInterruptedRun());
+  mainPage_ = new MainPage(
+      {AppSettings(*prefs_), station_->manager(), station_->input(), services.dxccManager(),
+       services.database(), scheduler, reopenAudio, &soundOutput(), station_->recording()},
+      this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(mainPage_);
-  runStopOnExit() = [manager = manager_.get(), prefs = prefs_.get()] {
-    return stopRunForExit(*manager, *prefs);
-  };
 }
 
-// The page's panels let go of the run services before these go.
+// The page's panels let go of the station before it goes.
 HomePage::~HomePage() {
-  runStopOnExit() = nullptr;
   delete mainPage_;
+}
+
+ExitCleanupStep HomePage::runStopOnExit() {
+  return [station = station_.get()] { return station->stopForExit(); };
 }

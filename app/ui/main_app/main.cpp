@@ -62,13 +62,18 @@ QCoro::Task<> startApplication(QPointer<QWidget> window) {
   }
   co_await setUpAppearance();
   if (!window) co_return;
-  new WindowShell(window, deinitAudio, Scheduler::real());
+  auto* shell = new WindowShell(window, deinitAudio, Scheduler::real());
   new QuitSignals(window);
   co_await initErrorHandling(window);
   if (!window) co_return;
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new MainApp(window, bootFailure));
+  auto* root = new MainApp(window, bootFailure);
+  layout->addWidget(root);
+  // The exit stops the run of the station the root view's home page holds.
+  shell->setRunStop([root = QPointer<MainApp>(root)] {
+    return root ? root->runStopOnExit() : ExitCleanupStep();
+  });
 }
 
 // Said on standard error and in a message box the user has to dismiss.

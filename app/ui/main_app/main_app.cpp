@@ -5,7 +5,6 @@
 #include <QStackedLayout>
 
 #include "async/fire_and_forget.h"
-#include "contest_run/session/interrupted_run.h"
 #include "crash/error_handling.h"
 #include "crash/test_crash.h"
 #include "logging/boot_trace.h"
@@ -52,12 +51,15 @@ MainApp::MainApp(QWidget* parent, std::optional<QString> bootFailure)
 
 MainApp::~MainApp() = default;
 
+ExitCleanupStep MainApp::runStopOnExit() const {
+  return home_ ? home_->runStopOnExit() : ExitCleanupStep();
+}
+
 void MainApp::show(const AppState& state) {
   QWidget* page = nullptr;
   if (const auto* ready = std::get_if<AppReady>(&state)) {
-    fireAndForget(recoverInterruptedRun(AppSettings(*ready->prefs), services_->database(),
-                                        services_->dxccManager()));
-    page = new HomePage(*services_, ready->prefs, Scheduler::real(), this);
+    home_ = new HomePage(*services_, ready->prefs, Scheduler::real(), this);
+    page = home_;
     // After the home page's first frame.
     const QPointer<QWidget> home = page;
     QMetaObject::invokeMethod(

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 #include "common/subscription.h"
+#include "main_app/exit_flow.h"
 #include "main_app/main_app_state.h"
 #include "widgets/toast.h"
 
 class AppServices;
+class HomePage;
 class MainAppCubit;
 class QStackedLayout;
 class SaveFileDialog;
@@ -31,6 +34,9 @@ class MainApp : public QWidget {
   ~MainApp() override;
 
   AppServices& services() { return *services_; }
+  // The exit's step that stops the home page's run in progress; empty before
+  // the home page shows.
+  ExitCleanupStep runStopOnExit() const;
 
  private:
   void show(const AppState& state);
@@ -39,5 +45,6 @@ class MainApp : public QWidget {
   std::unique_ptr<SaveFileDialog> saveDialog_;
   std::unique_ptr<MainAppCubit> cubit_;
   QStackedLayout* pages_;
+  QPointer<HomePage> home_;
   Subscription stateSubscription_;
 };

@@ -118,8 +118,9 @@ QCoro::Task<> WindowShell::handleExitRequest() {
   forcedExit_ = scheduler_.singleShot(kForcedExitDelay, [] { forceExit(); });
   if (qgetenv("VOXTRAIL_TEST_EXIT_HANG") == "1") co_await Never{};
   log().info(QStringLiteral("exit requested"), kExitTag);
+  const ExitCleanupStep stopRun = runStop_ ? runStop_() : ExitCleanupStep();
   co_await runBoundedExitCleanup(
-      runStopOnExit(), deinitAudio_,
+      stopRun, deinitAudio_,
       [](const QString& name, const QString& error) {
         log().warn(name + QStringLiteral(" failed"), kExitTag, error);
       },

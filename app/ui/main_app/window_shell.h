@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "common/scheduler.h"
 #include "main_app/exit_flow.h"
@@ -14,9 +15,16 @@
 class WindowShell : public QObject {
  public:
   static constexpr Milliseconds kForcedExitDelay{5000};
+  // Asked when the exit starts for the step that stops the run in progress;
+  // an empty step when there is no station to stop.
+  using RunStopSource = std::function<ExitCleanupStep()>;
 
   // Makes the window invisible but shown, so that it draws its first frame.
   WindowShell(QWidget* window, ExitCleanupStep deinitAudio, Scheduler& scheduler);
+
+  // Where the exit finds the run to stop: the owner of the station, once it
+  // exists. Without one the exit has no run to stop.
+  void setRunStop(RunStopSource runStop) { runStop_ = std::move(runStop); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -28,6 +36,7 @@ class WindowShell : public QObject {
 
   QPointer<QWidget> window_;
   ExitCleanupStep deinitAudio_;
+  RunStopSource runStop_;
   Scheduler& scheduler_;
   bool revealed_ = false;
   bool exitRequested_ = false;

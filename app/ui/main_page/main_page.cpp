@@ -3,17 +3,14 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "audio/sdl_audio_engine.h"
 #include "audio/sound_output.h"
 #include "bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "bottom_panel/qso_speed_area/qso_speed_area.h"
 #include "bottom_panel/run_button/run_button.h"
 #include "bottom_panel/run_button/run_button_cubit.h"
 #include "bottom_panel/time_and_score/time_and_score_area.h"
-#include "common/dirs.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/run_recording.h"
-#include "contest_run/session/run_sound_guard.h"
 #include "copying_statistics/copying_statistics_dialog.h"
 #include "main_page/key_tips.h"
 #include "main_page/main_page_cubit.h"
@@ -109,16 +106,10 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   reviewOverlay_->setGeometry(rect());
 
   if (services.soundOutput) {
-    soundGuard_ = std::make_unique<RunSoundGuard>(services.manager, *services.soundOutput);
     soundEvents_ = services.soundOutput->subscribe(
         [this](const SoundOutputEvent& event) { showToast(this, noticeOf(event)); });
-    if (const std::optional<QString> support = applicationSupportPath()) {
-      recording_ = std::make_unique<RunRecording>(services.manager, services.settings,
-                                                  *support + QStringLiteral("/recordings"),
-                                                  SdlAudioEngine::setRecorder);
-      reviewOverlay_->followRecordings(recording_->outcome());
-    }
   }
+  if (services.recording) reviewOverlay_->followRecordings(services.recording->outcome());
 }
 
 MainPage::~MainPage() = default;

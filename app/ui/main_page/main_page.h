@@ -14,8 +14,6 @@ class QsoOperationArea;
 class QsoRecordTable;
 class QsoSpeedArea;
 class RunLogExporter;
-class RunRecording;
-class RunSoundGuard;
 class SaveFileDialog;
 class TimeAndScoreArea;
 class TrainingReviewOverlay;
@@ -26,7 +24,7 @@ struct RunRefusal;
 // RUN/STOP, and the time and score at the bottom. The keyboard reference and
 // the review of the run that just ended are drawn over it all while they are
 // open. It tells the operator when the sound output falls back to another
-// device or loses its device, and records its runs when the operator asks.
+// device or loses its device, and what became of a run's recording.
 class MainPage : public QWidget {
  public:
   explicit MainPage(MainPageServices services, QWidget* parent = nullptr);
@@ -64,8 +62,6 @@ class MainPage : public QWidget {
   TrainingReviewOverlay* reviewOverlay_;
   QPointer<KeyTips> keyTips_;
   Subscription keyTipsShown_;
-  std::unique_ptr<RunSoundGuard> soundGuard_;
-  std::unique_ptr<RunRecording> recording_;
   Subscription soundEvents_;
   bool shownBefore_ = false;
 };

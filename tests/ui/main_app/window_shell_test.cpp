@@ -42,3 +42,31 @@ TEST(WindowShell, AWindowCoveredByItsContentIsRevealedAfterItsFirstFrame) {
       window.frameGeometry().center() - window.screen()->availableGeometry().center();
   EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << "," << offCentre.y();
 }
+
+TEST(WindowShell, ACloseRequestStopsTheRunItsOwnerGivesAtThatMomentThenTheAudioThenCloses) {
+  VirtualScheduler scheduler;
+  QWidget window;
+  QStringList steps;
+  auto* shell = new WindowShell(
+      &window,
+      [&steps]() -> QCoro::Task<> {
+        steps.append(QStringLiteral("audio deinit"));
+        co_return;
+      },
+      scheduler);
+  int asked = 0;
+  shell->setRunStop([&asked, &steps]() -> ExitCleanupStep {
+    ++asked;
+    return [&steps]() -> QCoro::Task<> {
+      steps.append(QStringLiteral("run stop"));
+      co_return;
+    };
+  });
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(asked, 0) << "the owner is asked when the exit starts, not before";
+
+  window.close();
+  ASSERT_TRUE(waitUntil([&] { return !window.isVisible(); }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(steps, (QStringList{"run stop", "audio deinit"}));
+}

@@ -19,11 +19,18 @@
 #include "support/fake_sound_device.h"
 #include "widgets/filtered_line_edit.h"
 
-// The main page over a whole station on the virtual clock, shown in an
-// active window so that the fields can hold the focus.
-class MainPageTest : public RunFixture {
+// The fake sound device, made before the station that plays on it.
+struct FakeSoundDeviceHolder {
+  FakeSoundDevice soundDevice_;
+};
+
+// The main page over a whole station on the virtual clock, its sound output
+// over a fake device, shown in an active window so that the fields can hold
+// the focus.
+class MainPageTest : protected FakeSoundDeviceHolder, public RunFixture {
  protected:
-  MainPageTest() {
+  MainPageTest()
+      : RunFixture(shippedDataDirectory(), nullptr, SilentSamples::computed, &soundDevice_) {
     station().handOverInputArea();
     build();
   }
@@ -43,8 +50,7 @@ class MainPageTest : public RunFixture {
   }
 
   MainPage& page() { return *page_; }
-  FakeSoundDevice soundDevice_;
-  SoundOutput soundOutput_{soundDevice_, station().scheduler()};
+  SoundOutput& soundOutput_ = *station().soundOutput();
 
   // Why the sound device cannot be opened when RUN asks; none by default.
   void failSoundDevice(std::optional<QString> reason) { soundDeviceFailure_ = std::move(reason); }

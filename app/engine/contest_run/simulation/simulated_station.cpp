@@ -5,7 +5,6 @@
 #include "async/fire_and_forget.h"
 #include "audio/silent_audio_engine.h"
 #include "common/pending_work.h"
-#include "contest_run/session/interrupted_run.h"
 #include "contest_run/simulation/automated_operator.h"
 
 namespace {
@@ -33,11 +32,12 @@ SimulatedStation::SimulatedStation(QString dataDirectory, QString databaseFile,
                 scheduler_, options.databaseBusyTimeout, options.assetReads),
       settingsFile_(std::move(settingsFile)) {
   scheduler_.setWaitsForBackgroundWork(true);
+  if (options.soundDevice) soundOutput_.emplace(*options.soundDevice, scheduler_);
 }
 
 SimulatedStation::~SimulatedStation() {
   operationKeys_.cancel();
-  manager_.reset();
+  station_.reset();
   // A stopped run's waits (for the audio, the caller's judgement pause) end at
   // their next look at the clock; let that happen before the clock is gone.
   scheduler_.advance(kStoppedRunWindDown);
@@ -48,32 +48,32 @@ QCoro::Task<> SimulatedStation::open() {
   store_ = std::move(opened.store);
   co_await services_.callsignLoader().loadCallsigns();
   co_await services_.dxccManager().loadDxcc();
-  co_await recoverInterruptedRun(AppSettings(*store_), services_.database(),
-                                 services_.dxccManager());
-  manager_ = std::make_unique<ContestManager>(
-      services_.runServices(AppSettings(*store_), input_, scheduler_));
+  station_ = std::make_unique<Station>(
+      services_, *store_, scheduler_,
+      StationOptions{.soundOutput = soundOutput(), .recording = std::nullopt});
+  co_await station_->recoverInterruptedRun();
   // The station's input area: every operation key goes to the run with what
   // the fields hold.
-  operationKeys_ = input_.subscribeOperationKeys([this](const OperationEvent& event) {
-    manager_->operate({event, typed_});
+  operationKeys_ = station_->input().subscribeOperationKeys([this](const OperationEvent& event) {
+    station_->manager().operate({event, typed_});
   });
 }
 
 std::optional<TrainingRunReview> SimulatedStation::workRun(AutomatedOperator* automatedOperator) {
   std::optional<TrainingRunReview> review;
-  const Subscription reviews = manager_->reviewStream().subscribe(
+  const Subscription reviews = manager().reviewStream().subscribe(
       [&review](const TrainingRunReview& saved) { review = saved; });
 
   bool started = false;
-  fireAndForget(startRun(*manager_, started));
+  fireAndForget(startRun(manager(), started));
   scheduler_.runPending();
   if (!started) throw std::logic_error("the run did not finish starting");
-  if (!manager_->isContestRunning()) return std::nullopt;
+  if (!manager().isContestRunning()) return std::nullopt;
 
   if (automatedOperator != nullptr) automatedOperator->start();
   const Milliseconds limit =
       scheduler_.now() + std::chrono::minutes(settings().contestDuration().get()) + kOverrun;
-  while (manager_->isContestRunning()) {
+  while (manager().isContestRunning()) {
     if (scheduler_.now() > limit) throw std::logic_error("the run did not end");
     scheduler_.advance(1s);
   }

@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "audio/silent_audio_engine.h"
+#include "audio/sound_output.h"
 #include "common/virtual_scheduler.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/session/contest_manager.h"
+#include "contest_run/session/station.h"
 #include "contest_run/session/station_services.h"
 #include "contest_run/simulation/automated_operator.h"
 #include "settings/app_settings.h"
@@ -25,12 +27,18 @@ struct SimulatedStationOptions {
   // How long (real time) the database waits for a lock another connection holds.
   std::chrono::milliseconds databaseBusyTimeout = AppDatabase::kDefaultBusyTimeout;
   AssetReads assetReads = AssetReads::everyTime;
+  // With one, the station's sound output over it on the clock, which the
+  // station watches during a run as the program does its device; without,
+  // none.
+  SoundDevice* soundDevice = nullptr;
 };
 
 // A whole station on a virtual clock: the program's station services over the
-// given database file and data folder, the settings in a file, and an audio
-// player whose engine plays in silence on that clock. The clock waits for background work before it
-// moves, so a run unfolds the same way every time. For the simulator and the tests.
+// given database file and data folder, the settings in a file, an audio
+// player whose engine plays in silence on that clock, and the station built
+// over them as the program builds its own. The clock waits for background
+// work before it moves, so a run unfolds the same way every time. For the
+// simulator and the tests.
 class SimulatedStation {
  public:
   SimulatedStation(QString dataDirectory, QString databaseFile, QString settingsFile,
@@ -39,8 +47,8 @@ class SimulatedStation {
   SimulatedStation(const SimulatedStation&) = delete;
   SimulatedStation& operator=(const SimulatedStation&) = delete;
 
-  // Opens the settings, loads the callsign pool and the DXCC table, recovers a run that
-  // was cut short, and creates the session controller.
+  // Opens the settings, loads the callsign pool and the DXCC table, builds
+  // the station and recovers a run that was cut short.
   QCoro::Task<> open();
 
   // Starts a run with the stored settings and moves the clock until the run
@@ -65,7 +73,7 @@ class SimulatedStation {
   SettingsStore& store() { return *store_; }
   AudioLoader& audioLoader() { return services_.audioLoader(); }
   AudioPlayer& audioPlayer() { return services_.audioPlayer(); }
-  ContestInputHandler& input() { return input_; }
+  ContestInputHandler& input() { return station_->input(); }
   // A screen's input area answers the operation keys from now on, instead of
   // the station's own fields.
   void handOverInputArea() { operationKeys_.cancel(); }
@@ -77,17 +85,19 @@ class SimulatedStation {
   }
   CallsignLoader& callsignLoader() { return services_.callsignLoader(); }
   DxccManager& dxccManager() { return services_.dxccManager(); }
-  ContestManager& manager() { return *manager_; }
+  ContestManager& manager() { return station_->manager(); }
+  // The sound output over the device of the options; none without one.
+  SoundOutput* soundOutput() { return soundOutput_ ? &*soundOutput_ : nullptr; }
 
  private:
   static constexpr int kDeliveryPasses = 10;
 
   VirtualScheduler scheduler_;
   StationServices services_;
-  ContestInputHandler input_;
+  std::optional<SoundOutput> soundOutput_;
   TypedFields typed_;
   Subscription operationKeys_;
   QString settingsFile_;
   std::unique_ptr<SettingsStore> store_;
-  std::unique_ptr<ContestManager> manager_;
+  std::unique_ptr<Station> station_;
 };

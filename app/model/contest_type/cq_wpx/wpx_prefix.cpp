@@ -1,7 +1,7 @@
 #include "contest_type/cq_wpx/wpx_prefix.h"
 
-#include "common/normalize_callsign.h"
-#include "common/portable_callsign.h"
+#include "callsign/normalize_callsign.h"
+#include "callsign/portable_callsign.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QStringList>
 
-#include "common/normalize_callsign.h"
-#include "common/portable_callsign.h"
+#include "callsign/normalize_callsign.h"
+#include "callsign/portable_callsign.h"
 #include "dxcc/dxcc_manager.h"
 
 namespace {

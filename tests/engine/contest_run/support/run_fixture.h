@@ -47,16 +47,19 @@ class RunFixture : public ::testing::Test {
 
  protected:
   // Runs that never look at their audio's samples may have only its lengths
-  // computed (`SilentSamples::lengthOnly`): much faster, the same run.
+  // computed (`SilentSamples::lengthOnly`): much faster, the same run. With
+  // `soundDevice` the station has a sound output over it.
   explicit RunFixture(QString dataDirectory = shippedDataDirectory(),
                       std::unique_ptr<AudioEngine> engine = nullptr,
-                      SilentSamples silentSamples = SilentSamples::computed)
+                      SilentSamples silentSamples = SilentSamples::computed,
+                      SoundDevice* soundDevice = nullptr)
       : station_(std::make_unique<SimulatedStation>(
             std::move(dataDirectory), folder_.filePath("voxtrail.db"),
             folder_.filePath("settings.json"),
             SimulatedStationOptions{.engine = std::move(engine),
                                     .silentSamples = silentSamples,
-                                    .databaseBusyTimeout = kDatabaseBusyTimeout})) {
+                                    .databaseBusyTimeout = kDatabaseBusyTimeout,
+                                    .soundDevice = soundDevice})) {
     awaitTask(station_->open());
     chooseStandardRun(station_->settings());
     clipSubscription_ =

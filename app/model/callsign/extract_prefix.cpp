@@ -1,4 +1,4 @@
-#include "common/extract_prefix.h"
+#include "callsign/extract_prefix.h"
 
 #include <QRegularExpression>
 

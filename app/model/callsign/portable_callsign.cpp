@@ -1,4 +1,4 @@
-#include "common/portable_callsign.h"
+#include "callsign/portable_callsign.h"
 
 #include <QStringList>
 #include <algorithm>

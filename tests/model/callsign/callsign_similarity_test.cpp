@@ -1,4 +1,4 @@
-#include "common/callsign_similarity.h"
+#include "callsign/callsign_similarity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/normalize_callsign.h"
+#include "callsign/normalize_callsign.h"
 
 #include <gtest/gtest.h>
 
