@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "contest_type/arrl_dx/arrl_dx_definition.h"
+#include "contest_type/cq_160/cq_160_definition.h"
 #include "contest_type/cq_wpx/cq_wpx_definition.h"
 #include "contest_type/cq_ww/cq_ww_definition.h"
 #include "contest_type/iaru_hf/iaru_hf_definition.h"
@@ -27,7 +28,7 @@ const QList<const ContestDefinition*>& listOf() {
 const QList<const ContestDefinition*>& ContestRegistry::definitions() {
   // The first is the default of byId().
   return listOf<CqWpxDefinition, CqWwSsbDefinition, ArrlDxDefinition, IaruHfDefinition,
-                JidxSsbDefinition>();
+                JidxSsbDefinition, Cq160SsbDefinition>();
 }
 
 const ContestDefinition& ContestRegistry::byId(const QString& id) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ContestRegistry, HoldsTheFiveContestsInOrder) {
+TEST(ContestRegistry, HoldsTheContestsInOrder) {
   QStringList rows;
   for (const ContestDefinition* definition : ContestRegistry::definitions()) {
     rows.append(definition->id() + u'|' + definition->name() + u'|' + definition->exchangeLabel());
@@ -19,6 +19,7 @@ TEST(ContestRegistry, HoldsTheFiveContestsInOrder) {
                       QStringLiteral("ARRL-DX|ARRL DX|59 State/Province (W/VE) / 59 Power (DX)"),
                       QStringLiteral("IARU-HF|IARU HF|59 ITU Zone"),
                       QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
+                      QStringLiteral("CQ-160-SSB|CQ 160|59 State/Province (W/VE) / 59 Prefix (DX)"),
                   }));
 }
 
@@ -57,6 +58,10 @@ TEST(ContestDefinition, PlansTheOperatorsExchangeForWhereTheStationIs) {
       {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("prefecture"), 10, 17},
       {"JIDX-SSB", QStringLiteral("DL1ABC"), QStringLiteral("cqZone"), 1, 40},
       {"JIDX-SSB", QStringLiteral("Q1ABC"), QStringLiteral("cqZone"), 1, 40},
+      {"CQ-160-SSB", QStringLiteral("W1AW"), QStringLiteral("stateProvince"), std::nullopt,
+       std::nullopt},
+      {"CQ-160-SSB", QStringLiteral("KH6XX"), QStringLiteral("dxPrefix"), std::nullopt,
+       std::nullopt},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(
@@ -93,6 +98,7 @@ TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
        QStringLiteral("Transmitter output in watts")},
       {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("Prefecture"), true, 2,
        QStringLiteral("Prefecture number for your call area")},
+      {"CQ-160-SSB", QStringLiteral("DL1ABC"), QStringLiteral("Prefix"), false, 0, std::nullopt},
   };
   for (const auto& c : cases) {
     const StationExchangeField field = ContestRegistry::byId(QString::fromLatin1(c.contestId))

@@ -34,7 +34,7 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
   // Extra times a contact's points come off: wrong callsign, wrong exchange.
   const QHash<QString, std::pair<int, int>> published = {
       {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 0}},
-      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},
+      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},  {"CQ-160-SSB", {2, 0}},
   };
   const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
   std::sort(rows.begin(), rows.end(),
@@ -211,11 +211,11 @@ TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   EXPECT_EQ(inlined, onThePool);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContestsAndModes, WholeRunTest,
-                         ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
-                                           WholeRun{"CQ-WPX", "search-and-pounce"},
-                                           WholeRun{"CQ-WW-SSB", "run"},
-                                           WholeRun{"CQ-WW-SSB", "pileup"},
-                                           WholeRun{"CQ-WW-SSB", "search-and-pounce"},
-                                           WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
-                                           WholeRun{"JIDX-SSB", "pileup"}));
+INSTANTIATE_TEST_SUITE_P(
+    ContestsAndModes, WholeRunTest,
+    ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
+                      WholeRun{"CQ-WPX", "search-and-pounce"}, WholeRun{"CQ-WW-SSB", "run"},
+                      WholeRun{"CQ-WW-SSB", "pileup"}, WholeRun{"CQ-WW-SSB", "search-and-pounce"},
+                      WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
+                      WholeRun{"JIDX-SSB", "pileup"}, WholeRun{"CQ-160-SSB", "run"},
+                      WholeRun{"CQ-160-SSB", "search-and-pounce"}));
