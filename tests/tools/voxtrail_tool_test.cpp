@@ -210,7 +210,9 @@ TEST(VoxtrailTool, SimulateTakesTheExchangeValuesItsFieldsAccept) {
         simulateContestArguments("ARRL-DX", "DL1ABC", "1", {"--exchange", "power=1500"}),
         simulateContestArguments("JIDX-SSB", "JA1ABC", "1", {"--exchange", "prefecture=10"}),
         simulateContestArguments("CQ-160-SSB", "W1AW", "1", {"--exchange", "stateProvince=ma"}),
-        simulateContestArguments("CQ-160-SSB", "DL1ABC", "1", {})}) {
+        simulateContestArguments("CQ-160-SSB", "DL1ABC", "1", {}),
+        simulateContestArguments("RDXC", "UA3ABC", "1", {"--exchange", "oblast=mo"}),
+        simulateContestArguments("RDXC", "DL1ABC", "1", {})}) {
     const QJsonObject review = reviewOf(runTool(arguments));
     EXPECT_EQ(review["endReason"].toString(), "duration_elapsed")
         << arguments.join(' ').toStdString();
@@ -401,7 +403,8 @@ TEST_P(VoxtrailToolRefusal, IsAUsageErrorNamingWhatIsAccepted) {
   EXPECT_TRUE(result.err.contains(QStringLiteral("usage: voxtrail-tool")));
 }
 
-const QString kContests = "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, CQ-160-SSB)";
+const QString kContests =
+    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, CQ-160-SSB, RDXC)";
 const QString kModes = "(one of run, search-and-pounce, pileup)";
 const QString kDifficulties = "(one of beginner, standard, advanced)";
 const QString kNeverWritten = "/tmp/voxtrail-never-written.wav";

@@ -8,6 +8,7 @@
 #include "contest_type/cq_ww/cq_ww_definition.h"
 #include "contest_type/iaru_hf/iaru_hf_definition.h"
 #include "contest_type/jidx/jidx_definition.h"
+#include "contest_type/russian_dx/russian_dx_definition.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const QList<const ContestDefinition*>& listOf() {
 const QList<const ContestDefinition*>& ContestRegistry::definitions() {
   // The first is the default of byId().
   return listOf<CqWpxDefinition, CqWwSsbDefinition, ArrlDxDefinition, IaruHfDefinition,
-                JidxSsbDefinition, Cq160SsbDefinition>();
+                JidxSsbDefinition, Cq160SsbDefinition, RussianDxDefinition>();
 }
 
 const ContestDefinition& ContestRegistry::byId(const QString& id) {

@@ -20,6 +20,7 @@ TEST(ContestRegistry, HoldsTheContestsInOrder) {
                       QStringLiteral("IARU-HF|IARU HF|59 ITU Zone"),
                       QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
                       QStringLiteral("CQ-160-SSB|CQ 160|59 State/Province (W/VE) / 59 Prefix (DX)"),
+                      QStringLiteral("RDXC|Russian DX|59 Oblast (Russia) / 59 # (others)"),
                   }));
 }
 
@@ -62,6 +63,8 @@ TEST(ContestDefinition, PlansTheOperatorsExchangeForWhereTheStationIs) {
        std::nullopt},
       {"CQ-160-SSB", QStringLiteral("KH6XX"), QStringLiteral("dxPrefix"), std::nullopt,
        std::nullopt},
+      {"RDXC", QStringLiteral("DL1ABC"), QString(), std::nullopt, std::nullopt},
+      {"RDXC", QStringLiteral("UA9ABC"), QStringLiteral("oblast"), std::nullopt, std::nullopt},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(
@@ -99,6 +102,7 @@ TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
       {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("Prefecture"), true, 2,
        QStringLiteral("Prefecture number for your call area")},
       {"CQ-160-SSB", QStringLiteral("DL1ABC"), QStringLiteral("Prefix"), false, 0, std::nullopt},
+      {"RDXC", QStringLiteral("UA3ABC"), QStringLiteral("Oblast"), false, 0, std::nullopt},
   };
   for (const auto& c : cases) {
     const StationExchangeField field = ContestRegistry::byId(QString::fromLatin1(c.contestId))

@@ -33,8 +33,8 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
                           const char* contestId) {
   // Extra times a contact's points come off: wrong callsign, wrong exchange.
   const QHash<QString, std::pair<int, int>> published = {
-      {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 0}},
-      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},  {"CQ-160-SSB", {2, 0}},
+      {"CQ-WPX", {1, 0}},   {"CQ-WW-SSB", {2, 0}},  {"ARRL-DX", {1, 0}}, {"IARU-HF", {1, 0}},
+      {"JIDX-SSB", {0, 0}}, {"CQ-160-SSB", {2, 0}}, {"RDXC", {3, 3}},
   };
   const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
   std::sort(rows.begin(), rows.end(),
@@ -218,4 +218,5 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeRun{"CQ-WW-SSB", "pileup"}, WholeRun{"CQ-WW-SSB", "search-and-pounce"},
                       WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
                       WholeRun{"JIDX-SSB", "pileup"}, WholeRun{"CQ-160-SSB", "run"},
-                      WholeRun{"CQ-160-SSB", "search-and-pounce"}));
+                      WholeRun{"CQ-160-SSB", "search-and-pounce"}, WholeRun{"RDXC", "run"},
+                      WholeRun{"RDXC", "pileup"}));
