@@ -188,6 +188,12 @@ TEST(VoxtrailTool, AnswersServeOnlyTheStationsTheContestLetsTheOperatorWork) {
   for (const auto& [callsign, exchange] : callersServed("JIDX-SSB", "JA1ABC")) {
     EXPECT_FALSE(isJapanDxcc(builtInDxcc().findCallsignDxccId(callsign))) << callsign.toStdString();
   }
+  for (const auto& [callsign, exchange] : callersServed("AA-SSB", "DL1ABC")) {
+    EXPECT_EQ(builtInDxcc().findCallSignContinent(callsign), "AS") << callsign.toStdString();
+  }
+  for (const auto& [callsign, exchange] : callersServed("AA-SSB", "JA1ABC")) {
+    EXPECT_NE(builtInDxcc().findCallsignDxccId(callsign), 339) << callsign.toStdString();
+  }
 }
 
 TEST(VoxtrailTool, AnswersOfUsCallersInTheEighthAndNinthAreasSendZoneFour) {
@@ -212,7 +218,8 @@ TEST(VoxtrailTool, SimulateTakesTheExchangeValuesItsFieldsAccept) {
         simulateContestArguments("CQ-160-SSB", "W1AW", "1", {"--exchange", "stateProvince=ma"}),
         simulateContestArguments("CQ-160-SSB", "DL1ABC", "1", {}),
         simulateContestArguments("RDXC", "UA3ABC", "1", {"--exchange", "oblast=mo"}),
-        simulateContestArguments("RDXC", "DL1ABC", "1", {})}) {
+        simulateContestArguments("RDXC", "DL1ABC", "1", {}),
+        simulateContestArguments("AA-SSB", "DL1ABC", "1", {"--exchange", "age=00"})}) {
     const QJsonObject review = reviewOf(runTool(arguments));
     EXPECT_EQ(review["endReason"].toString(), "duration_elapsed")
         << arguments.join(' ').toStdString();
@@ -404,7 +411,7 @@ TEST_P(VoxtrailToolRefusal, IsAUsageErrorNamingWhatIsAccepted) {
 }
 
 const QString kContests =
-    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, CQ-160-SSB, RDXC)";
+    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, CQ-160-SSB, RDXC, AA-SSB)";
 const QString kModes = "(one of run, search-and-pounce, pileup)";
 const QString kDifficulties = "(one of beginner, standard, advanced)";
 const QString kNeverWritten = "/tmp/voxtrail-never-written.wav";

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "contest_type/all_asian/all_asian_definition.h"
 #include "contest_type/arrl_dx/arrl_dx_definition.h"
 #include "contest_type/cq_160/cq_160_definition.h"
 #include "contest_type/cq_wpx/cq_wpx_definition.h"
@@ -29,7 +30,8 @@ const QList<const ContestDefinition*>& listOf() {
 const QList<const ContestDefinition*>& ContestRegistry::definitions() {
   // The first is the default of byId().
   return listOf<CqWpxDefinition, CqWwSsbDefinition, ArrlDxDefinition, IaruHfDefinition,
-                JidxSsbDefinition, Cq160SsbDefinition, RussianDxDefinition>();
+                JidxSsbDefinition, Cq160SsbDefinition, RussianDxDefinition,
+                AllAsianPhoneDefinition>();
 }
 
 const ContestDefinition& ContestRegistry::byId(const QString& id) {

@@ -21,6 +21,7 @@ TEST(ContestRegistry, HoldsTheContestsInOrder) {
                       QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
                       QStringLiteral("CQ-160-SSB|CQ 160|59 State/Province (W/VE) / 59 Prefix (DX)"),
                       QStringLiteral("RDXC|Russian DX|59 Oblast (Russia) / 59 # (others)"),
+                      QStringLiteral("AA-SSB|All Asian|59 Age"),
                   }));
 }
 
@@ -65,6 +66,8 @@ TEST(ContestDefinition, PlansTheOperatorsExchangeForWhereTheStationIs) {
        std::nullopt},
       {"RDXC", QStringLiteral("DL1ABC"), QString(), std::nullopt, std::nullopt},
       {"RDXC", QStringLiteral("UA9ABC"), QStringLiteral("oblast"), std::nullopt, std::nullopt},
+      {"AA-SSB", QStringLiteral("JA1ABC"), QStringLiteral("age"), 0, 99},
+      {"AA-SSB", QStringLiteral("DL1ABC"), QStringLiteral("age"), 0, 99},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(
@@ -103,6 +106,8 @@ TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
        QStringLiteral("Prefecture number for your call area")},
       {"CQ-160-SSB", QStringLiteral("DL1ABC"), QStringLiteral("Prefix"), false, 0, std::nullopt},
       {"RDXC", QStringLiteral("UA3ABC"), QStringLiteral("Oblast"), false, 0, std::nullopt},
+      {"AA-SSB", QStringLiteral("JA1ABC"), QStringLiteral("Age"), true, 2,
+       QStringLiteral("Your age, or 00 if you would rather not say")},
   };
   for (const auto& c : cases) {
     const StationExchangeField field = ContestRegistry::byId(QString::fromLatin1(c.contestId))

@@ -18,7 +18,7 @@ std::shared_ptr<const ContestType> contestType(const char* contestId,
 }
 
 const char* const kAllContests[] = {"CQ-WPX",   "CQ-WW-SSB",  "ARRL-DX", "IARU-HF",
-                                    "JIDX-SSB", "CQ-160-SSB", "RDXC"};
+                                    "JIDX-SSB", "CQ-160-SSB", "RDXC",    "AA-SSB"};
 
 bool accepts(const QRegularExpression& pattern, const QString& character) {
   return pattern.match(character).hasMatch();
@@ -130,6 +130,9 @@ TEST(ContestType, BuildsAndSpeaksTheOperatorsExchangeWithTheContestsWidths) {
        QStringLiteral("MA"), QStringLiteral("5")},
       {"RDXC", QStringLiteral("DL1ABC"), {}, 7, QStringLiteral("007"), QStringLiteral("005")},
       {"RDXC", QStringLiteral("UA3ABC"), {}, 7, QStringLiteral("MA"), QStringLiteral("005")},
+      {"AA-SSB", QStringLiteral("JA1ABC"),
+       StationExchangeConfig().withValue(QStringLiteral("age"), QStringLiteral("0")), 7,
+       QStringLiteral("00"), QStringLiteral("05")},
   };
   for (const auto& c : cases) {
     const auto type = contestType(c.contestId, c.stationCallsign, c.config);
@@ -155,7 +158,7 @@ TEST(Correctness, EachContestJudgesAWrongCallsignAndAWrongExchangeAsItsLogChecke
       {"CQ-WPX", Penalty{1}, Incorrect{}},    {"CQ-WW-SSB", Penalty{2}, Incorrect{}},
       {"ARRL-DX", Penalty{1}, Incorrect{}},   {"IARU-HF", Penalty{1}, Incorrect{}},
       {"JIDX-SSB", Incorrect{}, Incorrect{}}, {"CQ-160-SSB", Penalty{2}, Incorrect{}},
-      {"RDXC", Penalty{3}, Penalty{3}},
+      {"RDXC", Penalty{3}, Penalty{3}},       {"AA-SSB", Incorrect{}, Incorrect{}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contestId);
