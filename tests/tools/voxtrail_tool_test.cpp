@@ -192,6 +192,12 @@ TEST(VoxtrailTool, AnswersServeOnlyTheStationsTheContestLetsTheOperatorWork) {
   for (const auto& [callsign, exchange] : callersServed("JIDX-SSB", "JA1ABC")) {
     EXPECT_FALSE(isJapanDxcc(builtInDxcc().findCallsignDxccId(callsign))) << callsign.toStdString();
   }
+  for (const auto& [callsign, exchange] : callersServed("AA-SSB", "DL1ABC")) {
+    EXPECT_EQ(builtInDxcc().findCallSignContinent(callsign), "AS") << callsign.toStdString();
+  }
+  for (const auto& [callsign, exchange] : callersServed("AA-SSB", "JA1ABC")) {
+    EXPECT_NE(builtInDxcc().findCallsignDxccId(callsign), 339) << callsign.toStdString();
+  }
 }
 
 TEST(VoxtrailTool, AnswersOfUsCallersInTheEighthAndNinthAreasSendZoneFour) {
@@ -212,7 +218,12 @@ TEST(VoxtrailTool, SimulateTakesTheExchangeValuesItsFieldsAccept) {
        {simulateContestArguments("CQ-WW-SSB", "DL1ABC", "1", {"--exchange", "cqZone=14"}),
         simulateContestArguments("ARRL-DX", "W1AW", "1", {"--exchange", "stateProvince=ct"}),
         simulateContestArguments("ARRL-DX", "DL1ABC", "1", {"--exchange", "power=1500"}),
-        simulateContestArguments("JIDX-SSB", "JA1ABC", "1", {"--exchange", "prefecture=10"})}) {
+        simulateContestArguments("JIDX-SSB", "JA1ABC", "1", {"--exchange", "prefecture=10"}),
+        simulateContestArguments("CQ-160-SSB", "W1AW", "1", {"--exchange", "stateProvince=ma"}),
+        simulateContestArguments("CQ-160-SSB", "DL1ABC", "1", {}),
+        simulateContestArguments("RDXC", "UA3ABC", "1", {"--exchange", "oblast=mo"}),
+        simulateContestArguments("RDXC", "DL1ABC", "1", {}),
+        simulateContestArguments("AA-SSB", "DL1ABC", "1", {"--exchange", "age=00"})}) {
     const QJsonObject review = reviewOf(runTool(arguments));
     EXPECT_EQ(review["endReason"].toString(), "duration_elapsed")
         << arguments.join(' ').toStdString();
@@ -404,7 +415,8 @@ TEST_P(VoxtrailToolRefusal, IsAUsageErrorNamingWhatIsAccepted) {
   EXPECT_TRUE(result.err.contains(QStringLiteral("usage: voxtrail-tool")));
 }
 
-const QString kContests = "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB)";
+const QString kContests =
+    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, CQ-160-SSB, RDXC, AA-SSB)";
 const QString kModes = "(one of run, search-and-pounce, pileup)";
 const QString kDifficulties = "(one of beginner, standard, advanced)";
 const QString kNeverWritten = "/tmp/voxtrail-never-written.wav";

@@ -1,5 +1,7 @@
 #include "contest_type/station_place.h"
 
+#include "callsign/normalize_callsign.h"
+#include "callsign/portable_callsign.h"
 #include "dxcc/dxcc_manager.h"
 
 StationPlace placeOf(const DxccManager& dxccManager, const QString& callsign) {
@@ -15,4 +17,8 @@ bool onOppositeSides(bool (*isOnSide)(int entity), const DxccManager& dxccManage
                      const QString& workedCallsign, const QString& stationCallsign) {
   return isOnSide(dxccManager.findCallsignDxccId(workedCallsign)) !=
          isOnSide(dxccManager.findCallsignDxccId(stationCallsign));
+}
+
+bool isAtSeaOrInTheAir(const QString& callsign) {
+  return splitPortableCallsign(normalizeCallsign(callsign)).maritimeOrAeronautical;
 }

@@ -21,3 +21,6 @@ int cqPointsBetweenCountries(const StationPlace& mine, const StationPlace& worke
 // the entities of their callsigns.
 bool onOppositeSides(bool (*isOnSide)(int entity), const DxccManager& dxccManager,
                      const QString& workedCallsign, const QString& stationCallsign);
+
+// Whether the callsign is operated at sea or in the air (/MM, /AM).
+bool isAtSeaOrInTheAir(const QString& callsign);

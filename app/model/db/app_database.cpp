@@ -444,7 +444,9 @@ QCoro::Task<> AppDatabase::replacePrefixes(QList<PrefixTableCompanion> rows) {
 
 QCoro::Task<QList<PrefixTableData>> AppDatabase::selectPrefixes() {
   return impl_->run<QList<PrefixTableData>>([](SQLite::Database& database) {
-    SQLite::Statement select(database, "SELECT " + prefixColumns + " FROM prefix_table");
+    // In the order stored: the first key of an entity is its main prefix.
+    SQLite::Statement select(database,
+                             "SELECT " + prefixColumns + " FROM prefix_table ORDER BY id");
     return readAll(select, readPrefix);
   });
 }

@@ -89,3 +89,8 @@ std::optional<int> DxccManager::findCallsignCqZone(const QString& callsign) cons
 std::optional<int> DxccManager::findCallsignItuZone(const QString& callsign) const {
   return prefixes_.findCallsignItuZone(callsign);
 }
+
+QString DxccManager::findCallsignDxccPrefix(const QString& callsign) const {
+  const int entity = prefixes_.findCallsignDxccId(callsign);
+  return entity < 0 ? QString() : prefixes_.entityPrefix(entity);
+}

@@ -31,6 +31,9 @@ class DxccManager {
   QString findCallSignContinent(const QString& callsign) const;
   std::optional<int> findCallsignCqZone(const QString& callsign) const;
   std::optional<int> findCallsignItuZone(const QString& callsign) const;
+  // The main prefix of the callsign's entity (DL for DK2XY, UA9 for RA9ABC);
+  // empty when nothing matches.
+  QString findCallsignDxccPrefix(const QString& callsign) const;
 
  private:
   QCoro::Task<QList<PrefixRow>> loadSnapshot();

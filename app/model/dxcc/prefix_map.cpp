@@ -42,6 +42,7 @@ void PrefixMap::assign(const QList<PrefixRow>& rows) {
   QList<PrefixRow> kept;
   bool repeats = false;
   qsizetype longestKey = 0;
+  QHash<int, QString> prefixByEntity;
   for (const PrefixRow& row : rows) {
     if (index.contains(row.call)) {
       log().warn(QStringLiteral("duplicate dxcc prefix"), QStringLiteral("dxcc"), std::nullopt,
@@ -52,12 +53,15 @@ void PrefixMap::assign(const QList<PrefixRow>& rows) {
     }
     index.insert(row.call, index.size());
     if (repeats) kept.append(row);
-    if (!row.call.startsWith(kWholeCallMark)) longestKey = std::max(longestKey, row.call.size());
+    if (row.call.startsWith(kWholeCallMark)) continue;
+    longestKey = std::max(longestKey, row.call.size());
+    if (!prefixByEntity.contains(row.dxccId)) prefixByEntity.insert(row.dxccId, row.call);
   }
   rows_ = repeats ? std::move(kept) : rows;
   indexByCall_ = std::move(index);
   matches_.clear();
   longestKey_ = longestKey;
+  prefixByEntity_ = std::move(prefixByEntity);
 }
 
 const PrefixRow* PrefixMap::findWholeCall(const QString& callsign) const {

@@ -37,6 +37,10 @@ class PrefixMap {
   // Absent when nothing matches or the row has no zone.
   std::optional<int> findCallsignCqZone(const QString& callsign) const;
   std::optional<int> findCallsignItuZone(const QString& callsign) const;
+  // The entity's own prefix: its first key that is no whole callsign, as the
+  // country file lists an entity's main prefix first (DL, UA9, KH6). Empty
+  // for an entity the map does not hold.
+  QString entityPrefix(int dxccId) const { return prefixByEntity_.value(dxccId); }
 
  private:
   const PrefixRow* resolve(const QString& callsign) const;
@@ -48,5 +52,6 @@ class PrefixMap {
   QList<PrefixRow> rows_;
   QHash<QString, qsizetype> indexByCall_;
   qsizetype longestKey_ = 0;
+  QHash<int, QString> prefixByEntity_;
   mutable QHash<QString, const PrefixRow*> matches_;
 };

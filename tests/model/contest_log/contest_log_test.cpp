@@ -59,11 +59,10 @@ StationExchangeConfig completeExchange(const ContestDefinition& contest, const Q
 }  // namespace
 
 TEST(ContestLog, NamesEachContestAsTheLogFormatsDo) {
-  const QList<std::pair<QString, QString>> names = {{"CQ-WPX", "CQ-WPX-SSB"},
-                                                    {"CQ-WW-SSB", "CQ-WW-SSB"},
-                                                    {"ARRL-DX", "ARRL-DX-SSB"},
-                                                    {"IARU-HF", "IARU-HF"},
-                                                    {"JIDX-SSB", "JIDX-SSB"}};
+  const QList<std::pair<QString, QString>> names = {
+      {"CQ-WPX", "CQ-WPX-SSB"}, {"CQ-WW-SSB", "CQ-WW-SSB"},      {"ARRL-DX", "ARRL-DX-SSB"},
+      {"IARU-HF", "IARU-HF"},   {"JIDX-SSB", "JIDX-SSB"},        {"CQ-160-SSB", "CQ-160-SSB"},
+      {"RDXC", "RDXC"},         {"AA-SSB", "ALL-ASIAN-DX-PHONE"}};
   for (const auto& [id, name] : names) EXPECT_EQ(contestLogName(id), name) << id.toStdString();
   EXPECT_THROW(contestLogName("CQ-WPX-CW"), ContestLogError);
 }

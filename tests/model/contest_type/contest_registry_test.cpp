@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ContestRegistry, HoldsTheFiveContestsInOrder) {
+TEST(ContestRegistry, HoldsTheContestsInOrder) {
   QStringList rows;
   for (const ContestDefinition* definition : ContestRegistry::definitions()) {
     rows.append(definition->id() + u'|' + definition->name() + u'|' + definition->exchangeLabel());
@@ -19,6 +19,9 @@ TEST(ContestRegistry, HoldsTheFiveContestsInOrder) {
                       QStringLiteral("ARRL-DX|ARRL DX|59 State/Province (W/VE) / 59 Power (DX)"),
                       QStringLiteral("IARU-HF|IARU HF|59 ITU Zone"),
                       QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
+                      QStringLiteral("CQ-160-SSB|CQ 160|59 State/Province (W/VE) / 59 Prefix (DX)"),
+                      QStringLiteral("RDXC|Russian DX|59 Oblast (Russia) / 59 # (others)"),
+                      QStringLiteral("AA-SSB|All Asian|59 Age"),
                   }));
 }
 
@@ -57,6 +60,14 @@ TEST(ContestDefinition, PlansTheOperatorsExchangeForWhereTheStationIs) {
       {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("prefecture"), 10, 17},
       {"JIDX-SSB", QStringLiteral("DL1ABC"), QStringLiteral("cqZone"), 1, 40},
       {"JIDX-SSB", QStringLiteral("Q1ABC"), QStringLiteral("cqZone"), 1, 40},
+      {"CQ-160-SSB", QStringLiteral("W1AW"), QStringLiteral("stateProvince"), std::nullopt,
+       std::nullopt},
+      {"CQ-160-SSB", QStringLiteral("KH6XX"), QStringLiteral("dxPrefix"), std::nullopt,
+       std::nullopt},
+      {"RDXC", QStringLiteral("DL1ABC"), QString(), std::nullopt, std::nullopt},
+      {"RDXC", QStringLiteral("UA9ABC"), QStringLiteral("oblast"), std::nullopt, std::nullopt},
+      {"AA-SSB", QStringLiteral("JA1ABC"), QStringLiteral("age"), 0, 99},
+      {"AA-SSB", QStringLiteral("DL1ABC"), QStringLiteral("age"), 0, 99},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(
@@ -93,6 +104,10 @@ TEST(ContestDefinition, FieldsCarryTheirLabelsHintsAndWidths) {
        QStringLiteral("Transmitter output in watts")},
       {"JIDX-SSB", QStringLiteral("JA1ABC"), QStringLiteral("Prefecture"), true, 2,
        QStringLiteral("Prefecture number for your call area")},
+      {"CQ-160-SSB", QStringLiteral("DL1ABC"), QStringLiteral("Prefix"), false, 0, std::nullopt},
+      {"RDXC", QStringLiteral("UA3ABC"), QStringLiteral("Oblast"), false, 0, std::nullopt},
+      {"AA-SSB", QStringLiteral("JA1ABC"), QStringLiteral("Age"), true, 2,
+       QStringLiteral("Your age, or 00 if you would rather not say")},
   };
   for (const auto& c : cases) {
     const StationExchangeField field = ContestRegistry::byId(QString::fromLatin1(c.contestId))

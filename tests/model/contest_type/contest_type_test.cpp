@@ -17,19 +17,23 @@ std::shared_ptr<const ContestType> contestType(const char* contestId,
       .createContestType(builtInDxcc(), stationCallsign, config);
 }
 
-const char* const kAllContests[] = {"CQ-WPX", "CQ-WW-SSB", "ARRL-DX", "IARU-HF", "JIDX-SSB"};
+const char* const kAllContests[] = {"CQ-WPX",   "CQ-WW-SSB",  "ARRL-DX", "IARU-HF",
+                                    "JIDX-SSB", "CQ-160-SSB", "RDXC",    "AA-SSB"};
 
 bool accepts(const QRegularExpression& pattern, const QString& character) {
   return pattern.match(character).hasMatch();
 }
 
-// States and provinces in ARRL DX, HQ societies in IARU HF.
-TEST(ContestType, ExchangeInputAcceptsLettersOnlyInArrlDxAndIaruHf) {
+// States and provinces in ARRL DX and CQ 160, HQ societies in IARU HF,
+// prefixes in CQ 160, oblasts in the Russian DX Contest.
+TEST(ContestType, ExchangeInputAcceptsLettersOnlyWhereTheExchangeHasThem) {
   for (const char* id : kAllContests) {
     const QRegularExpression pattern =
         contestType(id, QStringLiteral("W1AW"))->allowExchangeRegex();
-    const bool letters = QLatin1String(id) == QLatin1String("ARRL-DX") ||
-                         QLatin1String(id) == QLatin1String("IARU-HF");
+    const QLatin1String contest(id);
+    const bool letters = contest == QLatin1String("ARRL-DX") ||
+                         contest == QLatin1String("IARU-HF") ||
+                         contest == QLatin1String("CQ-160-SSB") || contest == QLatin1String("RDXC");
     EXPECT_TRUE(pattern.isValid()) << id;
     EXPECT_TRUE(accepts(pattern, QStringLiteral("0")) && accepts(pattern, QStringLiteral("9")))
         << id;
@@ -77,6 +81,10 @@ TEST(ContestType, CallersSendTheContestsExchangeFromTheExchangeStream) {
       {"ARRL-DX", QStringLiteral("VO1AA"), 0, QStringLiteral("NF")},
       {"ARRL-DX", QStringLiteral("W6XYZ"), 1, QStringLiteral("CA")},
       {"JIDX-SSB", QStringLiteral("JA8ABC"), 1, QStringLiteral("1")},
+      {"CQ-160-SSB", QStringLiteral("DK2XY"), 0, QStringLiteral("DL")},
+      {"CQ-160-SSB", QStringLiteral("W6XYZ"), 1, QStringLiteral("CA")},
+      {"RDXC", QStringLiteral("UA3ABC"), 0, QStringLiteral("MA")},
+      {"RDXC", QStringLiteral("W1AW"), 2000, QString()},
   };
   for (const auto& c : cases) {
     for (const qint64 seed : {3, 2024, 777777}) {
@@ -116,6 +124,15 @@ TEST(ContestType, BuildsAndSpeaksTheOperatorsExchangeWithTheContestsWidths) {
       {"JIDX-SSB", QStringLiteral("JA8XYZ"),
        StationExchangeConfig().withValue(QStringLiteral("prefecture"), QStringLiteral("1")), 7,
        QStringLiteral("01"), QStringLiteral("05")},
+      {"CQ-160-SSB", QStringLiteral("DK2XY"), {}, 7, QStringLiteral("DL"), QStringLiteral("5")},
+      {"CQ-160-SSB", QStringLiteral("W1AW"),
+       StationExchangeConfig().withValue(QStringLiteral("stateProvince"), QStringLiteral("MA")), 7,
+       QStringLiteral("MA"), QStringLiteral("5")},
+      {"RDXC", QStringLiteral("DL1ABC"), {}, 7, QStringLiteral("007"), QStringLiteral("005")},
+      {"RDXC", QStringLiteral("UA3ABC"), {}, 7, QStringLiteral("MA"), QStringLiteral("005")},
+      {"AA-SSB", QStringLiteral("JA1ABC"),
+       StationExchangeConfig().withValue(QStringLiteral("age"), QStringLiteral("0")), 7,
+       QStringLiteral("00"), QStringLiteral("05")},
   };
   for (const auto& c : cases) {
     const auto type = contestType(c.contestId, c.stationCallsign, c.config);
@@ -140,7 +157,8 @@ TEST(Correctness, EachContestJudgesAWrongCallsignAndAWrongExchangeAsItsLogChecke
   } cases[] = {
       {"CQ-WPX", Penalty{1}, Incorrect{}},    {"CQ-WW-SSB", Penalty{2}, Incorrect{}},
       {"ARRL-DX", Penalty{1}, Incorrect{}},   {"IARU-HF", Penalty{1}, Incorrect{}},
-      {"JIDX-SSB", Incorrect{}, Incorrect{}},
+      {"JIDX-SSB", Incorrect{}, Incorrect{}}, {"CQ-160-SSB", Penalty{2}, Incorrect{}},
+      {"RDXC", Penalty{3}, Penalty{3}},       {"AA-SSB", Incorrect{}, Incorrect{}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contestId);

@@ -53,6 +53,9 @@ TEST(DxccManager, FirstStartSeedsTheCacheAndTheNextStartReadsIt) {
   DxccManager dxcc(database);
   awaitTask(dxcc.loadDxcc());
   EXPECT_EQ(dxcc.findCallSignContinent("UA9ABC"), QStringLiteral("AS"));
+  // The cache keeps the table's order, in which an entity's main prefix comes first.
+  EXPECT_EQ(dxcc.findCallsignDxccPrefix("RA9ABC"), QStringLiteral("UA9"));
+  EXPECT_EQ(dxcc.findCallsignDxccPrefix("DK2XY"), QStringLiteral("DL"));
   const QStringList loaded = log.linesWithMessage("dxcc loaded");
   ASSERT_EQ(loaded.size(), 1);
   EXPECT_TRUE(loaded[0].endsWith(QStringLiteral("source=\"db\" rows=%1").arg(kBuiltInRows)))

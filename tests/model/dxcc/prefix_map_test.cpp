@@ -5,6 +5,7 @@
 #include <QHash>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dxcc/prefix_data.h"
@@ -185,3 +186,21 @@ TEST(PrefixMap, FirstRowOfAKeyWinsAndEachRepeatIsWarned) {
 }
 
 }  // namespace
+
+TEST(PrefixMap, AnEntitysPrefixIsItsFirstKeyThatIsNoWholeCallsign) {
+  PrefixMap map;
+  map.assign({{"=DL0XX", 230, "EU", 14, 28},
+              {"DL", 230, "EU", 14, 28},
+              {"DA", 230, "EU", 14, 28},
+              {"KH6", 110, "OC", 31, 61}});
+  EXPECT_EQ(map.entityPrefix(230), QStringLiteral("DL"));
+  EXPECT_EQ(map.entityPrefix(110), QStringLiteral("KH6"));
+  EXPECT_EQ(map.entityPrefix(291), QString());
+
+  // The built-in table lists each entity's main prefix first.
+  for (const auto& [entity, prefix] :
+       {std::pair{15, "UA9"}, std::pair{54, "UA"}, std::pair{126, "UA2"}, std::pair{291, "K"},
+        std::pair{1, "VE"}, std::pair{339, "JA"}}) {
+    EXPECT_EQ(builtInMap().entityPrefix(entity), QString::fromLatin1(prefix)) << entity;
+  }
+}

@@ -73,7 +73,8 @@ QStringList firstAnswers(const GoldenCase& c) {
       lines.append(TrainingRunEvent::answer(0, generator.generateAnswer()).toAnswerJson());
     }
   } catch (const AnswerSourceExhausted& exhausted) {
-    // ARRL DX and JIDX serve only the other side's stations, fewer than asked for.
+    // ARRL DX, JIDX and All Asian serve only the stations the operator may
+    // work, fewer than asked for.
     lines.append(exhausted.toString());
   }
   return lines;

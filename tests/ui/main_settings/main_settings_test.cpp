@@ -61,6 +61,26 @@ TEST_F(MainSettingsColumnTest, TheExchangeInputsFollowTheContestAndTheCallsign) 
   EXPECT_EQ(exchangeInputs(), QStringList{"CQ Zone||15"}) << "made afresh over a stored zone";
 }
 
+TEST_F(MainSettingsColumnTest, Cq160RussianDxAndAllAsianAskForTheirOwnExchanges) {
+  FilteredLineEdit& callsign = edit(QStringLiteral("stationCallsign"));
+  choose(combo(QStringLiteral("contestName")), QStringLiteral("CQ 160"));
+  EXPECT_EQ(exchangeInputs(), QStringList{"Prefix|Default from callsign|DL"});
+  retype(callsign, QStringLiteral("W1AW"));
+  EXPECT_EQ(exchangeInputs(), QStringList{"State/Province|Two-letter state or province code|"});
+
+  choose(combo(QStringLiteral("contestName")), QStringLiteral("Russian DX"));
+  EXPECT_TRUE(exchangeInputs().isEmpty()) << "outside Russia the serial number is sent";
+  retype(callsign, QStringLiteral("RA9WXX"));
+  EXPECT_EQ(exchangeInputs(), QStringList{"Oblast|Default from callsign|BA"});
+  retype(edit(QStringLiteral("stationExchange-oblast")), QStringLiteral("ob"));
+  EXPECT_EQ(storedExchange(QStringLiteral("RDXC"), QStringLiteral("oblast")), "OB");
+
+  choose(combo(QStringLiteral("contestName")), QStringLiteral("All Asian"));
+  EXPECT_EQ(exchangeInputs(), QStringList{"Age|Your age, or 00 if you would rather not say|"});
+  retype(edit(QStringLiteral("stationExchange-age")), QStringLiteral("4x5"));
+  EXPECT_EQ(storedExchange(QStringLiteral("AA-SSB"), QStringLiteral("age")), "45");
+}
+
 TEST_F(MainSettingsColumnTest, ANumericExchangeInputTakesEightDigitsAndNoLetters) {
   choose(combo(QStringLiteral("contestName")), QStringLiteral("ARRL DX"));
   FilteredLineEdit& power = edit(QStringLiteral("stationExchange-power"));

@@ -78,16 +78,20 @@ QString canadaProvince(SessionRandom& random, const QString& callerCallsign) {
 
 }  // namespace
 
+QString receivedStateProvince(SessionRandom& random, const QString& callerCallsign, int entity) {
+  if (entity == kCanadaDxcc) {
+    return canadaProvince(random, callerCallsign);
+  }
+  const QStringList& states =
+      listOrAll(usStatesByCallArea(), callerCallArea(callerCallsign), usStates());
+  return states[pickIndex(random, states.size())];
+}
+
 QString receivedArrlDx(SessionRandom& random, const QString& callerCallsign,
                        const DxccManager& dxccManager) {
   const int entity = dxccManager.findCallsignDxccId(callerCallsign);
-  if (entity == kUnitedStatesDxcc) {
-    const QStringList& states =
-        listOrAll(usStatesByCallArea(), callerCallArea(callerCallsign), usStates());
-    return states[pickIndex(random, states.size())];
-  }
-  if (entity == kCanadaDxcc) {
-    return canadaProvince(random, callerCallsign);
+  if (isWveDxcc(entity)) {
+    return receivedStateProvince(random, callerCallsign, entity);
   }
   return arrlPowers()[pickIndex(random, arrlPowers().size())];
 }

@@ -34,8 +34,8 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
                           const char* contestId) {
   // Extra times a contact's points come off: wrong callsign, wrong exchange.
   const QHash<QString, std::pair<int, int>> published = {
-      {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 0}},
-      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},
+      {"CQ-WPX", {1, 0}},   {"CQ-WW-SSB", {2, 0}},  {"ARRL-DX", {1, 0}}, {"IARU-HF", {1, 0}},
+      {"JIDX-SSB", {0, 0}}, {"CQ-160-SSB", {2, 0}}, {"RDXC", {3, 3}},    {"AA-SSB", {0, 0}},
   };
   const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
   std::sort(rows.begin(), rows.end(),
@@ -86,6 +86,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
   settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  settings().setStationExchangeValue("AA-SSB", "age", "45");
   settings().contestDuration().set(3);
   settings().pendingQuestionSeed().set(20261215);
 
@@ -170,6 +171,7 @@ TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
   settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  settings().setStationExchangeValue("AA-SSB", "age", "45");
   settings().contestDuration().set(5);
   settings().pendingQuestionSeed().set(7);
 
@@ -200,6 +202,7 @@ TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
   settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  settings().setStationExchangeValue("AA-SSB", "age", "45");
   settings().contestDuration().set(3);
   const auto work = [this] {
     settings().pendingQuestionSeed().set(7);
@@ -230,4 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeRun{"CQ-WW-SSB", "pileup", AutomatedOperator::Work::any},
                       WholeRun{"CQ-WW-SSB", "search-and-pounce"}, WholeRun{"ARRL-DX", "run"},
                       WholeRun{"IARU-HF", "run"},
-                      WholeRun{"JIDX-SSB", "pileup", AutomatedOperator::Work::first}));
+                      WholeRun{"JIDX-SSB", "pileup", AutomatedOperator::Work::first},
+                      WholeRun{"CQ-160-SSB", "run"}, WholeRun{"CQ-160-SSB", "search-and-pounce"},
+                      WholeRun{"RDXC", "run"},
+                      WholeRun{"RDXC", "pileup", AutomatedOperator::Work::any},
+                      WholeRun{"AA-SSB", "run"}, WholeRun{"AA-SSB", "search-and-pounce"}));
