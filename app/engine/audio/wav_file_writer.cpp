@@ -14,7 +14,11 @@ constexpr qint64 kHeaderBytes = 44;
 }  // namespace
 
 std::optional<QString> WavFileWriter::open() {
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failure("create");
+  // Unbuffered, so that a full disk fails the write that meets it, with the
+  // system's reason.
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    return failure("create");
+  }
   const QByteArray header = pcm16ToWav(QByteArray());
   if (file_.write(header) != header.size()) return failure("write");
   samples_ = 0;
