@@ -7,15 +7,18 @@
 #include "contest_run/session/station_services.h"
 #include "main_app/audio_boot.h"
 #include "main_app/exit_flow.h"
+#include "main_app/storage_alerts.h"
 #include "main_page/main_page.h"
 #include "settings_store/settings_store.h"
 
 namespace {
 
-// The run in progress ends with its review saved, and the settings, the
-// history with them, reach the file before the process ends.
-QCoro::Task<> stopRunForExit(ContestManager& manager, SettingsStore& prefs) {
+// The run in progress ends with its review saved, the contacts the database
+// could not take are exported, and the settings, the history with them,
+// reach the file before the process ends.
+QCoro::Task<> stopRunForExit(ContestManager& manager, SettingsStore& prefs, StorageAlerts& alerts) {
   co_await manager.stopContestAndSaveReview();
+  co_await alerts.exportUnsaved();
   co_await prefs.flush();
 }
 
@@ -36,13 +39,17 @@ HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> pre
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(mainPage_);
-  runStopOnExit() = [manager = manager_.get(), prefs = prefs_.get()] {
-    return stopRunForExit(*manager, *prefs);
+  storageAlerts_ =
+      std::make_unique<StorageAlerts>(this, *prefs_, services.database(), *manager_, scheduler);
+  runStopOnExit() = [manager = manager_.get(), prefs = prefs_.get(),
+                     alerts = storageAlerts_.get()] {
+    return stopRunForExit(*manager, *prefs, *alerts);
   };
 }
 
 // The page's panels let go of the run services before these go.
 HomePage::~HomePage() {
   runStopOnExit() = nullptr;
+  storageAlerts_.reset();
   delete mainPage_;
 }

@@ -9,6 +9,7 @@ class ContestManager;
 class MainPage;
 class Scheduler;
 class SettingsStore;
+class StorageAlerts;
 
 // The surface shown once the application is ready. It creates the services of
 // the training runs once, over the application's, and holds them for the
@@ -27,4 +28,5 @@ class HomePage : public QWidget {
   std::unique_ptr<ContestInputHandler> input_;
   std::unique_ptr<ContestManager> manager_;
   MainPage* mainPage_;
+  std::unique_ptr<StorageAlerts> storageAlerts_;
 };
