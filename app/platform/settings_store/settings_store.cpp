@@ -274,6 +274,10 @@ bool SettingsStore::contains(const QString& key) const {
   return values_.contains(key);
 }
 
+QStringList SettingsStore::keys() const {
+  return values_.keys();
+}
+
 namespace {
 template <typename T>
 std::optional<T> valueAs(const QHash<QString, SettingValue>& values, const QString& key) {

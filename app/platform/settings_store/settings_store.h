@@ -60,6 +60,7 @@ class SettingsStore {
 
   const QString& filePath() const;
   bool contains(const QString& key) const;
+  QStringList keys() const;
 
   // Absent when the key is missing or holds another type (an integer reads as a real).
   std::optional<QString> getString(const QString& key) const;
