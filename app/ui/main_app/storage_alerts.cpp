@@ -42,14 +42,16 @@ QString StorageAlerts::logFolder() {
 
 void StorageAlerts::settingsWriteChanged(const std::optional<QString>& failure) {
   if (!anchor_) return;
+  if (settingsToast_) settingsToast_->close();
   if (failure) {
-    showToast(anchor_,
-              {ToastKind::error, QStringLiteral("Settings are not being saved"),
-               QStringLiteral("Could not write %1: %2. Your changes are kept and saved as soon as "
-                              "the file can be written.")
-                   .arg(settingsFileName_, *failure),
-               kRecoveredTime, true},
-              scheduler_);
+    settingsToast_ = showToast(
+        anchor_,
+        {ToastKind::error, QStringLiteral("Settings are not being saved"),
+         QStringLiteral("Could not write %1: %2. Your changes are kept and saved as soon as "
+                        "the file can be written.")
+             .arg(settingsFileName_, *failure),
+         kRecoveredTime, true},
+        scheduler_);
   } else {
     showToast(
         anchor_,
@@ -63,16 +65,18 @@ void StorageAlerts::unsavedChanged(const UnsavedStatus& status) {
   if (!anchor_) return;
   if (status.failure && !contactsFailing_) {
     contactsFailing_ = true;
-    showToast(anchor_,
-              {ToastKind::error, QStringLiteral("Contacts are not being saved"),
-               QStringLiteral("Contacts are not being saved: %1. They are kept in memory and "
-                              "stored as soon as the history database takes them again; when "
-                              "the run stops they are also exported to the log folder.")
-                   .arg(*status.failure),
-               kRecoveredTime, true},
-              scheduler_);
+    contactsToast_ =
+        showToast(anchor_,
+                  {ToastKind::error, QStringLiteral("Contacts are not being saved"),
+                   QStringLiteral("Contacts are not being saved: %1. They are kept in memory and "
+                                  "stored as soon as the history database takes them again; when "
+                                  "the run stops they are also exported to the log folder.")
+                       .arg(*status.failure),
+                   kRecoveredTime, true},
+                  scheduler_);
   } else if (status.isEmpty() && contactsFailing_) {
     contactsFailing_ = false;
+    if (contactsToast_) contactsToast_->close();
     showToast(
         anchor_,
         {ToastKind::success, QStringLiteral("Contacts saved"),

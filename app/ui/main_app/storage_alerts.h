@@ -17,7 +17,7 @@ class SettingsStore;
 // Tells the operator, on `anchor`'s window, when what he does stops reaching
 // the disk and when it reaches it again: the settings file that cannot be
 // written, contacts the database keeps in memory. A failure stays on screen
-// until he dismisses it. When a run stops with contacts still kept, they are
+// until he dismisses it or it is over. When a run stops with contacts still kept, they are
 // also exported into the log folder, so that they survive the program.
 class StorageAlerts {
  public:
@@ -41,6 +41,9 @@ class StorageAlerts {
   Scheduler& scheduler_;
   std::function<QString()> exportFolder_;
   bool contactsFailing_ = false;
+  // The failures on screen, closed once what they tell of is over.
+  QPointer<QWidget> settingsToast_;
+  QPointer<QWidget> contactsToast_;
   Subscription settingsWrites_;
   Subscription unsaved_;
   Subscription running_;

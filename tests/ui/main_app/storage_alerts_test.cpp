@@ -82,6 +82,7 @@ TEST_F(StorageAlertsTest, ContactsTheDatabaseRefusesAreToldAtOnceAndExportedWhen
     return station().database().unsavedStatus().isEmpty();
   }));
   station().settle();
+  EXPECT_FALSE(showsToast(QStringLiteral("Contacts are not being saved"))) << "it is over";
   EXPECT_TRUE(showsToast(QStringLiteral("Contacts saved"))) << toasts().join(u'\n').toStdString();
   EXPECT_EQ(SqliteFile(folder_.filePath(QStringLiteral("voxtrail.db")))
                 .column(QStringLiteral("SELECT callsign FROM qso_table")),
@@ -106,4 +107,5 @@ TEST_F(StorageAlertsTest, ASettingsFileThatCannotBeWrittenIsNamedWithTheReasonUn
   advance(SettingsStore::kRetryInterval);
   awaitTask(prefs.store->flush());
   EXPECT_TRUE(showsToast(QStringLiteral("Settings saved")));
+  EXPECT_FALSE(showsToast(QStringLiteral("Settings are not being saved")));
 }
