@@ -8,6 +8,7 @@
 #include "contest_run/session/contest_manager.h"
 #include "logging/log_session.h"
 #include "settings_store/settings_store.h"
+#include "training/session_review.h"
 #include "widgets/toast.h"
 
 namespace {
@@ -28,8 +29,9 @@ StorageAlerts::StorageAlerts(QWidget* anchor, SettingsStore& prefs, AppDatabase&
       [this](const std::optional<QString>& failure) { settingsWriteChanged(failure); });
   unsaved_ =
       database_.watchUnsaved([this](const UnsavedStatus& status) { unsavedChanged(status); });
-  running_ = manager.isContestRunningStream().subscribe([this](const bool& running) {
-    if (!running && !database_.unsavedStatus().isEmpty()) fireAndForget(exportUnsaved());
+  // The review comes once the stopped run's last writes were made.
+  reviewed_ = manager.reviewStream().subscribe([this](const TrainingRunReview&) {
+    if (!database_.unsavedStatus().isEmpty()) fireAndForget(exportUnsaved());
   });
 }
 

@@ -17,8 +17,9 @@ class SettingsStore;
 // Tells the operator, on `anchor`'s window, when what he does stops reaching
 // the disk and when it reaches it again: the settings file that cannot be
 // written, contacts the database keeps in memory. A failure stays on screen
-// until he dismisses it or it is over. When a run stops with contacts still kept, they are
-// also exported into the log folder, so that they survive the program.
+// until he dismisses it or it is over. When a run stops with contacts still
+// kept, they are also exported into the log folder once its review is made
+// (its last writes with it), so that they survive the program.
 class StorageAlerts {
  public:
   StorageAlerts(QWidget* anchor, SettingsStore& prefs, AppDatabase& database,
@@ -46,5 +47,5 @@ class StorageAlerts {
   QPointer<QWidget> contactsToast_;
   Subscription settingsWrites_;
   Subscription unsaved_;
-  Subscription running_;
+  Subscription reviewed_;
 };

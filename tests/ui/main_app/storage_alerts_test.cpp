@@ -70,9 +70,11 @@ TEST_F(StorageAlertsTest, ContactsTheDatabaseRefusesAreToldAtOnceAndExportedWhen
   }));
   const QStringList files = QDir(exports_.path()).entryList({QStringLiteral("voxtrail-unsaved-*")});
   ASSERT_EQ(files.size(), 1);
-  const QJsonArray qsos =
-      QJsonDocument::fromJson(bytesOf(exports_.filePath(files[0]))).object()["qsos"].toArray();
+  const QJsonObject exported =
+      QJsonDocument::fromJson(bytesOf(exports_.filePath(files[0]))).object();
+  const QJsonArray qsos = exported["qsos"].toArray();
   ASSERT_EQ(qsos.size(), 1);
+  EXPECT_EQ(exported["runs"].toArray().size(), 1) << "with the stopped run's record";
   EXPECT_EQ(qsos[0].toObject()["callsign"].toString(), "K1ABC");
 
   other.exec(QStringLiteral("COMMIT"));
