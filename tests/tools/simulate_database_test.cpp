@@ -15,6 +15,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 ProgramResult simulateOn(const QString& database) {
   return runProgram(QStringLiteral("tools/voxtrail-tool"),
@@ -87,4 +88,39 @@ TEST(SimulateDatabase, AReadOnlyDatabaseEndsTheToolWithTheDatabasesOwnError) {
               HasSubstr("voxtrail-tool simulate: database error: attempt to write a readonly "
                         "database"));
   EXPECT_EQ(contactsIn(database), stored);
+}
+
+TEST(SimulateDatabase, ADatabaseMissingATableIsRepairedAndTakesTheRunsContacts) {
+  for (const QString table : {"qso_table", "event_log_table", "run_table"}) {
+    SCOPED_TRACE(table.toStdString());
+    QTemporaryDir folder;
+    const QString database = folder.filePath("run.db");
+    ASSERT_EQ(simulateOn(database).exitCode, 0);
+    SqliteFile(database).exec("DROP TABLE " + table);
+
+    const ProgramResult result = simulateOn(database);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_THAT(result.err.toStdString(), Not(HasSubstr("Uncaught")));
+    EXPECT_EQ(SqliteFile(database)
+                  .column("SELECT COUNT(*) FROM sqlite_master WHERE name = '" + table + "'")
+                  .value(0),
+              "1");
+    EXPECT_GT(contactsIn(database), 0);
+  }
+}
+
+TEST(SimulateDatabase, ADatabaseOfANewerVersionEndsTheToolAndIsNotChanged) {
+  QTemporaryDir folder;
+  const QString database = folder.filePath("run.db");
+  ASSERT_EQ(simulateOn(database).exitCode, 0);
+  SqliteFile(database).exec("PRAGMA user_version = 99");
+  const QByteArray before = bytesOf(database);
+
+  const ProgramResult result = simulateOn(database);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, QString());
+  EXPECT_THAT(result.err.toStdString(),
+              HasSubstr("voxtrail-tool simulate: database error: the history database was made "
+                        "by a newer Voxtrail"));
+  EXPECT_EQ(bytesOf(database), before);
 }

@@ -3,12 +3,12 @@
 // always give byte-identical outputs.
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextStream>
 #include <cstdio>
 
 #include "callsign_pool_filter.h"
+#include "common/replace_file.h"
 #include "dxcc/prefix_data.h"
 #include "dxcc/prefix_map.h"
 #include "prefix_table_conversion.h"
@@ -33,10 +33,8 @@ QString readText(const QString& path) {
 }
 
 void writeText(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-    throw ConversionError(
-        QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+  if (const std::optional<QString> error = replaceFile(path, text.toUtf8())) {
+    throw ConversionError(QStringLiteral("cannot write %1: %2").arg(path, *error).toStdString());
   }
 }
 

@@ -1,7 +1,6 @@
 #include "audio_commands.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "common/asset_store.h"
 #include "common/await_task.h"
 #include "common/error_text.h"
+#include "common/replace_file.h"
 #include "dxcc/built_in_dxcc.h"
 #include "random/session_random.h"
 #include "settings/app_settings.h"
@@ -93,9 +93,8 @@ QByteArray readWav(const QString& path) {
 }
 
 void writeWav(const QString& path, const QByteArray& pcm) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(pcm16ToWav(pcm)) < 0 || !file.commit()) {
-    throw UsageError{QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+  if (const std::optional<QString> error = replaceFile(path, pcm16ToWav(pcm))) {
+    throw UsageError{QStringLiteral("cannot write %1: %2").arg(path, *error)};
   }
 }
 

@@ -115,7 +115,8 @@ int simulate(const QStringList& givenArguments, QTextStream& out, QTextStream& e
                               .assetReads = AssetReads::keptInMemory});
   std::optional<QString> databaseFailure;
   try {
-    awaitTask(simulated.database().open());
+    // A newer program's file is only read: the run could store nothing in it.
+    databaseFailure = awaitTask(simulated.database().open()).readOnly;
   } catch (const std::exception& error) {
     databaseFailure = errorText(error);
   }

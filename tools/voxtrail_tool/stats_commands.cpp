@@ -44,7 +44,7 @@ int printStats(const QStringList& arguments, QTextStream& out, QTextStream& err)
   std::optional<QString> failure;
   std::optional<CopyingStatistics> statistics;
   try {
-    if (const std::optional<QString> keptAside = awaitTask(database.open())) {
+    if (const std::optional<QString> keptAside = awaitTask(database.open()).keptAside) {
       failure = QStringLiteral("the file was damaged and has been kept aside as ") + *keptAside;
     } else {
       statistics = CopyingStatistics::fromQsos(awaitTask(database.selectAllQsos()));

@@ -1,6 +1,8 @@
 #include "db/database_bootstrap.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <filesystem>
 
 #include "common/dirs.h"
@@ -79,11 +81,26 @@ QCoro::Task<Migration> migrateLegacyDatabase(QString path,
   co_return Migration{legacy, std::nullopt};
 }
 
-std::optional<QString> warningFor(int rootIndex, const QString& folder,
+// Why a folder failed the write probe, in words for the operator.
+QString whyUnusable(const QString& folder) {
+  QString existing = folder;
+  while (!QFileInfo(existing).exists() && QFileInfo(existing).dir().path() != existing) {
+    existing = QFileInfo(existing).dir().path();
+  }
+  const QStorageInfo storage(existing);
+  // Less room than one page of the database.
+  if (storage.isValid() && storage.bytesAvailable() < 4096)
+    return QStringLiteral("its disk is full");
+  if (!QFileInfo(folder).isDir()) return QStringLiteral("it cannot be created");
+  return QStringLiteral("it cannot be written");
+}
+
+std::optional<QString> warningFor(int rootIndex, const QString& folder, const QStringList& unusable,
                                   const Migration& migration) {
   QStringList lines;
   if (rootIndex > 0) {
     lines.append(QStringLiteral("History is stored in a fallback folder: ") + folder);
+    lines.append(unusable);
   }
   if (migration.error) {
     lines.append(QStringLiteral("Could not migrate the existing history: ") + *migration.error);
@@ -95,11 +112,14 @@ std::optional<QString> warningFor(int rootIndex, const QString& folder,
 QCoro::Task<DatabaseBootstrap> prepare(DatabaseBootstrapper::RootsProvider rootsProvider,
                                        DatabaseBootstrapper::DocumentsProvider documents) {
   const QStringList roots = co_await rootsProvider();
+  // Each folder passed over, and why.
+  QStringList unusable;
   for (int index = 0; index < roots.size(); ++index) {
     const QString folder = roots[index] + QStringLiteral("/db");
     if (!co_await prepareDirectory(folder)) {
       log().warn(QStringLiteral("database directory unavailable"), tag, std::nullopt,
                  describeDirectory(folder));
+      unusable.append(QStringLiteral("%1 is not used: %2.").arg(folder, whyUnusable(folder)));
       continue;
     }
 
@@ -111,7 +131,7 @@ QCoro::Task<DatabaseBootstrap> prepare(DatabaseBootstrapper::RootsProvider roots
                   {QStringLiteral("to"), path},
                   {QStringLiteral("error"), migration.error}});
     }
-    const std::optional<QString> warning = warningFor(index, folder, migration);
+    const std::optional<QString> warning = warningFor(index, folder, unusable, migration);
     log().info(QStringLiteral("database directory resolved"), tag,
                {{QStringLiteral("db_dir"), folder},
                 {QStringLiteral("fallback_index"), index},

@@ -45,8 +45,21 @@ void setCheckpointOnClose(SQLite::Database& database, bool checkpoint) {
                                    checkpoint ? 0 : 1, nullptr));
 }
 
-std::unique_ptr<SQLite::Database> openChecked(const QString& path,
-                                              std::chrono::milliseconds busyTimeout) {
+// Opened for reading only: a newer program's file, which this one must not change.
+OpenedDatabase openNewer(const QString& path, int version, std::chrono::milliseconds busyTimeout) {
+  OpenedDatabase opened;
+  opened.database = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                       SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX,
+                                                       static_cast<int>(busyTimeout.count()));
+  opened.readOnly = QStringLiteral(
+                        "the history database was made by a newer Voxtrail (schema version %1, "
+                        "ours is %2)")
+                        .arg(version)
+                        .arg(databaseSchemaVersion);
+  return opened;
+}
+
+OpenedDatabase openChecked(const QString& path, std::chrono::milliseconds busyTimeout) {
   // A journal left by a crash may hold the latest contacts. Until the file has
   // passed its check, closing the connection leaves such a journal and the
   // file as they were found: the last connection to close otherwise copies
@@ -62,14 +75,23 @@ std::unique_ptr<SQLite::Database> openChecked(const QString& path,
   setCheckpointOnClose(*database, !journalFound);
   // Checked before anything below can write to the file.
   checkIntegrity(*database);
+  const int version = database->execAndGet("PRAGMA user_version").getInt();
+  if (version > databaseSchemaVersion) {
+    // Closing leaves the file and any journal of it as they were.
+    setCheckpointOnClose(*database, false);
+    database.reset();
+    return openNewer(path, version, busyTimeout);
+  }
   setCheckpointOnClose(*database, true);
   // Write-ahead logging, synced at checkpoints rather than at every commit:
   // a crash of the program loses nothing, a power cut at most the latest
   // contacts, and logging a contact stays far below its 2 ms budget.
   database->exec("PRAGMA journal_mode = WAL");
   database->exec("PRAGMA synchronous = NORMAL");
-  migrateSchema(*database);
-  return database;
+  OpenedDatabase opened;
+  opened.recreatedTables = migrateSchema(*database);
+  opened.database = std::move(database);
+  return opened;
 }
 
 // Moves the damaged file and its journal files aside together, under one
@@ -99,7 +121,7 @@ QString keepAside(const QString& path, const QString& reason) {
 OpenedDatabase openDatabaseFile(const QString& path, std::chrono::milliseconds busyTimeout) {
   QString damage;
   try {
-    return {openChecked(path, busyTimeout), std::nullopt, QString()};
+    return openChecked(path, busyTimeout);
   } catch (const SQLite::Exception& error) {
     if (!isDamage(error)) throw;
     damage = QString::fromUtf8(error.what());
@@ -107,7 +129,10 @@ OpenedDatabase openDatabaseFile(const QString& path, std::chrono::milliseconds b
     damage = QString::fromUtf8(error.what());
   }
   const QString keptAs = keepAside(path, damage);
-  return {openChecked(path, busyTimeout), keptAs, damage};
+  OpenedDatabase opened = openChecked(path, busyTimeout);
+  opened.keptAside = keptAs;
+  opened.damage = damage;
+  return opened;
 }
 
 std::unique_ptr<SQLite::Database> openMemoryDatabase() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -15,6 +16,10 @@ struct OpenedDatabase {
   std::optional<QString> keptAside;
   // What was wrong with the kept file.
   QString damage;
+  // Why the file is opened for reading only: a newer schema than ours.
+  std::optional<QString> readOnly;
+  // Tables the file lacked, created again empty.
+  QStringList recreatedTables;
 };
 
 // Runs on the database's own thread, so it logs nothing itself.
@@ -24,7 +29,9 @@ struct OpenedDatabase {
 // `busyTimeout`, here and in every later statement. A file that is not a
 // database, or fails the quick integrity check, is never written to: it is
 // moved aside with its journal files and a new database is created at `path`.
-// Any other failure (a read-only file, a lock held longer than the timeout)
+// A file of a newer schema version is opened for reading only and nothing of
+// it is changed; a table missing from a file of our version or an older one
+// is created again. Any other failure (a read-only file, a lock held longer than the timeout)
 // throws the database's error.
 OpenedDatabase openDatabaseFile(const QString& path, std::chrono::milliseconds busyTimeout);
 

@@ -8,10 +8,10 @@
 #include "logging/app_logger.h"
 
 QCoro::Task<std::optional<QString>> openApplicationDatabase(AppDatabase& database) {
-  std::optional<QString> keptAside;
+  DatabaseOpened opened;
   std::optional<QString> failure;
   try {
-    keptAside = co_await database.open();
+    opened = co_await database.open();
   } catch (...) {
     failure = errorText(std::current_exception());
   }
@@ -21,11 +21,21 @@ QCoro::Task<std::optional<QString>> openApplicationDatabase(AppDatabase& databas
     database.useMemoryDatabase();
     co_return QStringLiteral("History is unavailable: ") + *failure;
   }
-  if (keptAside) {
-    co_return QStringLiteral(
-        "The history database could not be read and was kept as %1; a new history "
-        "was started.")
-        .arg(QFileInfo(*keptAside).fileName());
+  QStringList lines;
+  if (opened.keptAside) {
+    lines.append(QStringLiteral("The history database could not be read and was kept as %1; a "
+                                "new history was started.")
+                     .arg(QFileInfo(*opened.keptAside).fileName()));
   }
-  co_return std::nullopt;
+  if (opened.readOnly) {
+    lines.append(
+        QStringLiteral("The history database was made by a newer Voxtrail: it is only "
+                       "read, and this session's contacts are not stored in it."));
+  }
+  if (!opened.recreatedTables.isEmpty()) {
+    lines.append(QStringLiteral("The history database lacked %1, which was created again.")
+                     .arg(opened.recreatedTables.join(QStringLiteral(", "))));
+  }
+  if (lines.isEmpty()) co_return std::nullopt;
+  co_return lines.join(u'\n');
 }

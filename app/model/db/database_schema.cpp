@@ -1,6 +1,7 @@
 #include "db/database_schema.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
 #include <string>
@@ -50,17 +51,47 @@ void clearPrefixCache(SQLite::Database& database) {
   database.exec("DELETE FROM prefix_table");
 }
 
+struct Table {
+  const char* name;
+  const char* create;
+  // The first version that had it; an older file lacks it by design.
+  int since;
+};
+
+const Table kTables[] = {
+    {"prefix_table", createPrefixTable, 1},
+    {"qso_table", createQsoTable, 1},
+    {"event_log_table", createEventLogTable, 2},
+    {"run_table", createRunTable, 7},
+};
+
+bool hasTable(SQLite::Database& database, const char* name) {
+  SQLite::Statement query(database,
+                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+  query.bind(1, name);
+  query.executeStep();
+  return query.getColumn(0).getInt() > 0;
+}
+
+// Creates the tables the file lacks, at their current form, and names those
+// it should have had at its version `from`.
+QStringList createMissingTables(SQLite::Database& database, int from) {
+  QStringList recreated;
+  for (const Table& table : kTables) {
+    if (hasTable(database, table.name)) continue;
+    database.exec(table.create);
+    if (from >= table.since) recreated.append(QString::fromLatin1(table.name));
+  }
+  return recreated;
+}
+
 // Version 1 had prefix_table without zones and qso_table; version 2 added
 // event_log_table, version 3 the zones; versions 4, 5 and 6 changed only the
 // DXCC data (6 added the whole-call keys); version 7 added run_table. Every
-// upgrade empties the cache.
-void upgrade(SQLite::Database& database, int from) {
-  if (from < 2) {
-    database.exec(createEventLogTable);
-  }
-  // Missing before version 7; a file of a later version keeps its own.
-  database.exec(createRunTable);
-  if (from < 3) {
+// upgrade empties the cache. A table made just now already has its current
+// columns.
+void upgrade(SQLite::Database& database, int from, bool prefixTableRecreated) {
+  if (from < 3 && !prefixTableRecreated) {
     database.exec("ALTER TABLE prefix_table ADD COLUMN cqz INTEGER");
     database.exec("ALTER TABLE prefix_table ADD COLUMN ituz INTEGER");
   }
@@ -71,20 +102,18 @@ void upgrade(SQLite::Database& database, int from) {
 
 }  // namespace
 
-void migrateSchema(SQLite::Database& database) {
+QStringList migrateSchema(SQLite::Database& database) {
   // Immediate: the write lock is taken (or waited for) before the version is
   // read, so that another connection holding it makes this wait rather than
   // fail at once when the version is written.
   SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
   const int version = database.execAndGet("PRAGMA user_version").getInt();
-  if (version == 0) {
-    database.exec(createPrefixTable);
-    database.exec(createQsoTable);
-    database.exec(createEventLogTable);
-    database.exec(createRunTable);
-  } else if (version != databaseSchemaVersion) {
-    upgrade(database, version);
+  const bool prefixTableMissing = !hasTable(database, "prefix_table");
+  const QStringList recreated = createMissingTables(database, version);
+  if (version != 0 && version != databaseSchemaVersion) {
+    upgrade(database, version, prefixTableMissing);
   }
   database.exec("PRAGMA user_version = " + std::to_string(databaseSchemaVersion));
   transaction.commit();
+  return recreated;
 }

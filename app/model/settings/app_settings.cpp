@@ -1,8 +1,10 @@
 #include "settings/app_settings.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "common/error_text.h"
 #include "logging/app_logger.h"
@@ -31,16 +33,35 @@ const SettingSpec<double> kAudioVolume{
     QStringLiteral("setting_audio_volume"), 1.0, [](const double& volume) {
       return std::clamp(volume, AppSettings::kMinAudioVolume, AppSettings::kMaxAudioVolume);
     }};
-const SettingSpec<QString> kStationCallsign{QStringLiteral("setting_station_callsign"), QString()};
+// What the callsign field would have made of the text.
+QString boundedCallsign(const QString& text) {
+  QString callsign;
+  for (const QChar character : text.toUpper()) {
+    if (callsign.size() == AppSettings::kMaxStationCallsignLength) break;
+    if ((character >= u'A' && character <= u'Z') || (character >= u'0' && character <= u'9') ||
+        character == u'/') {
+      callsign.append(character);
+    }
+  }
+  return callsign;
+}
+
+std::optional<qint64> boundedSeed(const std::optional<qint64>& seed) {
+  if (seed && (*seed < 0 || *seed > AppSettings::kMaxSeed)) return std::nullopt;
+  return seed;
+}
+
+const SettingSpec<QString> kStationCallsign{QStringLiteral("setting_station_callsign"), QString(),
+                                            nullptr, nullptr, boundedCallsign};
 const SettingSpec<QString> kAudioDevice{QStringLiteral("setting_audio_device"), QString()};
 const SettingSpec<std::optional<qint64>> kQuestionSeed{QStringLiteral("setting_question_seed"),
-                                                       std::nullopt};
+                                                       std::nullopt, boundedSeed};
 const SettingSpec<std::optional<qint64>> kAudioSeed{QStringLiteral("setting_audio_seed"),
-                                                    std::nullopt};
+                                                    std::nullopt, boundedSeed};
 const SettingSpec<std::optional<qint64>> kPendingQuestionSeed{
-    QStringLiteral("setting_pending_question_seed"), std::nullopt};
+    QStringLiteral("setting_pending_question_seed"), std::nullopt, boundedSeed};
 const SettingSpec<std::optional<qint64>> kPendingAudioSeed{
-    QStringLiteral("setting_pending_audio_seed"), std::nullopt};
+    QStringLiteral("setting_pending_audio_seed"), std::nullopt, boundedSeed};
 const SettingSpec<bool> kLockQuestionSeed{QStringLiteral("setting_lock_question_seed"), false};
 const SettingSpec<bool> kLockAudioSeed{QStringLiteral("setting_lock_audio_seed"), false};
 const SettingSpec<std::optional<QString>> kPendingReplayRunId{
@@ -214,4 +235,81 @@ QList<TrainingRunReview> AppSettings::sessionHistory() const {
 
 Setting<std::optional<TrainingRunReview>> AppSettings::unfinishedRun() const {
   return {store_, kUnfinishedRun};
+}
+
+namespace {
+
+enum class StoredType { text, integer, real, boolean, textList };
+
+// The type each key is stored as; keys that begin with a prefix are listed by it.
+const std::pair<const char*, StoredType> kStoredTypes[] = {
+    {"setting_contest_id", StoredType::text},
+    {"setting_contest_mode", StoredType::text},
+    {"setting_difficulty", StoredType::text},
+    {"setting_contest_duration", StoredType::integer},
+    {"setting_phonic_type", StoredType::integer},
+    {"setting_audio_volume", StoredType::real},
+    {"setting_station_callsign", StoredType::text},
+    {"setting_audio_device", StoredType::text},
+    {"setting_question_seed", StoredType::integer},
+    {"setting_audio_seed", StoredType::integer},
+    {"setting_pending_question_seed", StoredType::integer},
+    {"setting_pending_audio_seed", StoredType::integer},
+    {"setting_lock_question_seed", StoredType::boolean},
+    {"setting_lock_audio_seed", StoredType::boolean},
+    {"setting_pending_replay_run_id", StoredType::text},
+    {"setting_record_audio", StoredType::boolean},
+    {"setting_verbose_logging", StoredType::boolean},
+    {"setting_unfinished_run", StoredType::text},
+    {"setting_session_history", StoredType::textList},
+};
+
+bool readsAs(const SettingsStore& store, const QString& key, StoredType type) {
+  switch (type) {
+    case StoredType::text:
+      return store.getString(key).has_value();
+    case StoredType::integer:
+      return store.getInt(key).has_value();
+    case StoredType::real:
+      return store.getDouble(key).has_value();
+    case StoredType::boolean:
+      return store.getBool(key).has_value();
+    case StoredType::textList:
+      return store.getStringList(key).has_value();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<QString> AppSettings::keepUnreadableAside() const {
+  QStringList unreadable;
+  for (const auto& [key, type] : kStoredTypes) {
+    const QString name = QString::fromLatin1(key);
+    if (store_.contains(name) && !readsAs(store_, name, type)) unreadable.append(name);
+  }
+  for (const QString& prefix : {kKeyBindingKeyPrefix, kStationExchangeKeyPrefix}) {
+    for (const QString& key : store_.keys()) {
+      if (key.startsWith(prefix) && !store_.getString(key)) unreadable.append(key);
+    }
+  }
+  const QStringList history = store_.getStringList(kSessionHistoryKey).value_or(QStringList());
+  for (qsizetype index = 0; index < history.size(); ++index) {
+    try {
+      static_cast<void>(TrainingRunReview::decode(history[index]));
+    } catch (const std::exception&) {
+      unreadable.append(QStringLiteral("%1 entry %2").arg(kSessionHistoryKey).arg(index + 1));
+    }
+  }
+  if (unreadable.isEmpty()) return std::nullopt;
+  QString warning =
+      QStringLiteral("Some settings could not be read and default values are in use: %1.")
+          .arg(unreadable.join(QStringLiteral(", ")));
+  if (const std::optional<QString> copy = store_.keepCopyAside()) {
+    warning +=
+        QStringLiteral(" The file as it was is kept as %1.").arg(QFileInfo(*copy).fileName());
+  }
+  log().warn(QStringLiteral("settings of the wrong shape kept aside"), QStringLiteral("settings"),
+             warning);
+  return warning;
 }

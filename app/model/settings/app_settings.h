@@ -62,6 +62,10 @@ class AppSettings {
   static constexpr double kMinAudioVolume = 0.2;
   static constexpr double kMaxAudioVolume = 1.2;
   static constexpr int kMaxSessionHistory = 30;
+  // As the station's callsign field takes it: letters, digits and "/".
+  static constexpr int kMaxStationCallsignLength = 15;
+  // Seeds are 31-bit numbers.
+  static constexpr qint64 kMaxSeed = 2147483647;
 
   explicit AppSettings(SettingsStore& store) : store_(store) {}
 
@@ -79,7 +83,8 @@ class AppSettings {
   Setting<PhonicType> phonicType() const;
   // 1.0 when none is stored, kept within 0.2 to 1.2.
   Setting<double> audioVolume() const;
-  // As typed; empty when none is stored.
+  // Stored as typed; read within what the callsign field takes (upper case,
+  // letters, digits and "/", at most 15 characters); empty when none is stored.
   Setting<QString> stationCallsign() const;
   // The name of the playback device chosen; empty (the system default) when
   // none is stored.
@@ -96,6 +101,7 @@ class AppSettings {
   // kOperationActions); the action's default when none is stored.
   Setting<QString> keyBinding(QStringView actionId) const;
 
+  // Seeds outside 0 to kMaxSeed read as absent and are not stored.
   Setting<std::optional<qint64>> questionSeed() const;
   Setting<std::optional<qint64>> audioSeed() const;
   // Seeds for the next run only.
@@ -124,6 +130,13 @@ class AppSettings {
   // The run in progress, stored as a review of its start until it ends, so
   // that a start after a crash finds the run the crash cut short.
   Setting<std::optional<TrainingRunReview>> unfinishedRun() const;
+
+  // Checks every stored value against its setting's type, and every entry of
+  // the history: when one does not read (a duration stored as a text, a
+  // review that does not decode), a copy of the file as it was is kept beside
+  // it, so that the next write cannot lose it, and the result names them and
+  // the copy. Before anything is written.
+  std::optional<QString> keepUnreadableAside() const;
 
  private:
   SettingsStore& store_;

@@ -119,8 +119,16 @@ QUrl GitHubClient::address(const QString& path, const QString& query) const {
 
 void GitHubClient::fail(QString message, const QUrl& address) const {
   message += QStringLiteral(" (") + address.toString(QUrl::RemoveUserInfo) + u')';
-  // A server may echo the request's headers back in its error text.
-  if (!token_.isEmpty()) message.replace(token_, QStringLiteral("[token]"));
+  // A server may echo the request's headers back in its error text, in
+  // whatever form it keeps them.
+  if (!token_.isEmpty()) {
+    const QString jsonEscaped = QString(token_).replace(u'/', QStringLiteral("\\/"));
+    const QString percentEncoded = QString::fromLatin1(QUrl::toPercentEncoding(token_));
+    const QString base64 = QString::fromLatin1(token_.toUtf8().toBase64());
+    for (const QString& form : {token_, jsonEscaped, percentEncoded, base64}) {
+      message.replace(form, QStringLiteral("[token]"), Qt::CaseInsensitive);
+    }
+  }
   throw GitHubRequestError(message.toStdString());
 }
 

@@ -87,14 +87,17 @@ struct SettingCodec<std::optional<T>> {
 };
 
 // What a setting is: its key, the value it reads as when nothing readable is
-// stored, a limit applied to every value read and written, and what else
-// changes when it is written.
+// stored, a limit applied to every value read and written, what else changes
+// when it is written, and a bound applied only to what is read (a value is
+// stored as given, but what a hand-edited file holds is used only as far as
+// the screens would have let it be).
 template <typename T>
 struct SettingSpec {
   QString key;
   T fallback;
   T (*limit)(const T&) = nullptr;
   void (*onWrite)(const T&) = nullptr;
+  T (*readBound)(const T&) = nullptr;
 };
 
 // One setting of the operator's, read and written in its own type. It keeps
@@ -107,7 +110,8 @@ class Setting {
   T get() const {
     std::optional<T> stored = SettingCodec<T>::read(store_, spec_.key);
     if (!stored) return spec_.fallback;
-    return spec_.limit ? spec_.limit(*stored) : *std::move(stored);
+    T value = spec_.limit ? spec_.limit(*stored) : *std::move(stored);
+    return spec_.readBound ? spec_.readBound(value) : value;
   }
 
   void set(const T& value) const {

@@ -10,10 +10,13 @@
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "async/fire_and_forget.h"
 #include "common/kept_aside.h"
+#include "common/listener_list.h"
+#include "common/replace_file.h"
 #include "logging/app_logger.h"
 
 namespace {
@@ -22,8 +25,16 @@ using Json = nlohmann::json;
 
 struct FileLoad {
   QString error;    // the folder cannot be used
-  QString warning;  // the file was unreadable and kept aside
+  QString warning;  // the file, or values of it, were unreadable and kept aside
   QHash<QString, SettingValue> values;
+  std::optional<QString> keptCopy;  // a copy of the file kept for its unreadable values
+};
+
+// The values of a settings file, and the keys whose values were left out
+// whole or in part.
+struct ParsedFile {
+  QHash<QString, SettingValue> values;
+  QStringList misshapen;
 };
 
 Json toJson(const SettingValue& value) {
@@ -43,7 +54,9 @@ Json toJson(const SettingValue& value) {
       value);
 }
 
-std::optional<SettingValue> fromJson(const Json& json) {
+// The value, or absent when it is of none of the five types; `whole` turns
+// false when elements of a list were left out.
+std::optional<SettingValue> fromJson(const Json& json, bool& whole) {
   switch (json.type()) {
     case Json::value_t::string:
       return QString::fromStdString(json.get<std::string>());
@@ -59,8 +72,11 @@ std::optional<SettingValue> fromJson(const Json& json) {
     case Json::value_t::array: {
       QStringList list;
       for (const Json& item : json) {
-        if (!item.is_string()) return std::nullopt;
-        list.append(QString::fromStdString(item.get<std::string>()));
+        if (item.is_string()) {
+          list.append(QString::fromStdString(item.get<std::string>()));
+        } else {
+          whole = false;
+        }
       }
       return list;
     }
@@ -78,14 +94,25 @@ QByteArray serialize(const QHash<QString, SettingValue>& values) {
 }
 
 // Parses the file's text; nullopt when it is not a settings file.
-std::optional<QHash<QString, SettingValue>> parse(const QByteArray& bytes) {
+std::optional<ParsedFile> parse(const QByteArray& bytes) {
   const Json object = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
   if (!object.is_object()) return std::nullopt;
-  QHash<QString, SettingValue> values;
+  ParsedFile parsed;
   for (const auto& [key, json] : object.items()) {
-    if (auto value = fromJson(json)) values.insert(QString::fromStdString(key), *value);
+    bool whole = true;
+    const std::optional<SettingValue> value = fromJson(json, whole);
+    if (value) parsed.values.insert(QString::fromStdString(key), *value);
+    if (!value || !whole) parsed.misshapen.append(QString::fromStdString(key));
   }
-  return values;
+  return parsed;
+}
+
+// A copy of the file beside it, under the name a file that cannot be read
+// is kept by; absent when it cannot be made.
+std::optional<QString> copyAside(const QString& filePath) {
+  const QString copy = keptAsidePath(filePath, QDateTime::currentDateTimeUtc());
+  if (!QFile::copy(filePath, copy)) return std::nullopt;
+  return copy;
 }
 
 QString checkFolderUsable(const QString& folder) {
@@ -115,8 +142,19 @@ FileLoad loadFile(const QString& filePath) {
   }
   const QByteArray bytes = file.readAll();
   file.close();
-  if (auto values = parse(bytes)) {
-    load.values = std::move(*values);
+  if (std::optional<ParsedFile> parsed = parse(bytes)) {
+    load.values = std::move(parsed->values);
+    if (!parsed->misshapen.isEmpty()) {
+      // The next write leaves those values out: the file as it was stays beside it.
+      load.keptCopy = copyAside(filePath);
+      load.warning =
+          QStringLiteral("Some settings could not be read and default values are in use: %1.")
+              .arg(parsed->misshapen.join(QStringLiteral(", ")));
+      if (load.keptCopy) {
+        load.warning += QStringLiteral(" The file as it was is kept as %1.")
+                            .arg(QFileInfo(*load.keptCopy).fileName());
+      }
+    }
     return load;
   }
   // Never overwrite what could not be read: keep it beside the new file.
@@ -133,59 +171,98 @@ FileLoad loadFile(const QString& filePath) {
   return load;
 }
 
-// Replaces the file atomically; returns the error text, empty on success.
-QString writeFile(const QString& filePath, const QByteArray& bytes) {
-  QSaveFile file(filePath);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return file.errorString();
-  }
-  return {};
-}
+struct WriteOutcome {
+  bool skipped = false;  // a newer write was already on its way
+  std::optional<QString> error;
+};
 
-QCoro::Task<> reportWriteFailure(QFuture<QString> write, QString filePath) {
-  const QString error = co_await write;
-  if (!error.isEmpty()) {
-    log().error(QStringLiteral("settings write failed"), QStringLiteral("settings"), error,
-                {{QStringLiteral("path"), filePath}});
-  }
+using Generation = std::atomic<quint64>;
+
+// On the writer's thread: writes `values` unless a newer write follows.
+WriteOutcome writeValues(const QString& filePath, const QHash<QString, SettingValue>& values,
+                         quint64 generation, const std::shared_ptr<const Generation>& newest) {
+  if (generation < newest->load()) return {true, std::nullopt};
+  return {false, replaceFile(filePath, serialize(values))};
 }
 
 }  // namespace
 
-// Runs the writes one after another on a thread of their own.
-class SettingsStore::Writer {
+// Runs the writes one after another on a thread of their own, and tries a
+// failed one again until it succeeds or a newer one takes its place.
+class SettingsStore::Writer : public std::enable_shared_from_this<Writer> {
  public:
-  Writer() { pool_.setMaxThreadCount(1); }
+  Writer(QString filePath, Scheduler& scheduler)
+      : filePath_(std::move(filePath)), scheduler_(scheduler) {
+    pool_.setMaxThreadCount(1);
+  }
   ~Writer() { pool_.waitForDone(); }
 
-  void write(const QString& filePath, QByteArray bytes) {
-    last_ = QtConcurrent::run(&pool_, writeFile, filePath, std::move(bytes));
-    fireAndForget(reportWriteFailure(last_, filePath));
+  void write(const QHash<QString, SettingValue>& values) {
+    values_ = values;
+    retry_.cancel();
+    const quint64 generation = ++*newest_;
+    last_ = QtConcurrent::run(&pool_, writeValues, filePath_, values, generation, newest_);
+    fireAndForget(settle(weak_from_this(), last_));
   }
-  QFuture<QString> last() const { return last_; }
+  QFuture<WriteOutcome> last() const { return last_; }
+  const std::optional<QString>& failure() const { return failure_; }
+  Subscription watch(WriteFailureListener listener) { return listeners_.add(std::move(listener)); }
 
  private:
+  static QCoro::Task<> settle(std::weak_ptr<Writer> writer, QFuture<WriteOutcome> write) {
+    const WriteOutcome outcome = co_await write;
+    if (const std::shared_ptr<Writer> self = writer.lock(); self && !outcome.skipped) {
+      self->settled(outcome.error);
+    }
+  }
+
+  void settled(const std::optional<QString>& error) {
+    if (error) {
+      // Every write after a failure is of the newest values: try again later.
+      retry_ = scheduler_.singleShot(kRetryInterval, [this] { write(values_); });
+    }
+    if (error == failure_) return;
+    if (error) {
+      log().error(QStringLiteral("settings write failed"), QStringLiteral("settings"), *error,
+                  {{QStringLiteral("path"), filePath_}});
+    } else {
+      log().info(QStringLiteral("settings written again"), QStringLiteral("settings"),
+                 {{QStringLiteral("path"), filePath_}});
+    }
+    failure_ = error;
+    ListenerList<std::optional<QString>>::deliver(listeners_.snapshot(), failure_);
+  }
+
+  QString filePath_;
+  Scheduler& scheduler_;
   QThreadPool pool_;
-  QFuture<QString> last_ = QtFuture::makeReadyFuture(QString());
+  QHash<QString, SettingValue> values_;
+  std::shared_ptr<Generation> newest_ = std::make_shared<Generation>(0);
+  QFuture<WriteOutcome> last_ = QtFuture::makeReadyFuture(WriteOutcome{true, std::nullopt});
+  std::optional<QString> failure_;
+  ScheduledTimer retry_;
+  ListenerList<std::optional<QString>> listeners_;
 };
 
-QCoro::Task<SettingsStore::Opened> SettingsStore::open(QString filePath) {
+QCoro::Task<SettingsStore::Opened> SettingsStore::open(QString filePath, Scheduler& scheduler) {
   FileLoad load = co_await QtConcurrent::run(loadFile, filePath);
   if (!load.error.isEmpty()) throw SettingsStoreError(load.error.toStdString());
   Opened opened;
-  opened.store.reset(new SettingsStore(filePath, std::move(load.values)));
+  opened.store.reset(new SettingsStore(filePath, std::move(load.values), scheduler, load.keptCopy));
   if (!load.warning.isEmpty()) {
     log().warn(QStringLiteral("settings file unreadable, kept aside"), QStringLiteral("settings"),
-               std::nullopt, {{QStringLiteral("path"), filePath}});
+               load.warning, {{QStringLiteral("path"), filePath}});
     opened.warning = load.warning;
   }
   co_return opened;
 }
 
-SettingsStore::SettingsStore(QString filePath, QHash<QString, SettingValue> values)
+SettingsStore::SettingsStore(QString filePath, QHash<QString, SettingValue> values,
+                             Scheduler& scheduler, std::optional<QString> keptCopy)
     : filePath_(std::move(filePath)),
       values_(std::move(values)),
-      writer_(std::make_shared<Writer>()) {}
+      keptCopy_(std::move(keptCopy)),
+      writer_(std::make_shared<Writer>(filePath_, scheduler)) {}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -195,6 +272,10 @@ const QString& SettingsStore::filePath() const {
 
 bool SettingsStore::contains(const QString& key) const {
   return values_.contains(key);
+}
+
+QStringList SettingsStore::keys() const {
+  return values_.keys();
 }
 
 namespace {
@@ -250,11 +331,24 @@ void SettingsStore::set(const QString& key, SettingValue value) {
 }
 
 void SettingsStore::persist() {
-  writer_->write(filePath_, serialize(values_));
+  writer_->write(values_);
 }
 
 QCoro::Task<> SettingsStore::flush() {
   // Keeps the writer alive even if the store goes away while this waits.
   std::shared_ptr<Writer> writer = writer_;
   co_await writer->last();
+}
+
+std::optional<QString> SettingsStore::keepCopyAside() {
+  if (!keptCopy_ && QFileInfo::exists(filePath_)) keptCopy_ = copyAside(filePath_);
+  return keptCopy_;
+}
+
+std::optional<QString> SettingsStore::writeFailure() const {
+  return writer_->failure();
+}
+
+Subscription SettingsStore::watchWriteFailure(WriteFailureListener listener) {
+  return writer_->watch(std::move(listener));
 }

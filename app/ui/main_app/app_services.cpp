@@ -7,6 +7,7 @@
 #include "common/dirs.h"
 #include "db/database_opening.h"
 #include "main_app/audio_boot.h"
+#include "settings/app_settings.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ QCoro::Task<SettingsStore::Opened> openSettings() {
   const std::optional<QString> support = applicationSupportPath();
   if (!support) throw SettingsStoreError("the application-support folder is unknown");
   SettingsStore::Opened opened = co_await SettingsStore::open(*support + "/settings.json");
+  // Values of the wrong shape are named, and the file as it was is kept.
+  if (const std::optional<QString> unreadable = AppSettings(*opened.store).keepUnreadableAside()) {
+    opened.warning = opened.warning ? *opened.warning + u'\n' + *unreadable : *unreadable;
+  }
   co_return opened;
 }
 

@@ -9,6 +9,7 @@
 #include "contest_run/session/station.h"
 #include "contest_run/session/station_services.h"
 #include "main_app/audio_boot.h"
+#include "main_app/storage_alerts.h"
 #include "main_page/main_page.h"
 #include "settings_store/settings_store.h"
 
@@ -20,6 +21,14 @@ std::optional<RunRecordingPlace> recordingPlace() {
   const std::optional<QString> support = applicationSupportPath();
   if (!support) return std::nullopt;
   return RunRecordingPlace{*support + QStringLiteral("/recordings"), SdlAudioEngine::setRecorder};
+}
+
+// The run in progress ends with its review saved and the settings, the
+// history with them, written out; then the contacts the database could not
+// take are exported before the process ends.
+QCoro::Task<> stopRunForExit(Station& station, StorageAlerts& alerts) {
+  co_await station.stopForExit();
+  co_await alerts.exportUnsaved();
 }
 
 }  // namespace
@@ -40,13 +49,18 @@ HomePage::HomePage(StationServices& services, std::shared_ptr<SettingsStore> pre
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(mainPage_);
+  storageAlerts_ = std::make_unique<StorageAlerts>(this, *prefs_, services.database(),
+                                                   station_->manager(), scheduler);
 }
 
 // The page's panels let go of the station before it goes.
 HomePage::~HomePage() {
+  storageAlerts_.reset();
   delete mainPage_;
 }
 
 ExitCleanupStep HomePage::runStopOnExit() {
-  return [station = station_.get()] { return station->stopForExit(); };
+  return [station = station_.get(), alerts = storageAlerts_.get()] {
+    return stopRunForExit(*station, *alerts);
+  };
 }

@@ -10,6 +10,7 @@ class MainPage;
 class Scheduler;
 class SettingsStore;
 class Station;
+class StorageAlerts;
 
 // The surface shown once the application is ready. It builds the operator's
 // station once, over the application's services, the sound output and the
@@ -30,4 +31,5 @@ class HomePage : public QWidget {
   std::shared_ptr<SettingsStore> prefs_;
   std::unique_ptr<Station> station_;
   MainPage* mainPage_;
+  std::unique_ptr<StorageAlerts> storageAlerts_;
 };

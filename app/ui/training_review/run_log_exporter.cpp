@@ -1,11 +1,11 @@
 #include "training_review/run_log_exporter.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "async/fire_and_forget.h"
 #include "common/error_text.h"
+#include "common/replace_file.h"
 #include "contest_log/contest_log_export.h"
 #include "logging/app_logger.h"
 #include "widgets/save_file_dialog.h"
@@ -18,11 +18,9 @@ constexpr Milliseconds kToastTime{4000};
 
 // All of `text`, replacing `path` only once it is complete.
 void writeWhole(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error(file.errorString().toStdString());
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(file.errorString().toStdString());
+  if (const std::optional<QString> error = replaceFile(path, text.toUtf8())) {
+    throw std::runtime_error(
+        QStringLiteral("Could not write %1: %2").arg(path, *error).toStdString());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "common/await_task.h"
 #include "platform/logging/scoped_environment.h"
 #include "support/log_capture.h"
+#include "support/small_tmpfs.h"
 
 namespace {
 
@@ -93,7 +94,9 @@ TEST_F(DatabaseBootstrapTest, AnUnusableRootFallsBackToTheNextWithAWarning) {
 
   EXPECT_EQ(result.directory, folder);
   EXPECT_EQ(result.fallbackIndex, 1);
-  const QString warning = QStringLiteral("History is stored in a fallback folder: ") + folder;
+  const QString warning = QStringLiteral("History is stored in a fallback folder: ") + folder +
+                          QStringLiteral("\n") + blocked +
+                          QStringLiteral("/db is not used: it cannot be created.");
   EXPECT_EQ(result.warning, warning);
   const QStringList unavailable =
       log_.linesWithMessage(QStringLiteral("database directory unavailable"));
@@ -104,8 +107,21 @@ TEST_F(DatabaseBootstrapTest, AnUnusableRootFallsBackToTheNextWithAWarning) {
       << unavailable[0].toStdString();
   const QStringList resolved = log_.linesWithMessage(QStringLiteral("database directory resolved"));
   ASSERT_EQ(resolved.size(), 1);
-  EXPECT_TRUE(resolved[0].endsWith(QStringLiteral("fallback_index=1 warning=\"") + warning + u'"'))
+  // The log writes the line break as "\n".
+  EXPECT_TRUE(resolved[0].endsWith(QStringLiteral("fallback_index=1 warning=\"") +
+                                   QString(warning).replace(u'\n', QStringLiteral("\\n")) + u'"'))
       << resolved[0].toStdString();
+}
+
+TEST_F(DatabaseBootstrapTest, AFullDiskIsNamedAsTheReasonForTheFallback) {
+  SmallTmpfs disk;
+  SKIP_UNLESS_MOUNTED(disk);
+  disk.fill();
+  const DatabaseBootstrap result = decide({disk.path(), path(QStringLiteral("tmp"))});
+  EXPECT_EQ(result.fallbackIndex, 1);
+  EXPECT_TRUE(result.warning.value_or(QString()).endsWith(
+      disk.path() + QStringLiteral("/db is not used: its disk is full.")))
+      << result.warning.value_or(QString()).toStdString();
 }
 
 TEST_F(DatabaseBootstrapTest, AMissingRootIsCreated) {

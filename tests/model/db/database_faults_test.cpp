@@ -258,15 +258,13 @@ TEST_F(DatabaseFaultsTest, AFailedOpenIsTriedAgainByTheNextOperation) {
   auto lock = std::make_unique<WriteLock>(path());
   AppDatabase database(fileAt(path()), 200ms);
 
-  std::string error;
-  try {
-    awaitTask(database.insertQso(qso("W1AW")));
-  } catch (const std::exception& failure) {
-    error = failure.what();
-  }
-  EXPECT_THAT(error, HasSubstr("database is locked"));
+  // The contact the locked file refused is kept, not lost.
+  EXPECT_LT(awaitTask(database.insertQso(qso("W1AW"))).id, 0);
+  EXPECT_THAT(database.unsavedStatus().failure.value_or(QString()).toStdString(),
+              HasSubstr("database is locked"));
 
   lock.reset();
-  awaitTask(database.insertQso(qso("W1AW")));
-  EXPECT_EQ(awaitTask(database.selectRunQsos("run-1")).size(), 2);
+  awaitTask(database.insertQso(qso("K1ABC")));
+  EXPECT_EQ(database.unsavedStatus(), UnsavedStatus());
+  EXPECT_EQ(storedCallsigns(), (QStringList{"K0ABC", "W1AW", "K1ABC"}));
 }

@@ -7,6 +7,7 @@
 #include "common/await_task.h"
 #include "db/app_database.h"
 #include "model/db/sqlite_file.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -166,12 +167,11 @@ TEST(DatabaseSchemaTest, OlderFilesAreUpgradedKeepingTheirContactsAndEvents) {
     bool prefixesKept;
   };
   for (const Case c : {Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false},
-                       Case{5, false}, Case{6, false}, Case{8, true}}) {
+                       Case{5, false}, Case{6, false}}) {
     SCOPED_TRACE("version " + std::to_string(c.version));
     QTemporaryDir folder;
     const QString path = folder.filePath("voxtrail_database.sqlite");
-    writeHistoricalFile(path, c.version == 8 ? 4 : c.version);
-    if (c.version == 8) SqliteFile(path).exec("PRAGMA user_version = 8");
+    writeHistoricalFile(path, c.version);
 
     const Contents contents = openAndRead(path);
 
@@ -182,6 +182,55 @@ TEST(DatabaseSchemaTest, OlderFilesAreUpgradedKeepingTheirContactsAndEvents) {
     EXPECT_EQ(contents.events, c.version >= 2 ? QList<EventLogTableData>({storedEvent})
                                               : QList<EventLogTableData>());
     expectSpecifiedSchema(path);
+  }
+}
+
+TEST(DatabaseSchemaTest, AFileOfANewerVersionIsOnlyReadAndWritesToItAreKeptInMemory) {
+  for (const int version : {8, 99}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("voxtrail_database.sqlite");
+    writeHistoricalFile(path, 4);
+    SqliteFile(path).exec("PRAGMA user_version = " + QString::number(version));
+    const QByteArray before = bytesOf(path);
+    {
+      AppDatabase database(fileAt(path));
+      const DatabaseOpened opened = awaitTask(database.open());
+      ASSERT_TRUE(opened.readOnly);
+      EXPECT_TRUE(opened.readOnly->contains("newer Voxtrail")) << opened.readOnly->toStdString();
+      const QsoTableData kept =
+          awaitTask(database.insertQso({80, "run-1", "DL1ABC", "K1ABC", "K1ABC", "6", "6"}));
+      EXPECT_LT(kept.id, 0);
+      EXPECT_EQ(awaitTask(database.selectRunQsos("run-1")), QList<QsoTableData>({storedQso, kept}));
+      EXPECT_EQ(database.unsavedStatus().qsos, 1);
+      EXPECT_THROW(awaitTask(database.replacePrefixes({{"K", 291, "NA", 5, 8}})), std::exception);
+    }
+    EXPECT_EQ(bytesOf(path), before) << "not one byte of it changes";
+    EXPECT_FALSE(QFile::exists(path + "-wal"));
+  }
+}
+
+TEST(DatabaseSchemaTest, ATableMissingFromAFileIsCreatedAgainAndTheOthersKeepTheirRows) {
+  for (const Table& missing : specifiedTables()) {
+    SCOPED_TRACE(missing.name.toStdString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("voxtrail_database.sqlite");
+    {
+      AppDatabase database(fileAt(path));
+      awaitTask(database.insertQso({75, "run-1", "DL1ABC", "W1AW", "W1AW", "5", "5"}));
+      awaitTask(database.insertEvents({{"run-1", 3000, "answer", "{}", 1700000000000}}));
+    }
+    SqliteFile(path).exec("DROP TABLE " + missing.name);
+
+    AppDatabase database(fileAt(path));
+    EXPECT_EQ(awaitTask(database.open()).recreatedTables, QStringList{missing.name});
+    awaitTask(database.insertQso({80, "run-1", "DL1ABC", "K1ABC", "K1ABC", "6", "6"}));
+    EXPECT_EQ(database.unsavedStatus(), UnsavedStatus()) << "stored, not kept in memory";
+    EXPECT_EQ(awaitTask(database.selectRunQsos("run-1")).size(),
+              missing.name == "qso_table" ? 1 : 2);
+    EXPECT_EQ(awaitTask(database.selectRunEvents("run-1")).size(),
+              missing.name == "event_log_table" ? 0 : 1);
+    EXPECT_EQ(awaitTask(database.open()).recreatedTables, QStringList()) << "told once";
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -109,7 +111,7 @@ TEST_F(AppSettingsTest, WritesUnderTheStoredKeys) {
   EXPECT_EQ(settings_.difficulty().get(), TrainingDifficulty::advanced);
   EXPECT_EQ(settings_.phonicType().get(), PhonicType::mixed);
   EXPECT_EQ(settings_.audioVolume().get(), 0.5);
-  EXPECT_EQ(settings_.stationCallsign().get(), " dl1abc ");
+  EXPECT_EQ(settings_.stationCallsign().get(), "DL1ABC") << "read as its field takes it";
   EXPECT_EQ(settings_.keyBinding(u"my-call").get(), "F8");
   EXPECT_EQ(settings_.keyBinding(u"his-call").get(), "F5");
   EXPECT_EQ(settings_.pendingQuestionSeed().get(), 43);
@@ -161,6 +163,22 @@ TEST_F(AppSettingsTest, LimitsHoldForWhatIsWrittenAndForWhatIsRead) {
   EXPECT_EQ(settings_.audioVolume().get(), 1.2);
   store_->setInt("setting_contest_duration", 5'000'000'000);
   EXPECT_EQ(settings_.contestDuration().get(), 0);
+
+  // The station's callsign as its field would take it.
+  store_->setString("setting_station_callsign", QString(100'000, u'K'));
+  EXPECT_EQ(settings_.stationCallsign().get(), QString(15, u'K'));
+  store_->setString("setting_station_callsign", " dl1abc/p <script>");
+  EXPECT_EQ(settings_.stationCallsign().get(), "DL1ABC/PSCRIPT");
+  // Seeds are 31-bit numbers.
+  for (const auto& [stored, read] : {std::pair<qint64, std::optional<qint64>>{-1, std::nullopt},
+                                     {qint64(1) << 40, std::nullopt},
+                                     {AppSettings::kMaxSeed, AppSettings::kMaxSeed},
+                                     {0, 0}}) {
+    store_->setInt("setting_question_seed", stored);
+    store_->setInt("setting_pending_audio_seed", stored);
+    EXPECT_EQ(settings_.questionSeed().get(), read) << stored;
+    EXPECT_EQ(settings_.pendingAudioSeed().get(), read) << stored;
+  }
 }
 
 TEST_F(AppSettingsTest, WhatDoesNotReadAsTheSettingsTypeReadsAsItsDefault) {
@@ -181,6 +199,57 @@ TEST_F(AppSettingsTest, WhatDoesNotReadAsTheSettingsTypeReadsAsItsDefault) {
     store_->setInt("setting_phonic_type", stored);
     EXPECT_EQ(settings_.phonicType().get().index(), read) << stored;
   }
+}
+
+TEST(AppSettingsShapeTest, ValuesOfTheWrongShapeAreNamedAndTheFileIsKeptBesideIt) {
+  const QByteArray good = reviewOfRun("run-good").encode().toUtf8();
+  struct Case {
+    const char* stored;
+    QString named;
+  };
+  const Case cases[] = {
+      {R"("setting_contest_duration": "5")", "setting_contest_duration"},
+      {R"("setting_contest_duration": 5.5)", "setting_contest_duration"},
+      {R"("setting_station_callsign": 5)", "setting_station_callsign"},
+      {R"("setting_lock_audio_seed": 1)", "setting_lock_audio_seed"},
+      {R"("setting_key_binding_cq": true)", "setting_key_binding_cq"},
+      {R"("setting_session_history": ["not a review", GOOD])", "setting_session_history entry 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("settings.json");
+    QByteArray text = QByteArray("{") + c.stored + "}";
+    QByteArray quoted = good;
+    quoted.replace("\\", "\\\\").replace("\"", "\\\"");
+    text.replace("GOOD", "\"" + quoted + "\"");
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(text);
+    }
+    SettingsStore::Opened opened = awaitTask(SettingsStore::open(path));
+    AppSettings settings(*opened.store);
+    const std::optional<QString> warning = settings.keepUnreadableAside();
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->contains(c.named)) << warning->toStdString();
+    const QStringList kept = QDir(folder.path()).entryList({"settings.json.corrupt-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(warning->contains(kept[0]));
+    QFile copy(folder.filePath(kept[0]));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), text) << "the file as it was";
+  }
+
+  // The good entry of a history with a bad one stays.
+  QTemporaryDir folder;
+  auto store = awaitTask(SettingsStore::open(folder.filePath("settings.json"))).store;
+  store->setStringList("setting_session_history", {"not json", QString::fromUtf8(good)});
+  AppSettings settings(*store);
+  EXPECT_EQ(runIds(settings.sessionHistory()), QStringList{"run-good"});
+  store->setStringList("setting_session_history", {QString::fromUtf8(good)});
+  store->setInt("setting_contest_duration", 30);
+  EXPECT_EQ(settings.keepUnreadableAside(), std::nullopt) << "nothing to say of a sound file";
 }
 
 TEST_F(AppSettingsTest, PracticeSeedSummary) {

@@ -71,6 +71,25 @@ TEST(CrashPayloadTest, TopFrameIsTheFirstNumberedLineWithoutNumberOrSourceLocati
   for (const FrameCase& c : cases) EXPECT_EQ(topFrame(c.trace), c.frame) << c.trace;
 }
 
+TEST(CrashPayloadTest, ASignalTraceIsNamedByItsFirstOwnFrameThePassedOverHandlerAndNoAddress) {
+  // As the signal handler writes it: its own frames, the system's return from
+  // the signal, then the code that crashed.
+  const auto trace = [](const QString& base) {
+    return QStringLiteral(
+               "#0 /home/ann/voxtrail/data/app.so(+0x1a2b3) [0x%1a2b3]\n"
+               "#1 /home/ann/voxtrail/data/app.so(+0x1a400) [0x%1a400]\n"
+               "#2 /lib/x86_64-linux-gnu/libc.so.6(+0x3bfd0) [0x7f00003bfd0]\n"
+               "#3 /home/ann/voxtrail/data/app.so(_ZN8MainPage5buildEv+0x42) [0x%1c042]\n"
+               "#4 /home/ann/voxtrail/voxtrail(+0x5120) [0x55000005120]")
+        .arg(base);
+  };
+  EXPECT_EQ(topFrame(trace("7f12")), "app.so(_ZN8MainPage5buildEv+0x42)");
+  EXPECT_EQ(topFrame(trace("7f12")), topFrame(trace("7fab"))) << "the same in every process";
+  EXPECT_EQ(topFrame("#0 /lib/libc.so.6(abort+0x10) [0x7f01]\n#1 /opt/v/voxtrail(+0x20) [0x5501]"),
+            "voxtrail(+0x20)");
+  EXPECT_EQ(topFrame("#0 /lib/libc.so.6(abort+0x10) [0x7f01]"), "libc.so.6(abort+0x10)");
+}
+
 TEST(CrashPayloadTest, SafeDeviceParametersDropWhatIdentifiesTheMachine) {
   const QMap<QString, QString> parameters = {
       {"computerName", "a"}, {"hostName", "b"},     {"machineId", "c"},
@@ -100,6 +119,20 @@ TEST(CrashPayloadTest, ThePayloadTellsTheWholeCrash) {
             "\n## Log tail\n```text\ntail line\n```\n");
   EXPECT_EQ(payload.comment,
             "Also happened on `linux` / `0.2.1+201003` at `2024-05-01T09:03:07.250Z`.");
+}
+
+TEST(CrashPayloadTest, PathsUnderTheHomeFolderAreRedactedInEveryPart) {
+  CrashReport report = sampleCrashReport();
+  report.errorType = "SIGSEGV /home/ann/voxtrail/data/app.so";
+  report.errorText = "cannot open /home/ann/.local/share/x";
+  report.toolkitDetails = "while painting /home/ann/voxtrail/voxtrail";
+  report.stackTrace = "#0 /home/ann/voxtrail/data/app.so(+0x12) [0x7f0012]";
+  report.applicationParameters = {{"executable", "/home/ann/voxtrail/voxtrail"}};
+  const CrashIssuePayload payload =
+      buildCrashIssuePayload(report, {"0.2.1", {"exe=/home/ann/voxtrail/voxtrail"}, "tail"});
+  EXPECT_FALSE(payload.title.contains("/home/ann")) << payload.title.toStdString();
+  EXPECT_FALSE(payload.body.contains("/home/ann")) << payload.body.toStdString();
+  EXPECT_TRUE(payload.body.contains("~/voxtrail/data/app.so(+0x12)"));
 }
 
 TEST(CrashPayloadTest, MissingPartsReadAsUnknownUnavailableAndNull) {

@@ -10,6 +10,7 @@
 
 #include "common/await_task.h"
 #include "logging/log_session.h"
+#include "support/small_tmpfs.h"
 #include "support/zip_contents.h"
 
 namespace {
@@ -115,4 +116,21 @@ TEST_F(LogExportTest, AnUnwritableTargetFails) {
 TEST(LogExportNames, ListAndTimestamp) {
   EXPECT_EQ(listLogFiles("/nonexistent/voxtrail"), QStringList());
   EXPECT_EQ(archiveTimestamp(QDateTime(QDate(2025, 3, 7), QTime(21, 5, 9))), "20250307-210509");
+}
+
+TEST_F(LogExportTest, OntoAFullDiskTheExportFailsAndAnOlderArchiveStaysWhole) {
+  SmallTmpfs disk;
+  SKIP_UNLESS_MOUNTED(disk);
+  const QString target = disk.filePath("diagnostics.zip");
+  const QByteArray old(16 * 1024, 'z');
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(old), old.size());
+  }
+  disk.fill();
+  EXPECT_ANY_THROW(awaitTask(exportLogArchive(target)));
+  QFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
 }

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "common/await_task.h"
+#include "common/virtual_scheduler.h"
 #include "support/log_capture.h"
+#include "support/small_tmpfs.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -120,4 +123,65 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndLeavesMemoryIntact) {
   // The failure is reported from the event loop once the write has ended.
   EXPECT_TRUE(waitUntil([&] { return !log.linesContaining("settings write failed").isEmpty(); }));
   EXPECT_EQ(opened.store->getBool("setting_verbose_logging"), true);
+}
+
+TEST(SettingsStoreFullDiskTest, AFailedWriteLeavesTheFileWholeIsToldAndIsTriedAgain) {
+  SmallTmpfs disk;
+  SKIP_UNLESS_MOUNTED(disk);
+  VirtualScheduler scheduler;
+  const QString path = disk.filePath(QStringLiteral("settings.json"));
+  writeAll(path, "{\n  \"setting_station_callsign\": \"DL1AB\"\n}\n");
+  const QByteArray before = readAll(path);
+  SettingsStore::Opened opened = awaitTask(SettingsStore::open(path, scheduler));
+  SettingsStore& store = *opened.store;
+  QList<std::optional<QString>> heard;
+  const Subscription listening = store.watchWriteFailure(
+      [&](const std::optional<QString>& failure) { heard.append(failure); });
+
+  disk.fill();
+  store.setString("setting_station_callsign", "DL1ABC");
+  awaitTask(store.flush());
+  EXPECT_EQ(readAll(path), before) << "byte for byte as it was";
+  ASSERT_EQ(heard.size(), 1);
+  ASSERT_TRUE(heard[0]);
+  EXPECT_TRUE(heard[0]->contains("No space left")) << heard[0]->toStdString();
+  EXPECT_EQ(store.writeFailure(), heard[0]);
+  EXPECT_EQ(store.getString("setting_station_callsign"), QStringLiteral("DL1ABC"));
+
+  // Still full: the retry fails as quietly as the first told loudly.
+  scheduler.advance(SettingsStore::kRetryInterval);
+  awaitTask(store.flush());
+  EXPECT_EQ(heard.size(), 1);
+  EXPECT_EQ(readAll(path), before);
+
+  disk.empty();
+  scheduler.advance(SettingsStore::kRetryInterval);
+  awaitTask(store.flush());
+  EXPECT_TRUE(readAll(path).contains("\"DL1ABC\""));
+  ASSERT_EQ(heard.size(), 2);
+  EXPECT_EQ(heard[1], std::nullopt);
+  EXPECT_EQ(store.writeFailure(), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, ValuesOfNoStoredTypeAreLeftOutNamedAndTheFileIsKeptBesideIt) {
+  const QByteArray original =
+      "{\"setting_session_history\": [\"{}\", 42, \"{\\\"a\\\":1}\"], \"setting_x\": {}, "
+      "\"setting_y\": null, \"setting_contest_id\": \"CQ-WW-SSB\"}";
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  writeAll(path_, original);
+  SettingsStore::Opened opened = open();
+  ASSERT_TRUE(opened.warning);
+  for (const char* key : {"setting_session_history", "setting_x", "setting_y"}) {
+    EXPECT_TRUE(opened.warning->contains(key)) << key;
+  }
+  EXPECT_FALSE(opened.warning->contains("setting_contest_id"));
+  EXPECT_EQ(opened.store->getStringList("setting_session_history"),
+            (QStringList{"{}", "{\"a\":1}"}))
+      << "the texts of the list stay";
+  EXPECT_EQ(opened.store->getString("setting_contest_id"), QStringLiteral("CQ-WW-SSB"));
+  const std::optional<QString> copy = opened.store->keepCopyAside();
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(opened.warning->contains(QFileInfo(*copy).fileName()));
+  EXPECT_EQ(readAll(*copy), original);
+  EXPECT_EQ(opened.store->keepCopyAside(), copy) << "one copy per store";
 }

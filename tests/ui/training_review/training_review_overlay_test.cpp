@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "support/contest_log_parsing.h"
+#include "support/file_bytes.h"
+#include "support/small_tmpfs.h"
 #include "support/wait_until.h"
 #include "ui/training_review/review_test_support.h"
 
@@ -204,6 +206,24 @@ TEST_F(TrainingReviewOverlayTest, AnUnwritableTargetIsLoggedAndShownAndCancelDoe
   ASSERT_EQ(failures.size(), 1);
   EXPECT_TRUE(failures[0].contains("/proc/voxtrail/mine.log")) << failures[0].toStdString();
   EXPECT_FALSE(QFile::exists("/proc/voxtrail/mine.log"));
+}
+
+TEST_F(TrainingReviewOverlayTest, ExportOntoAFullDiskLeavesTheOldFileWholeAndSaysWhy) {
+  SmallTmpfs disk;
+  SKIP_UNLESS_MOUNTED(disk);
+  logContacts("run-9");
+  const TrainingRunReview review = reviewOf("run-9", 2, 2, 3600);
+  announce(review);
+  const QString target = disk.filePath("mine.log");
+  const QByteArray old(16 * 1024, 'o');
+  writeBytes(target, old);
+  disk.fill();
+  saveDialog_.answer = target;
+  awaitTask(logExporter_.exportLog(&overlay_, review));
+  EXPECT_EQ(toastTitles(), QStringList{"Log export failed"});
+  EXPECT_EQ(bytesOf(target), old);
+  EXPECT_EQ(log_.linesWithMessage("run log export failed").size(), 1);
+  EXPECT_TRUE(log_.lines().join(u'\n').contains("No space left")) << "with the reason";
 }
 
 TEST_F(TrainingReviewOverlayTest, ShownItCoversThePageAndTakesItsClicks) {

@@ -12,7 +12,7 @@ StationServices::StationServices(QString dataDirectory, QString databaseFile,
                                  std::unique_ptr<AudioEngine> engine, Scheduler& scheduler,
                                  std::chrono::milliseconds databaseBusyTimeout,
                                  AssetReads assetReads)
-    : database_(AppDatabase::fileAt(std::move(databaseFile)), databaseBusyTimeout),
+    : database_(AppDatabase::fileAt(std::move(databaseFile)), databaseBusyTimeout, scheduler),
       assets_(std::move(dataDirectory), assetReads),
       audioLoader_(assets_),
       audioPlayer_(std::move(engine), scheduler),

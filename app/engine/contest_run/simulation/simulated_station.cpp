@@ -44,7 +44,7 @@ SimulatedStation::~SimulatedStation() {
 }
 
 QCoro::Task<> SimulatedStation::open() {
-  SettingsStore::Opened opened = co_await SettingsStore::open(settingsFile_);
+  SettingsStore::Opened opened = co_await SettingsStore::open(settingsFile_, scheduler_);
   store_ = std::move(opened.store);
   co_await services_.callsignLoader().loadCallsigns();
   co_await services_.dxccManager().loadDxcc();

@@ -235,8 +235,7 @@ TEST_F(ContestManagerTest, EventsThatCannotBeWrittenAreWrittenWithTheNextBatch) 
   // The table disappears under the running program, then comes back.
   file.exec("ALTER TABLE event_log_table RENAME TO event_log_away");
   work("K1ABC", "1");
-  // The contact's events come in batches that fail while the table is away.
-  EXPECT_GE(log_.linesWithMessage("failed to persist training event log").size(), 1);
+  EXPECT_GT(station().database().unsavedStatus().events, 0) << "kept in memory";
   file.exec("ALTER TABLE event_log_away RENAME TO event_log_table");
   work("W9XYZ", "2");
   manager().stopContest();

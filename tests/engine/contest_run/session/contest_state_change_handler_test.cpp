@@ -318,7 +318,7 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
                                                            spelled(kUs, QStringLiteral("W9XYZ"))));
 }
 
-TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillComes) {
+TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsKeptAndTheNextCallerStillComes) {
   replay({kK1abc, kW9xyz});
   start();
   // A second connection holds the write lock: the run's insert fails at once.
@@ -326,11 +326,11 @@ TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillCom
   other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
   work(QStringLiteral("K1ABC"), QStringLiteral("123"));
 
-  const QStringList failures =
-      log_.linesWithMessage(QStringLiteral("failed to log the QSO, advancing anyway"));
-  ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures.first().contains(QStringLiteral("K1ABC")));
-  EXPECT_TRUE(log_.linesWithMessage(QStringLiteral("QSO logged")).isEmpty());
+  const UnsavedStatus unsaved = station().database().unsavedStatus();
+  EXPECT_EQ(unsaved.qsos, 1);
+  EXPECT_TRUE(unsaved.failure) << "the operator is told why";
+  ASSERT_EQ(qsos().size(), 1) << "the run's table and score follow it";
+  EXPECT_EQ(qsos()[0].callsign, "K1ABC");
   const auto next = state<WaitingSubmitCall>();
   ASSERT_TRUE(next);
   EXPECT_EQ(next->pile.first().callsign, "W9XYZ");
@@ -339,7 +339,10 @@ TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsReportedAndTheNextCallerStillCom
 
   other.exec(QStringLiteral("COMMIT"));
   work(QStringLiteral("W9XYZ"), QStringLiteral("456"));
+  EXPECT_EQ(station().database().unsavedStatus(), UnsavedStatus());
   const QList<QsoTableData> rows = qsos();
-  ASSERT_EQ(rows.size(), 1);
-  EXPECT_EQ(rows[0].callsign, "W9XYZ");
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_GT(rows[0].id, 0) << "stored, in the order worked";
+  EXPECT_EQ(rows[0].callsign, "K1ABC");
+  EXPECT_EQ(rows[1].callsign, "W9XYZ");
 }
