@@ -19,6 +19,11 @@ Transmission transmissionOf(const AudioPlayType& play, const QString& caller,
     return isMyAudio ? operatorSays(std::move(parts), cutsOff)
                      : callerSays(caller, std::move(parts), cutsOff);
   };
+  const auto sender = [&](bool isMyAudio) { return isMyAudio ? facts.stationCallsign : caller; };
+  // The report phrase before an exchange, where the contest sends one.
+  const auto report = [&](const QString& phrase) {
+    return facts.sendsReport ? QList<SpokenPart>{phrasePart(phrase)} : QList<SpokenPart>{};
+  };
   return std::visit(
       Overloaded{
           [&](const NoPlay&) { return said(false, {}); },
@@ -26,14 +31,18 @@ Transmission transmissionOf(const AudioPlayType& play, const QString& caller,
           [&](const PlayExchange& exchange) {
             const QString phrase = exchange.isMyAudio ? QStringLiteral("EXCH.wav")
                                                       : QStringLiteral("ROGER_YOU_ARE_59.wav");
-            return said(exchange.isMyAudio,
-                        {phrasePart(phrase), spelledPart(facts.spokenExchange(exchange.exchange))});
+            QList<SpokenPart> parts = report(phrase);
+            parts.append(
+                spelledPart(facts.spokenExchange(exchange.exchange, sender(exchange.isMyAudio))));
+            return said(exchange.isMyAudio, std::move(parts));
           },
           [&](const PlayCallExchange& both) {
             const QString phrase =
                 both.isMyAudio ? QStringLiteral("EXCH.wav") : QStringLiteral("5_9.wav");
-            return said(both.isMyAudio, {spelledPart(both.call), phrasePart(phrase),
-                                         spelledPart(facts.spokenExchange(both.exchange))});
+            QList<SpokenPart> parts{spelledPart(both.call)};
+            parts.append(report(phrase));
+            parts.append(spelledPart(facts.spokenExchange(both.exchange, sender(both.isMyAudio))));
+            return said(both.isMyAudio, std::move(parts));
           },
           [&](const PlayPileup& pileup) {
             return Transmission{Transmission::Speaker::pileup, pileup.pileupCallsigns, {}, cutsOff};

@@ -12,8 +12,10 @@
 struct TransmissionFacts {
   // The operator's own callsign.
   QString stationCallsign;
-  // An exchange as the contest speaks it.
-  std::function<QString(const QString& exchange)> spokenExchange;
+  // An exchange as the contest speaks it when `sender` sends it.
+  std::function<QString(const QString& exchange, const QString& sender)> spokenExchange;
+  // Whether a report ("five nine") comes before every exchange.
+  bool sendsReport = true;
 };
 
 // What is heard, in order, when the run's machine enters `state` by `event`

@@ -22,8 +22,9 @@ void PrintTo(const Transmission& transmission, std::ostream* out) {
 
 namespace {
 
-const TransmissionFacts kFacts{QStringLiteral("DL1ABC"), [](const QString& exchange) {
-                                 return QStringLiteral("spoken ") + exchange;
+const TransmissionFacts kFacts{QStringLiteral("DL1ABC"),
+                               [](const QString& exchange, const QString& sender) {
+                                 return QStringLiteral("spoken ") + exchange + u'/' + sender;
                                }};
 
 SpokenPart spell(const char* text) {
@@ -76,16 +77,16 @@ TEST(StateTransmissions, EveryStateSaysWhoSpeaksWhatAndWhetherItCutsOff) {
       {"the operator reports his call and exchange, cutting off",
        make<ReportMyExchange>("K1AA", "123", "K1AA", PlayCallExchange{"K1AA", "001", true}, true),
        nullptr,
-       {mine({spell("K1AA"), phrase("EXCH.wav"), spell("spoken 001")})}},
+       {mine({spell("K1AA"), phrase("EXCH.wav"), spell("spoken 001/DL1ABC")})}},
       {"the caller's reply",
        make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA", PlayExchange{"123", false}, true),
        nullptr,
-       {caller("K1AA", {phrase("ROGER_YOU_ARE_59.wav"), spell("spoken 123")})}},
+       {caller("K1AA", {phrase("ROGER_YOU_ARE_59.wav"), spell("spoken 123/K1AA")})}},
       {"the caller's call and reply",
        make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA", PlayCallExchange{"K1AA", "123", false},
                                      true),
        nullptr,
-       {caller("K1AA", {spell("K1AA"), phrase("5_9.wav"), spell("spoken 123")})}},
+       {caller("K1AA", {spell("K1AA"), phrase("5_9.wav"), spell("spoken 123/K1AA")})}},
       {"a state with nothing to send still reaches the player",
        make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA", NoPlay{}, true),
        nullptr,
@@ -110,20 +111,38 @@ TEST(StateTransmissions, EveryStateSaysWhoSpeaksWhatAndWhetherItCutsOff) {
        make<SpWaitingHisExchange>("JA1ZZ", "25"),
        make<SpPounce>(),
        {mine({spell("DL1ABC")}),
-        caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), spell("spoken 25")})}},
+        caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), spell("spoken 25/JA1ZZ")})}},
       {"the station answers again",
        make<SpWaitingHisExchange>("JA1ZZ", "25"),
        make<Retry>(),
-       {caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), spell("spoken 25")})}},
+       {caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), spell("spoken 25/JA1ZZ")})}},
       {"the operator's exchange and the station's thanks",
        make<SpQsoEnd>("JA1ZZ", "25", "14", TypedFields{"JA1ZZ", "25"}),
        nullptr,
-       {mine({phrase("EXCH.wav"), spell("spoken 14")}), caller("JA1ZZ", {phrase("TU_QRZ.wav")})}},
+       {mine({phrase("EXCH.wav"), spell("spoken 14/DL1ABC")}),
+        caller("JA1ZZ", {phrase("TU_QRZ.wav")})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(transmissionsFor(c.state, c.event, kFacts), c.heard);
   }
+}
+
+// In a contest without signal reports the exchange comes alone, in the
+// order the contest speaks it for its sender.
+TEST(StateTransmissions, WithoutAReportTheExchangeComesAlone) {
+  TransmissionFacts facts = kFacts;
+  facts.sendsReport = false;
+  EXPECT_EQ(transmissionsFor(make<WaitingSubmitMyExchange>("K1AA", "123", "K1AA",
+                                                           PlayExchange{"123", false}, true),
+                             nullptr, facts),
+            QList<Transmission>{caller("K1AA", {spell("spoken 123/K1AA")})});
+  EXPECT_EQ(transmissionsFor(make<ReportMyExchange>("K1AA", "123", "K1AA",
+                                                    PlayCallExchange{"K1AA", "001", true}, true),
+                             nullptr, facts),
+            QList<Transmission>{mine({spell("K1AA"), spell("spoken 001/DL1ABC")})});
+  EXPECT_EQ(transmissionsFor(make<SpWaitingHisExchange>("JA1ZZ", "25"), make<Retry>(), facts),
+            QList<Transmission>{caller("JA1ZZ", {spell("DL1ABC"), spell("spoken 25/JA1ZZ")})});
 }
 
 }  // namespace
