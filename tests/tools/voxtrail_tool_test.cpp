@@ -399,7 +399,9 @@ TEST_P(VoxtrailToolRefusal, IsAUsageErrorNamingWhatIsAccepted) {
   EXPECT_TRUE(result.err.contains(QStringLiteral("usage: voxtrail-tool")));
 }
 
-const QString kContests = "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB)";
+const QString kContests =
+    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, ARRL-SS-SSB, ARRL-FD, NAQP-SSB, "
+    "ARRL-10)";
 const QString kModes = "(one of run, search-and-pounce, pileup)";
 const QString kDifficulties = "(one of beginner, standard, advanced)";
 const QString kNeverWritten = "/tmp/voxtrail-never-written.wav";

@@ -32,17 +32,17 @@ ContestLog sampleLog(const QString& contestName, bool serialNumbers) {
           serialNumbers,
           {{utc("2025-01-31T23:59:40Z"), "001", "K1ABC", "012"},
            {utc("2025-02-01T00:00:15Z"), "002", "VP2E/W1ABCD", "12345"},
-           {utc("2025-02-01T00:59:59Z"), "003", "JA1XYZ", ""}}};
+           {utc("2025-02-01T00:59:59Z"), "003", "JA1XYZ", ""}},
+          contestName};
 }
 
 }  // namespace
 
 TEST(ContestLog, NamesEachContestAsTheLogFormatsDo) {
-  const QList<std::pair<QString, QString>> names = {{"CQ-WPX", "CQ-WPX-SSB"},
-                                                    {"CQ-WW-SSB", "CQ-WW-SSB"},
-                                                    {"ARRL-DX", "ARRL-DX-SSB"},
-                                                    {"IARU-HF", "IARU-HF"},
-                                                    {"JIDX-SSB", "JIDX-SSB"}};
+  const QList<std::pair<QString, QString>> names = {
+      {"CQ-WPX", "CQ-WPX-SSB"}, {"CQ-WW-SSB", "CQ-WW-SSB"}, {"ARRL-DX", "ARRL-DX-SSB"},
+      {"IARU-HF", "IARU-HF"},   {"JIDX-SSB", "JIDX-SSB"},   {"ARRL-SS-SSB", "ARRL-SS-SSB"},
+      {"ARRL-FD", "ARRL-FD"},   {"NAQP-SSB", "NAQP-SSB"},   {"ARRL-10", "ARRL-10"}};
   for (const auto& [id, name] : names) EXPECT_EQ(contestLogName(id), name) << id.toStdString();
   EXPECT_THROW(contestLogName("CQ-WPX-CW"), ContestLogError);
 }
@@ -58,8 +58,32 @@ TEST(ContestLog, NumbersWpxContactsInLoggingOrderAndTimesThemFromTheRunsStart) {
   const QList<ContestLogEntry> expected = {
       {utc("2025-01-31T23:59:40.500Z"), "001", "K1ABC", "12"},
       {utc("2025-02-01T00:00:15.500Z"), "002", "K1ABC", "12"},
-      {utc("2025-02-01T00:59:30.500Z"), "003", "?B1CD", "7?7"}};
+      {utc("2025-02-01T00:59:30.500Z"), "003", "?B1CD", "7 7"}};
   EXPECT_EQ(log.entries, expected);
+}
+
+TEST(ContestLog, KeepsTheGroupsOfLongExchangesAndTheAdifNameOfFieldDay) {
+  const ContestLog sweepstakes = contestLogOf(runOf("ARRL-SS-SSB", "2025-11-15T21:00:00Z"),
+                                              {qso(10, "K5ABC", "123  A 99 WTX")}, "",
+                                              StationExchangeConfig()
+                                                  .withValue("precedence", "B")
+                                                  .withValue("check", "7")
+                                                  .withValue("section", "CT"),
+                                              builtInDxcc());
+  EXPECT_EQ(sweepstakes.entries.value(0).sentExchange, "1 B 07 CT");
+  EXPECT_EQ(sweepstakes.entries.value(0).receivedExchange, "123 A 99 WTX");
+  EXPECT_EQ(sweepstakes.adifContestId, "ARRL-SS-SSB");
+
+  const ContestLog fieldDay =
+      contestLogOf(runOf("ARRL-FD", "2025-06-28T18:00:00Z"), {qso(10, "K5ABC", "2A WTX")}, "",
+                   StationExchangeConfig().withValue("fdClass", "1D"), builtInDxcc());
+  EXPECT_EQ(fieldDay.contestName, "ARRL-FD");
+  EXPECT_EQ(fieldDay.adifContestId, "ARRL-FIELD-DAY");
+  EXPECT_EQ(fieldDay.entries.value(0).sentExchange, "1D DX") << "DL1ABC is outside the sections";
+  const AdifFile file = parseAdif(adifLog(fieldDay, "1").toUtf8());
+  ASSERT_EQ(file.records.size(), 1);
+  EXPECT_EQ(file.records[0].value("CONTEST_ID"), "ARRL-FIELD-DAY");
+  EXPECT_EQ(file.records[0].value("SRX_STRING"), "2A WTX");
 }
 
 TEST(ContestLog, SendsTheStoredValuesOrTheCallsignsDefaults) {
@@ -101,7 +125,7 @@ TEST(CabrilloLog, EveryContactIsOneQsoLineAtTheTemplatesColumns) {
   EXPECT_EQ(cabrilloQsos(text), expected);
   for (const QString& line : lines) EXPECT_FALSE(line.endsWith(u' ')) << line.toStdString();
 
-  const QString empty = cabrilloLog({"IARU-HF", "DL1ABC", false, {}}, "Voxtrail");
+  const QString empty = cabrilloLog({"IARU-HF", "DL1ABC", false, {}, "IARU-HF"}, "Voxtrail");
   EXPECT_TRUE(cabrilloQsos(empty).isEmpty());
   EXPECT_TRUE(empty.startsWith("START-OF-LOG: 3.0\n"));
   EXPECT_TRUE(empty.endsWith("\nEND-OF-LOG:\n"));
@@ -138,5 +162,6 @@ TEST(AdifLog, RecordsReadBackByTheirLengthsWithSerialNumbersOnlyForSerialContest
   ASSERT_EQ(zones.records.size(), 3);
   EXPECT_FALSE(zones.records[0].contains("STX") || zones.records[0].contains("SRX"));
   EXPECT_EQ(zones.records[0].value("SRX_STRING"), "012");
-  EXPECT_TRUE(parseAdif(adifLog({"IARU-HF", "DL1ABC", false, {}}, "1").toUtf8()).records.isEmpty());
+  EXPECT_TRUE(parseAdif(adifLog({"IARU-HF", "DL1ABC", false, {}, "IARU-HF"}, "1").toUtf8())
+                  .records.isEmpty());
 }

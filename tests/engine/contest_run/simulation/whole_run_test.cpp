@@ -34,7 +34,8 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
   // Extra times a contact's points come off: wrong callsign, wrong exchange.
   const QHash<QString, std::pair<int, int>> published = {
       {"CQ-WPX", {1, 0}},  {"CQ-WW-SSB", {2, 0}}, {"ARRL-DX", {1, 0}},
-      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},
+      {"IARU-HF", {1, 0}}, {"JIDX-SSB", {0, 0}},  {"ARRL-SS-SSB", {1, 0}},
+      {"ARRL-FD", {0, 0}}, {"NAQP-SSB", {0, 0}},  {"ARRL-10", {1, 0}},
   };
   const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
   std::sort(rows.begin(), rows.end(),
@@ -77,6 +78,16 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
 class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {
  protected:
   WholeRunTest() : RunFixture(shippedDataDirectory(), nullptr, SilentSamples::lengthOnly) {}
+
+  // The values of DL1ABC's exchange that no callsign tells.
+  void setStationExchange() {
+    settings().setStationExchangeValue("ARRL-DX", "power", "100");
+    settings().setStationExchangeValue("ARRL-SS-SSB", "precedence", "A");
+    settings().setStationExchangeValue("ARRL-SS-SSB", "check", "99");
+    settings().setStationExchangeValue("ARRL-SS-SSB", "section", "CT");
+    settings().setStationExchangeValue("ARRL-FD", "fdClass", "1D");
+    settings().setStationExchangeValue("NAQP-SSB", "name", "HANS");
+  }
 };
 
 }  // namespace
@@ -84,7 +95,7 @@ class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<Who
 TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
-  settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  setStationExchange();
   settings().contestDuration().set(3);
   settings().pendingQuestionSeed().set(20261215);
 
@@ -158,7 +169,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
 TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
-  settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  setStationExchange();
   settings().contestDuration().set(5);
   settings().pendingQuestionSeed().set(7);
 
@@ -188,7 +199,7 @@ TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
 TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
-  settings().setStationExchangeValue("ARRL-DX", "power", "100");
+  setStationExchange();
   settings().contestDuration().set(3);
   const auto work = [this] {
     settings().pendingQuestionSeed().set(7);
@@ -211,11 +222,12 @@ TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   EXPECT_EQ(inlined, onThePool);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContestsAndModes, WholeRunTest,
-                         ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
-                                           WholeRun{"CQ-WPX", "search-and-pounce"},
-                                           WholeRun{"CQ-WW-SSB", "run"},
-                                           WholeRun{"CQ-WW-SSB", "pileup"},
-                                           WholeRun{"CQ-WW-SSB", "search-and-pounce"},
-                                           WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
-                                           WholeRun{"JIDX-SSB", "pileup"}));
+INSTANTIATE_TEST_SUITE_P(
+    ContestsAndModes, WholeRunTest,
+    ::testing::Values(WholeRun{"CQ-WPX", "run"}, WholeRun{"CQ-WPX", "pileup"},
+                      WholeRun{"CQ-WPX", "search-and-pounce"}, WholeRun{"CQ-WW-SSB", "run"},
+                      WholeRun{"CQ-WW-SSB", "pileup"}, WholeRun{"CQ-WW-SSB", "search-and-pounce"},
+                      WholeRun{"ARRL-DX", "run"}, WholeRun{"IARU-HF", "run"},
+                      WholeRun{"JIDX-SSB", "pileup"}, WholeRun{"ARRL-SS-SSB", "run"},
+                      WholeRun{"ARRL-SS-SSB", "search-and-pounce"}, WholeRun{"ARRL-FD", "run"},
+                      WholeRun{"NAQP-SSB", "search-and-pounce"}, WholeRun{"ARRL-10", "run"}));
