@@ -25,6 +25,11 @@ class ContestType {
   // the spoken form are separated by spaces, heard as short pauses.
   virtual QString formatExchangeForAudio(const QString& exchange,
                                          const QString& senderCallsign) const = 0;
+  // Whether `callsign` is among the stations heard calling in this contest:
+  // by default every station the rules let the operator work.
+  virtual bool isCaller(const QString& callsign) const {
+    return scoreCalculator()->allowsContactWith(callsign);
+  }
   // Whether the exchange follows a signal report ("five nine"); some
   // contests exchange none.
   virtual bool sendsReport() const { return true; }

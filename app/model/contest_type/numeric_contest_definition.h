@@ -29,6 +29,12 @@ class NumericContestDefinition : public ContestDefinition {
                              const QString& /*stationCallsign*/) const {
     return true;
   }
+  // Whether the station is among those heard calling; by default every
+  // station allowsContact() admits.
+  virtual bool isCaller(const QString& callsign, const DxccManager& dxccManager,
+                        const QString& stationCallsign) const {
+    return allowsContact(callsign, dxccManager, stationCallsign);
+  }
   // What the simulated callers send.
   virtual ReceivedExchangeGenerator receivedExchange() const = 0;
   // The run's exchanges; by default callers send what receivedExchange() makes.

@@ -41,12 +41,15 @@ class NumericContestType final : public ContestType {
   NumericContestType(std::shared_ptr<const ExchangeManager> exchangeManager,
                      QRegularExpression allowExchangeRegex,
                      std::shared_ptr<const ScoreCalculator> scoreCalculator,
-                     StationExchangeBuilder builder, const NumericContestDefinition& definition)
+                     StationExchangeBuilder builder, const NumericContestDefinition& definition,
+                     const DxccManager& dxccManager, QString stationCallsign)
       : exchangeManager_(std::move(exchangeManager)),
         allowExchangeRegex_(std::move(allowExchangeRegex)),
         scoreCalculator_(std::move(scoreCalculator)),
         builder_(std::move(builder)),
-        definition_(definition) {}
+        definition_(definition),
+        dxccManager_(dxccManager),
+        stationCallsign_(std::move(stationCallsign)) {}
 
   std::shared_ptr<const ExchangeManager> exchangeManager() const override {
     return exchangeManager_;
@@ -56,6 +59,9 @@ class NumericContestType final : public ContestType {
   }
   QRegularExpression allowExchangeRegex() const override { return allowExchangeRegex_; }
   bool sendsReport() const override { return definition_.sendsReport(); }
+  bool isCaller(const QString& callsign) const override {
+    return definition_.isCaller(callsign, dxccManager_, stationCallsign_);
+  }
   QString buildMyExchange(int serialNumber) const override {
     return builder_.buildMyExchange(serialNumber);
   }
@@ -71,6 +77,8 @@ class NumericContestType final : public ContestType {
   std::shared_ptr<const ScoreCalculator> scoreCalculator_;
   StationExchangeBuilder builder_;
   const NumericContestDefinition& definition_;
+  const DxccManager& dxccManager_;
+  QString stationCallsign_;
 };
 
 }  // namespace
@@ -87,5 +95,5 @@ std::shared_ptr<const ContestType> createNumericContestType(
       QRegularExpression(definition.allowedExchangeCharacters()),
       std::make_shared<NumericScoreCalculator>(stationCallsign, std::move(myExchange), dxccManager,
                                                definition),
-      std::move(builder), definition);
+      std::move(builder), definition, dxccManager, stationCallsign);
 }

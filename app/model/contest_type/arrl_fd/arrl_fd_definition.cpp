@@ -1,7 +1,9 @@
 #include "contest_type/arrl_fd/arrl_fd_definition.h"
 
 #include "contest_type/arrl_section/arrl_section_field.h"
+#include "contest_type/arrl_section/arrl_sections.h"
 #include "db/table/qso_table.h"
+#include "dxcc/dxcc_manager.h"
 
 namespace {
 
@@ -43,6 +45,16 @@ int ArrlFdDefinition::pointsFor(const QsoTableData& qso, const DxccManager& /*dx
   // contacts with stations of the other classes.
   if (isClassD(myExchange) && isClassD(qso.exchange)) return 0;
   return 1;
+}
+
+bool ArrlFdDefinition::isCaller(const QString& callsign, const DxccManager& dxccManager,
+                                const QString& /*stationCallsign*/) const {
+  // ARRL Field Day rules, Eligibility: open to the amateurs of the ARRL/RAC
+  // field organisation and of the countries of IARU Region 2 (the Americas).
+  const QString upper = callsign.toUpper();
+  const QString continent = dxccManager.findCallSignContinent(upper);
+  return isArrlSectionEntity(dxccManager.findCallsignDxccId(upper)) || continent == u"NA" ||
+         continent == u"SA";
 }
 
 QStringList ArrlFdDefinition::multipliersFor(const QsoTableData& /*qso*/,

@@ -23,6 +23,10 @@ class ArrlFdDefinition final : public NumericContestDefinition {
   // the score is the QSO points.
   QStringList multipliersFor(const QsoTableData& qso, const DxccManager& dxccManager,
                              const QString& stationCallsign) const override;
+  // Field Day is an event of the ARRL/RAC sections and IARU Region 2: the
+  // stations heard calling are from there, though anyone may be worked.
+  bool isCaller(const QString& callsign, const DxccManager& dxccManager,
+                const QString& stationCallsign) const override;
   ReceivedExchangeGenerator receivedExchange() const override { return receivedArrlFd; }
   // The rules exchange no signal report.
   bool sendsReport() const override { return false; }

@@ -78,6 +78,19 @@ TEST(ArrlFdContest, PhoneContactsCountOneExceptBetweenTwoHomeStations) {
   EXPECT_TRUE(fieldDayRules("W1AW", "1D")->allowsContactWith("JA1ABC")) << "DX counts too";
 }
 
+TEST(ArrlFdContest, CallersAreFromTheSectionsAndIaruRegionTwo) {
+  const auto type = ContestRegistry::byId("ARRL-FD").createContestType(builtInDxcc(), "W1AW",
+                                                                       StationExchangeConfig());
+  for (const char* caller : {"K5ABC", "VE3EJ", "KH6LC", "KP4AA", "XE1ABC", "PY2AA", "CO2AB"}) {
+    EXPECT_TRUE(type->isCaller(QString::fromLatin1(caller))) << caller;
+  }
+  for (const char* caller : {"DL1ABC", "JA1ABC", "VK2AB", "Q1ABC"}) {
+    EXPECT_FALSE(type->isCaller(QString::fromLatin1(caller))) << caller;
+    EXPECT_TRUE(type->scoreCalculator()->allowsContactWith(QString::fromLatin1(caller)))
+        << caller << " may still be worked";
+  }
+}
+
 TEST(ArrlFdContest, AMiscopiedContactCostsOnlyItselfAndTheScoreIsItsPoints) {
   const auto rules = fieldDayRules("W1AW", "2A");
   const QList<QsoTableData> qsos = {
