@@ -416,7 +416,8 @@ TEST_P(VoxtrailToolRefusal, IsAUsageErrorNamingWhatIsAccepted) {
 }
 
 const QString kContests =
-    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, CQ-160-SSB, RDXC, AA-SSB)";
+    "(one of CQ-WPX, CQ-WW-SSB, ARRL-DX, IARU-HF, JIDX-SSB, ARRL-SS-SSB, ARRL-FD, NAQP-SSB, "
+    "ARRL-10, CQ-160-SSB, RDXC, AA-SSB)";
 const QString kModes = "(one of run, search-and-pounce, pileup)";
 const QString kDifficulties = "(one of beginner, standard, advanced)";
 const QString kNeverWritten = "/tmp/voxtrail-never-written.wav";

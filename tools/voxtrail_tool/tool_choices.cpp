@@ -58,7 +58,7 @@ void checkExchangeValues(const ContestDefinition& contest, const DxccManager& dx
                          const QString& station, const ExchangeValues& values) {
   const MyExchangePlan plan = contest.myExchangePlan(dxcc, station);
   for (const auto& [fieldId, value] : values) {
-    if (plan.serialNumber) {
+    if (plan.fields.isEmpty()) {
       throw UsageError{
           QStringLiteral("%1 takes no --exchange: it sends the serial number").arg(contest.id())};
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "audio/payload_to_audio.h"
+#include "audio/pcm_samples.h"
 #include "dxcc/dxcc_manager.h"
 #include "random/seeded_random.h"
 #include "random/session_random.h"
@@ -70,11 +71,17 @@ QCoro::Task<std::optional<QByteArray>> AudioLoader::loadCommon(QString voiceSet,
   co_return pcm;
 }
 
-// One recording after the other, so the alphabet draws follow the characters.
+// One recording after the other, so the alphabet draws follow the characters;
+// a space between the groups of an exchange is a short pause.
 QCoro::Task<std::optional<QByteArray>> AudioLoader::loadCallsign(QString voiceSet, QString text,
                                                                  PhonicType phonicType) {
+  constexpr qsizetype kGroupPauseSamples = kPcmSampleRate / 5;
   QByteArray spoken;
   for (const QString& character : graphemes(text)) {
+    if (character == u" ") {
+      spoken.append(silentPcm(kGroupPauseSamples));
+      continue;
+    }
     const QString path = voiceSet + u'/' + charToAudioPath(voiceSet, phonicType, character);
     spoken.append(co_await loadAssetsWavPcmData(assets_, path));
   }

@@ -39,7 +39,7 @@ QString record(const ContestLog& log, const ContestLogEntry& entry) {
       text += field(QStringLiteral("SRX"), *received);
     }
   }
-  return text + field(QStringLiteral("CONTEST_ID"), log.contestName) +
+  return text + field(QStringLiteral("CONTEST_ID"), log.adifContestId) +
          field(QStringLiteral("STATION_CALLSIGN"), log.stationCallsign) + QStringLiteral("<EOR>\n");
 }
 

@@ -22,6 +22,17 @@ QString logFieldText(const QString& text) {
   return printable;
 }
 
+namespace {
+
+// Each group of an exchange as logFieldText makes it, joined by single spaces.
+QString exchangeLogText(const QString& exchange) {
+  QStringList groups = exchange.split(u' ', Qt::SkipEmptyParts);
+  for (QString& group : groups) group = logFieldText(group);
+  return groups.join(u' ');
+}
+
+}  // namespace
+
 ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData>& qsos,
                         const QString& stationCallsign, const StationExchangeConfig& exchangeConfig,
                         const DxccManager& dxccManager) {
@@ -43,6 +54,7 @@ ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData
   log.trainingRun = QStringLiteral("run %1, training mode %2, difficulty %3, question seed %4")
                         .arg(logFieldText(run.runId()), run.modeId(), run.difficultyId())
                         .arg(run.questionSeed());
+  log.adifContestId = definition.adifContestId();
   log.entries.reserve(qsos.size());
   for (qsizetype index = 0; index < qsos.size(); ++index) {
     const QsoTableData& qso = qsos[index];
@@ -53,7 +65,7 @@ ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData
         {QDateTime::fromMSecsSinceEpoch(
              std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count(),
              Qt::UTC),
-         logFieldText(sent), logFieldText(qso.callsign), logFieldText(qso.exchange)});
+         exchangeLogText(sent), logFieldText(qso.callsign), exchangeLogText(qso.exchange)});
   }
   return log;
 }

@@ -29,10 +29,11 @@ struct ContestLogEntry {
   friend bool operator==(const ContestLogEntry&, const ContestLogEntry&) = default;
 };
 
-// A run's contacts, ready for the log formats: every text printable ASCII
-// without spaces, so that the formats' fixed columns and byte counts hold.
+// A run's contacts, ready for the log formats: every text printable ASCII,
+// an exchange of several values with single spaces between them and no other
+// space, so that the formats' columns and byte counts hold.
 struct ContestLog {
-  // The name both Cabrillo's CONTEST and ADIF's CONTEST_ID give the contest.
+  // The name Cabrillo's CONTEST gives the contest.
   QString contestName;
   QString stationCallsign;
   // The exchanges are serial numbers (CQ WPX).
@@ -46,6 +47,8 @@ struct ContestLog {
   std::optional<QString> location;
   // Which training run the log is of, in words.
   QString trainingRun;
+  // The name ADIF's CONTEST_ID gives the contest.
+  QString adifContestId;
 
   friend bool operator==(const ContestLog&, const ContestLog&) = default;
 };

@@ -25,6 +25,8 @@ class ContestDefinition {
   // The contest's name in a Cabrillo log's CONTEST header and in the names of
   // exported logs ("CQ-WPX-SSB").
   virtual QString logName() const = 0;
+  // The contest's CONTEST_ID in an ADIF log, where ADIF names it otherwise.
+  virtual QString adifContestId() const { return logName(); }
   // What is exchanged, as the contest settings page describes it.
   virtual QString exchangeLabel() const = 0;
   // Rebuilt on every call: it may depend on where the station callsign is.

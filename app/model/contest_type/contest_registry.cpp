@@ -3,12 +3,16 @@
 #include <tuple>
 
 #include "contest_type/all_asian/all_asian_definition.h"
+#include "contest_type/arrl_10m/arrl_10m_definition.h"
 #include "contest_type/arrl_dx/arrl_dx_definition.h"
+#include "contest_type/arrl_fd/arrl_fd_definition.h"
+#include "contest_type/arrl_ss/arrl_ss_definition.h"
 #include "contest_type/cq_160/cq_160_definition.h"
 #include "contest_type/cq_wpx/cq_wpx_definition.h"
 #include "contest_type/cq_ww/cq_ww_definition.h"
 #include "contest_type/iaru_hf/iaru_hf_definition.h"
 #include "contest_type/jidx/jidx_definition.h"
+#include "contest_type/naqp/naqp_definition.h"
 #include "contest_type/russian_dx/russian_dx_definition.h"
 
 namespace {
@@ -30,7 +34,8 @@ const QList<const ContestDefinition*>& listOf() {
 const QList<const ContestDefinition*>& ContestRegistry::definitions() {
   // The first is the default of byId().
   return listOf<CqWpxDefinition, CqWwSsbDefinition, ArrlDxDefinition, IaruHfDefinition,
-                JidxSsbDefinition, Cq160SsbDefinition, RussianDxDefinition,
+                JidxSsbDefinition, ArrlSsDefinition, ArrlFdDefinition, NaqpSsbDefinition,
+                Arrl10mDefinition, Cq160SsbDefinition, RussianDxDefinition,
                 AllAsianPhoneDefinition>();
 }
 

@@ -41,11 +41,15 @@ class NumericContestType final : public ContestType {
   NumericContestType(std::shared_ptr<const ExchangeManager> exchangeManager,
                      QRegularExpression allowExchangeRegex,
                      std::shared_ptr<const ScoreCalculator> scoreCalculator,
-                     StationExchangeBuilder builder)
+                     StationExchangeBuilder builder, const NumericContestDefinition& definition,
+                     const DxccManager& dxccManager, QString stationCallsign)
       : exchangeManager_(std::move(exchangeManager)),
         allowExchangeRegex_(std::move(allowExchangeRegex)),
         scoreCalculator_(std::move(scoreCalculator)),
-        builder_(std::move(builder)) {}
+        builder_(std::move(builder)),
+        definition_(definition),
+        dxccManager_(dxccManager),
+        stationCallsign_(std::move(stationCallsign)) {}
 
   std::shared_ptr<const ExchangeManager> exchangeManager() const override {
     return exchangeManager_;
@@ -54,11 +58,17 @@ class NumericContestType final : public ContestType {
     return scoreCalculator_;
   }
   QRegularExpression allowExchangeRegex() const override { return allowExchangeRegex_; }
+  bool sendsReport() const override { return definition_.sendsReport(); }
+  bool isCaller(const QString& callsign) const override {
+    return definition_.isCaller(callsign, dxccManager_, stationCallsign_);
+  }
   QString buildMyExchange(int serialNumber) const override {
     return builder_.buildMyExchange(serialNumber);
   }
-  QString formatExchangeForAudio(const QString& exchange) const override {
-    return builder_.formatExchangeForAudio(exchange);
+  QString formatExchangeForAudio(const QString& exchange,
+                                 const QString& senderCallsign) const override {
+    return definition_.spokenExchange(exchange, senderCallsign)
+        .value_or(builder_.formatExchangeForAudio(exchange));
   }
 
  private:
@@ -66,6 +76,9 @@ class NumericContestType final : public ContestType {
   QRegularExpression allowExchangeRegex_;
   std::shared_ptr<const ScoreCalculator> scoreCalculator_;
   StationExchangeBuilder builder_;
+  const NumericContestDefinition& definition_;
+  const DxccManager& dxccManager_;
+  QString stationCallsign_;
 };
 
 }  // namespace
@@ -82,5 +95,5 @@ std::shared_ptr<const ContestType> createNumericContestType(
       QRegularExpression(definition.allowedExchangeCharacters()),
       std::make_shared<NumericScoreCalculator>(stationCallsign, std::move(myExchange), dxccManager,
                                                definition),
-      std::move(builder));
+      std::move(builder), definition, dxccManager, stationCallsign);
 }

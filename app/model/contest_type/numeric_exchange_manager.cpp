@@ -1,10 +1,9 @@
 #include "contest_type/numeric_exchange_manager.h"
 
-#include "contest_type/leading_zeros.h"
-
 NumericExchangeManager::NumericExchangeManager(ReceivedExchangeGenerator generator,
-                                               const DxccManager& dxccManager)
-    : generator_(generator), dxccManager_(dxccManager) {}
+                                               const DxccManager& dxccManager,
+                                               ExchangeProcessor processor)
+    : generator_(generator), processor_(processor), dxccManager_(dxccManager) {}
 
 QString NumericExchangeManager::generateExchange(SessionRandom& random,
                                                  const QString& callerCallsign) const {
@@ -12,5 +11,5 @@ QString NumericExchangeManager::generateExchange(SessionRandom& random,
 }
 
 QString NumericExchangeManager::processExchange(const QString& exchange) const {
-  return removeLeadingZeros(exchange);
+  return processor_(exchange);
 }

@@ -58,6 +58,23 @@ int pickIndex(SessionRandom& random, qsizetype count) {
   return random.nextExchange(static_cast<int>(count)) - 1;
 }
 
+int receivedSerialNumber(SessionRandom& random) {
+  static const QList<int> spans = {100, 400, 1500};
+  static const QList<int> spanWeights = {35, 45, 20};
+  return random.nextExchange(spans[pickWeighted(random, spanWeights)]);
+}
+
+int pickWeighted(SessionRandom& random, const QList<int>& weights) {
+  int total = 0;
+  for (const int weight : weights) total += weight;
+  int draw = random.nextExchange(total) - 1;
+  for (qsizetype index = 0; index < weights.size(); ++index) {
+    if (draw < weights[index]) return static_cast<int>(index);
+    draw -= weights[index];
+  }
+  return static_cast<int>(weights.size()) - 1;
+}
+
 PortableCallsign callerPortable(const QString& callerCallsign) {
   return splitPortableCallsign(normalizeCallsign(callerCallsign));
 }

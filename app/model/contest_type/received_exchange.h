@@ -31,8 +31,17 @@ QString receivedCqZone(SessionRandom& random, const QString& callerCallsign,
 QString receivedItuZone(SessionRandom& random, const QString& callerCallsign,
                         const DxccManager& dxccManager);
 
+// A serial number as far into a weekend contest as a caller may be: most are
+// heard with a few dozen to a few hundred contacts, the big stations with
+// over a thousand. Exactly two draws.
+int receivedSerialNumber(SessionRandom& random);
+
 // An index below `count`: exactly one draw, also when `count` is 1.
 int pickIndex(SessionRandom& random, qsizetype count);
+
+// An index into `weights` drawn in proportion to its weight: exactly one draw
+// below the weights' sum.
+int pickWeighted(SessionRandom& random, const QList<int>& weights);
 
 // The caller's callsign, normalised and taken apart at its slashes.
 PortableCallsign callerPortable(const QString& callerCallsign);

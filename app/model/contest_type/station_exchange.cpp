@@ -65,9 +65,6 @@ std::optional<QString> resolveExchangeValue(const StationExchangeField& field,
 std::optional<StationExchangeProblem> findStationExchangeProblem(
     const StationExchangeConfig& config, const DxccManager& dxccManager, const MyExchangePlan& plan,
     const QString& stationCallsign) {
-  if (plan.serialNumber) {
-    return std::nullopt;
-  }
   for (const StationExchangeField& field : plan.fields) {
     std::optional<QString> message =
         checkValue(field, resolveExchangeValue(field, config, stationCallsign, dxccManager));

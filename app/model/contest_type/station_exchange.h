@@ -24,8 +24,9 @@ struct StationExchangeField {
   Validator validator = nullptr;        // extra check of a non-numeric value
 };
 
-// Which values a contest asks of the operator, in the order they are sent, or
-// that the contact's serial number is sent instead.
+// Which values a contest asks of the operator, in the order they are sent, and
+// whether the contact's serial number is sent before them (alone when there
+// are no fields).
 struct MyExchangePlan {
   QList<StationExchangeField> fields;
   bool serialNumber = false;

@@ -13,10 +13,10 @@ StationExchangeBuilder::StationExchangeBuilder(MyExchangePlan plan, StationExcha
       speechWidth_(speechWidth) {}
 
 QString StationExchangeBuilder::buildMyExchange(int serialNumber) const {
-  if (plan_.serialNumber) {
-    return formatExchangeNumber(QString::number(serialNumber), plan_.serialNumberWidth);
-  }
   QStringList values;
+  if (plan_.serialNumber) {
+    values.append(formatExchangeNumber(QString::number(serialNumber), plan_.serialNumberWidth));
+  }
   for (const StationExchangeField& field : plan_.fields) {
     const std::optional<QString> value =
         resolveExchangeValue(field, config_, stationCallsign_, dxccManager_);

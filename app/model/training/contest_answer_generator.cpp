@@ -5,7 +5,6 @@
 
 #include "callsign/normalize_callsign.h"
 #include "contest_type/contest_type.h"
-#include "contest_type/score_calculator.h"
 #include "random/session_random.h"
 
 ContestAnswerGenerator::ContestAnswerGenerator(QStringList pool,
@@ -31,9 +30,7 @@ QStringList ContestAnswerGenerator::cleanPool(const QStringList& pool) {
 
 QStringList ContestAnswerGenerator::workablePool() const {
   QStringList callsigns = cleanPool(pool_);
-  const std::shared_ptr<const ScoreCalculator> rules = contestType_->scoreCalculator();
-  callsigns.removeIf(
-      [&rules](const QString& callsign) { return !rules->allowsContactWith(callsign); });
+  callsigns.removeIf([this](const QString& callsign) { return !contestType_->isCaller(callsign); });
   return callsigns;
 }
 

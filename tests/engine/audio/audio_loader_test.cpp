@@ -113,6 +113,13 @@ TEST_F(AudioLoaderTest, SpellsACallsignCharacterByCharacter) {
   EXPECT_EQ(spoken("Global", CommonPayload("CQ.wav")), QStringList{"Global/Common/CQ.wav"});
 }
 
+TEST_F(AudioLoaderTest, ASpaceBetweenTheGroupsOfAnExchangeIsAFifthOfASecondOfSilence) {
+  QStringList expected{"UK/Number/1.wav"};
+  for (int sample = 0; sample < kPcmSampleRate / 5; ++sample) expected.append("?");
+  expected.append("UK/ICAO/A.wav");
+  EXPECT_EQ(spoken("UK", CallsignPayload("1 A", PhonicType::standard)), expected);
+}
+
 TEST_F(AudioLoaderTest, TheNeutralVoiceAlwaysSpellsInTheStandardAlphabetWithoutDraws) {
   SessionRandom random(3);
   SessionRandom twin(3);

@@ -13,16 +13,21 @@ TEST(ContestRegistry, HoldsTheContestsInOrder) {
   for (const ContestDefinition* definition : ContestRegistry::definitions()) {
     rows.append(definition->id() + u'|' + definition->name() + u'|' + definition->exchangeLabel());
   }
-  EXPECT_EQ(rows, QStringList({
-                      QStringLiteral("CQ-WPX|CQ WPX|59 #"),
-                      QStringLiteral("CQ-WW-SSB|CQ WW|59 Zone"),
-                      QStringLiteral("ARRL-DX|ARRL DX|59 State/Province (W/VE) / 59 Power (DX)"),
-                      QStringLiteral("IARU-HF|IARU HF|59 ITU Zone"),
-                      QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
-                      QStringLiteral("CQ-160-SSB|CQ 160|59 State/Province (W/VE) / 59 Prefix (DX)"),
-                      QStringLiteral("RDXC|Russian DX|59 Oblast (Russia) / 59 # (others)"),
-                      QStringLiteral("AA-SSB|All Asian|59 Age"),
-                  }));
+  EXPECT_EQ(rows,
+            QStringList({
+                QStringLiteral("CQ-WPX|CQ WPX|59 #"),
+                QStringLiteral("CQ-WW-SSB|CQ WW|59 Zone"),
+                QStringLiteral("ARRL-DX|ARRL DX|59 State/Province (W/VE) / 59 Power (DX)"),
+                QStringLiteral("IARU-HF|IARU HF|59 ITU Zone"),
+                QStringLiteral("JIDX-SSB|JIDX|59 Prefecture / CQ Zone"),
+                QStringLiteral("ARRL-SS-SSB|ARRL Sweepstakes|# Prec Call Check Section"),
+                QStringLiteral("ARRL-FD|ARRL Field Day|Class Section"),
+                QStringLiteral("NAQP-SSB|NAQP|Name, State/Province (NA)"),
+                QStringLiteral("ARRL-10|ARRL 10 Meter|59 State/Province (W/VE/XE) / 59 # (DX)"),
+                QStringLiteral("CQ-160-SSB|CQ 160|59 State/Province (W/VE) / 59 Prefix (DX)"),
+                QStringLiteral("RDXC|Russian DX|59 Oblast (Russia) / 59 # (others)"),
+                QStringLiteral("AA-SSB|All Asian|59 Age"),
+            }));
 }
 
 TEST(ContestRegistry, ByIdMatchesExactlyAndFallsBackToCqWpx) {

@@ -137,8 +137,10 @@ TEST(ContestType, BuildsAndSpeaksTheOperatorsExchangeWithTheContestsWidths) {
   for (const auto& c : cases) {
     const auto type = contestType(c.contestId, c.stationCallsign, c.config);
     EXPECT_EQ(type->buildMyExchange(c.serialNumber), c.myExchange) << c.contestId;
-    EXPECT_EQ(type->formatExchangeForAudio(QStringLiteral("5")), c.spokenFive) << c.contestId;
-    EXPECT_EQ(type->formatExchangeForAudio(QStringLiteral("MA")), QStringLiteral("MA"))
+    EXPECT_EQ(type->formatExchangeForAudio(QStringLiteral("5"), c.stationCallsign), c.spokenFive)
+        << c.contestId;
+    EXPECT_EQ(type->formatExchangeForAudio(QStringLiteral("MA"), c.stationCallsign),
+              QStringLiteral("MA"))
         << c.contestId;
   }
 }

@@ -35,7 +35,9 @@ class SerialContestType : public ContestType {
   }
   QRegularExpression allowExchangeRegex() const override { return QRegularExpression("[0-9]"); }
   QString buildMyExchange(int serialNumber) const override { return QString::number(serialNumber); }
-  QString formatExchangeForAudio(const QString& exchange) const override { return exchange; }
+  QString formatExchangeForAudio(const QString& exchange, const QString&) const override {
+    return exchange;
+  }
 };
 
 struct Generator {

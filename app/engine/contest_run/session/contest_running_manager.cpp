@@ -96,9 +96,10 @@ void ContestRunningManager::setupStateMachine() {
   // The callers and the operator's keys speak through the same renderer.
   const auto renderer = std::make_shared<TransmissionRenderer>(
       services_.audioLoader, services_.audioPlayer, services_.dxccManager, services_.appSettings,
-      [contestType = contestType_](const QString& exchange) {
-        return contestType->formatExchangeForAudio(exchange);
-      });
+      [contestType = contestType_](const QString& exchange, const QString& sender) {
+        return contestType->formatExchangeForAudio(exchange, sender);
+      },
+      contestType_->sendsReport());
   stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
       runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, runLog_, band_,
       renderer, stop_);

@@ -96,11 +96,19 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
   }
 }
 
+// A caller whose transmission is still heard when the time is up (a long
+// exchange such as Sweepstakes') does not call over himself: the wait starts
+// again, so that the operator always has a moment after he has finished.
 void ContestStateChangeHandler::setupRetryTimer(const SingleCallRunStatePtr& state) {
   retryTimer_.cancel();
   if (!waitsForTheOperator(state)) return;
-  retryTimer_ = services_.scheduler.singleShot(
-      kRetryDelay, [this] { stateMachine_->transition(std::make_shared<Retry>()); });
+  retryTimer_ = services_.scheduler.singleShot(kRetryDelay, [this, state] {
+    if (services_.audioPlayer.isPlaying()) {
+      setupRetryTimer(state);
+    } else {
+      stateMachine_->transition(std::make_shared<Retry>());
+    }
+  });
 }
 
 QCoro::Task<> ContestStateChangeHandler::playAudioByStateChange(SingleCallRunStatePtr state,

@@ -14,6 +14,10 @@ SpokenPart phrasePart(QString fileName) {
   return {SpokenPart::Kind::phrase, std::move(fileName)};
 }
 
+SpokenPart reportPart(QString fileName) {
+  return {SpokenPart::Kind::report, std::move(fileName)};
+}
+
 Transmission operatorSays(QList<SpokenPart> parts, bool cutsOff) {
   return {Transmission::Speaker::operatorStation, {}, {}, std::move(parts), cutsOff};
 }
@@ -51,6 +55,9 @@ QString Transmission::toString() const {
         break;
       case SpokenPart::Kind::phrase:
         said.append(QStringLiteral("phrase ") + part.text);
+        break;
+      case SpokenPart::Kind::report:
+        said.append(QStringLiteral("report ") + part.text);
         break;
     }
   }

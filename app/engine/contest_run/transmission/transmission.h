@@ -6,9 +6,10 @@
 #include "caller/pile_call.h"
 
 // One piece of a transmission: a callsign spelled in the phonetic alphabet,
-// an exchange as the contest speaks it, or a recorded phrase.
+// an exchange as the contest speaks it, a recorded phrase, or the phrase of
+// a report ("five nine"), which is left out where the contest sends none.
 struct SpokenPart {
-  enum class Kind { spelled, exchange, phrase };
+  enum class Kind { spelled, exchange, phrase, report };
   Kind kind = Kind::spelled;
   // The text to spell, the exchange as sent, or the phrase's file name.
   QString text;
@@ -19,6 +20,7 @@ struct SpokenPart {
 SpokenPart spelledPart(QString text);
 SpokenPart exchangePart(QString exchange);
 SpokenPart phrasePart(QString fileName);
+SpokenPart reportPart(QString fileName);
 
 // What one side says in one go: who speaks, what, and whether it cuts off
 // what is still queued or playing. The one description of what is heard,

@@ -23,21 +23,23 @@ QByteArray sentByStation(CallerVoice voice, CallerSignal signal, double levelDb,
 
 TransmissionRenderer::TransmissionRenderer(AudioLoader& loader, AudioPlayer& player,
                                            const DxccManager& dxccManager, AppSettings settings,
-                                           SpokenExchange spokenExchange)
+                                           SpokenExchange spokenExchange, bool sendsReport)
     : clips_(loader, settings),
       player_(player),
       dxccManager_(dxccManager),
       settings_(settings),
-      spokenExchange_(std::move(spokenExchange)) {}
+      spokenExchange_(std::move(spokenExchange)),
+      sendsReport_(sendsReport) {}
 
 QCoro::Task<QByteArray> TransmissionRenderer::render(Transmission transmission) {
   switch (transmission.speaker) {
     case Transmission::Speaker::operatorStation:
-      co_return co_await partsIn(kOperatorVoiceSet, transmission.parts);
+      co_return co_await partsIn(kOperatorVoiceSet, settings_.stationCallsign().get(),
+                                 transmission.parts);
     case Transmission::Speaker::caller: {
       const QString& caller = transmission.caller;
       const QByteArray clip =
-          co_await partsIn(callerVoiceSet(caller, dxccManager_), transmission.parts);
+          co_await partsIn(callerVoiceSet(caller, dxccManager_), caller, transmission.parts);
       const std::optional<AudioTrainingProfile>& profile = player_.trainingProfile();
       const double level =
           profile ? CallerSignal::of(profile->audioSeed, caller).levelDb * kAloneLevelShare : 0;
@@ -56,7 +58,8 @@ QCoro::Task<> TransmissionRenderer::play(Transmission transmission) {
   player_.addAudioData(clip, {.isMyAudio = isMyAudio, .isResetCurrentStream = cutsOff});
 }
 
-QCoro::Task<QByteArray> TransmissionRenderer::partsIn(QString voiceSet, QList<SpokenPart> parts) {
+QCoro::Task<QByteArray> TransmissionRenderer::partsIn(QString voiceSet, QString sender,
+                                                      QList<SpokenPart> parts) {
   QList<QByteArray> clips;
   for (const SpokenPart& part : parts) {
     switch (part.kind) {
@@ -66,10 +69,13 @@ QCoro::Task<QByteArray> TransmissionRenderer::partsIn(QString voiceSet, QList<Sp
         break;
       }
       case SpokenPart::Kind::exchange: {
-        QByteArray clip = co_await clips_.spelled(voiceSet, spokenExchange_(part.text));
+        QByteArray clip = co_await clips_.spelled(voiceSet, spokenExchange_(part.text, sender));
         clips.append(std::move(clip));
         break;
       }
+      case SpokenPart::Kind::report:
+        if (!sendsReport_) break;
+        [[fallthrough]];
       case SpokenPart::Kind::phrase: {
         QByteArray clip = co_await clips_.phrase(voiceSet, part.text);
         clips.append(std::move(clip));

@@ -22,11 +22,13 @@ class DxccManager;
 // state changes and the operator's keys speak through it.
 class TransmissionRenderer {
  public:
-  // An exchange as the run's contest speaks it.
-  using SpokenExchange = std::function<QString(const QString& exchange)>;
+  // An exchange as the run's contest speaks it when `sender` sends it.
+  using SpokenExchange = std::function<QString(const QString& exchange, const QString& sender)>;
 
+  // `sendsReport` tells whether the run's contest has a report before its
+  // exchange; where it has none, report parts are left out.
   TransmissionRenderer(AudioLoader& loader, AudioPlayer& player, const DxccManager& dxccManager,
-                       AppSettings settings, SpokenExchange spokenExchange);
+                       AppSettings settings, SpokenExchange spokenExchange, bool sendsReport);
 
   // `transmission` as its speaker says it, before the player's effects;
   // empty when it says nothing.
@@ -41,7 +43,8 @@ class TransmissionRenderer {
   static constexpr double kAloneLevelShare = 0.4;
 
  private:
-  QCoro::Task<QByteArray> partsIn(QString voiceSet, QList<SpokenPart> parts);
+  // `parts` spoken by `sender` in `voiceSet`.
+  QCoro::Task<QByteArray> partsIn(QString voiceSet, QString sender, QList<SpokenPart> parts);
   // `clip` as `caller` sends it: his own voice and his signal at `levelDb`,
   // given on the worker pool.
   QCoro::Task<QByteArray> fromStation(QString caller, double levelDb, QByteArray clip);
@@ -52,4 +55,5 @@ class TransmissionRenderer {
   const DxccManager& dxccManager_;
   AppSettings settings_;
   SpokenExchange spokenExchange_;
+  bool sendsReport_;
 };

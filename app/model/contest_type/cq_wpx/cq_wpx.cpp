@@ -43,6 +43,7 @@ QString CqWpxContestType::buildMyExchange(int serialNumber) const {
   return builder_.buildMyExchange(serialNumber);
 }
 
-QString CqWpxContestType::formatExchangeForAudio(const QString& exchange) const {
+QString CqWpxContestType::formatExchangeForAudio(const QString& exchange,
+                                                 const QString& /*senderCallsign*/) const {
   return builder_.formatExchangeForAudio(exchange);
 }

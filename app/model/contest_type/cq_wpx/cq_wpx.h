@@ -18,7 +18,8 @@ class CqWpxContestType final : public ContestType {
   // Digits only.
   QRegularExpression allowExchangeRegex() const override;
   QString buildMyExchange(int serialNumber) const override;
-  QString formatExchangeForAudio(const QString& exchange) const override;
+  QString formatExchangeForAudio(const QString& exchange,
+                                 const QString& senderCallsign) const override;
 
  private:
   std::shared_ptr<const ExchangeManager> exchangeManager_;

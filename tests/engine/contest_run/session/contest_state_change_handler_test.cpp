@@ -70,7 +70,9 @@ TEST_F(StateChangeTest, AMiscopiedCallIsAcceptedAfterThePauseAndHeRepeatsHisCall
   EXPECT_EQ(reply->submittedCall, "K1ABD");
   EXPECT_EQ(log_.linesContaining(QStringLiteral("event=ReceiveExchange")).size(), 1);
 
-  EXPECT_EQ(manager().contestType()->formatExchangeForAudio(QStringLiteral("7")), "007");
+  EXPECT_EQ(
+      manager().contestType()->formatExchangeForAudio(QStringLiteral("7"), QStringLiteral("K1ABD")),
+      "007");
   const TimedClip answer = clips(false).back();
   EXPECT_GE(answer.at, heard + 500ms);
   EXPECT_FALSE(answer.clip.isResetCurrentStream);
@@ -345,4 +347,28 @@ TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsKeptAndTheNextCallerStillComes) 
   EXPECT_GT(rows[0].id, 0) << "stored, in the order worked";
   EXPECT_EQ(rows[0].callsign, "K1ABC");
   EXPECT_EQ(rows[1].callsign, "W9XYZ");
+}
+
+// An exchange longer than the ten seconds: the caller does not call over
+// himself, the wait starts again while he is still heard.
+TEST_F(StateChangeTest, ACallerStillHeardWhenTheTimeIsUpWaitsTenSecondsMore) {
+  const ContestAnswer longWinded{QStringLiteral("K1ABC"),
+                                 QStringLiteral("12345678901234567890"),
+                                 {QStringLiteral("K1ABC")},
+                                 TrainingMode::run};
+  replay({longWinded});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_Return);
+  ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitMyExchange>());
+  const auto reply = state<WaitingSubmitMyExchange>();
+  const Milliseconds entered = now();
+  const TimedClip answer = clips(false).back();
+  ASSERT_GT(answer.at + lengthOf(answer.clip.pcm), entered + 10s) << "the exchange is not long";
+
+  advanceTo(entered + 19'900ms);
+  EXPECT_EQ(state<WaitingSubmitMyExchange>(), reply) << "he called again while still heard";
+  advanceTo(entered + 20'100ms);
+  EXPECT_NE(state<WaitingSubmitMyExchange>(), reply) << "he never called again";
 }

@@ -34,8 +34,9 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
                           const char* contestId) {
   // Extra times a contact's points come off: wrong callsign, wrong exchange.
   const QHash<QString, std::pair<int, int>> published = {
-      {"CQ-WPX", {1, 0}},   {"CQ-WW-SSB", {2, 0}},  {"ARRL-DX", {1, 0}}, {"IARU-HF", {1, 0}},
-      {"JIDX-SSB", {0, 0}}, {"CQ-160-SSB", {2, 0}}, {"RDXC", {3, 3}},    {"AA-SSB", {0, 0}},
+      {"CQ-WPX", {1, 0}},      {"CQ-WW-SSB", {2, 0}},  {"ARRL-DX", {1, 0}},  {"IARU-HF", {1, 0}},
+      {"JIDX-SSB", {0, 0}},    {"CQ-160-SSB", {2, 0}}, {"RDXC", {3, 3}},     {"AA-SSB", {0, 0}},
+      {"ARRL-SS-SSB", {1, 0}}, {"ARRL-FD", {0, 0}},    {"NAQP-SSB", {0, 0}}, {"ARRL-10", {1, 0}},
   };
   const auto [callsignPenalty, exchangePenalty] = published.value(contestId);
   std::sort(rows.begin(), rows.end(),
@@ -78,6 +79,17 @@ IndependentCheck checkLog(QList<QsoTableData> rows, const ScoreCalculator& rules
 class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<WholeRun> {
  protected:
   WholeRunTest() : RunFixture(shippedDataDirectory(), nullptr, SilentSamples::lengthOnly) {}
+
+  // The values of DL1ABC's exchange that no callsign tells.
+  void setStationExchange() {
+    settings().setStationExchangeValue("ARRL-DX", "power", "100");
+    settings().setStationExchangeValue("ARRL-SS-SSB", "precedence", "A");
+    settings().setStationExchangeValue("ARRL-SS-SSB", "check", "99");
+    settings().setStationExchangeValue("ARRL-SS-SSB", "section", "CT");
+    settings().setStationExchangeValue("ARRL-FD", "fdClass", "1D");
+    settings().setStationExchangeValue("NAQP-SSB", "name", "HANS");
+    settings().setStationExchangeValue("AA-SSB", "age", "45");
+  }
 };
 
 }  // namespace
@@ -85,8 +97,7 @@ class WholeRunTest : public RunFixture, public ::testing::WithParamInterface<Who
 TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
-  settings().setStationExchangeValue("ARRL-DX", "power", "100");
-  settings().setStationExchangeValue("AA-SSB", "age", "45");
+  setStationExchange();
   settings().contestDuration().set(3);
   settings().pendingQuestionSeed().set(20261215);
 
@@ -170,8 +181,7 @@ TEST_P(WholeRunTest, AFlawlessOperatorsRunAddsUpAndReplaysTheSameCallers) {
 TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
-  settings().setStationExchangeValue("ARRL-DX", "power", "100");
-  settings().setStationExchangeValue("AA-SSB", "age", "45");
+  setStationExchange();
   settings().contestDuration().set(5);
   settings().pendingQuestionSeed().set(7);
 
@@ -201,8 +211,7 @@ TEST_P(WholeRunTest, AnErringOperatorsScoresAreWhatALogCheckerMakesOfTheLog) {
 TEST_P(WholeRunTest, BackgroundWorkDoneInlineGivesTheSameRun) {
   settings().contestId().set(GetParam().contestId);
   settings().trainingMode().set(TrainingMode::fromId(QString::fromLatin1(GetParam().modeId)));
-  settings().setStationExchangeValue("ARRL-DX", "power", "100");
-  settings().setStationExchangeValue("AA-SSB", "age", "45");
+  setStationExchange();
   settings().contestDuration().set(3);
   const auto work = [this] {
     settings().pendingQuestionSeed().set(7);
@@ -234,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeRun{"CQ-WW-SSB", "search-and-pounce"}, WholeRun{"ARRL-DX", "run"},
                       WholeRun{"IARU-HF", "run"},
                       WholeRun{"JIDX-SSB", "pileup", AutomatedOperator::Work::first},
-                      WholeRun{"CQ-160-SSB", "run"}, WholeRun{"CQ-160-SSB", "search-and-pounce"},
-                      WholeRun{"RDXC", "run"},
+                      WholeRun{"ARRL-SS-SSB", "run"}, WholeRun{"ARRL-SS-SSB", "search-and-pounce"},
+                      WholeRun{"ARRL-FD", "run"}, WholeRun{"NAQP-SSB", "search-and-pounce"},
+                      WholeRun{"ARRL-10", "run"}, WholeRun{"CQ-160-SSB", "run"},
+                      WholeRun{"CQ-160-SSB", "search-and-pounce"}, WholeRun{"RDXC", "run"},
                       WholeRun{"RDXC", "pileup", AutomatedOperator::Work::any},
                       WholeRun{"AA-SSB", "run"}, WholeRun{"AA-SSB", "search-and-pounce"}));

@@ -37,7 +37,7 @@ SingleCallRunStatePtr afterCallSubmitted(const Pile& pile, const QString& submit
 // The operator sends the callsign he copied followed by his own exchange.
 SingleCallRunStatePtr reportingMyExchange(const Pile& pile, const SubmitCallAndHisExchange& sent) {
   const Transmission mine = operatorSays(
-      {spelledPart(sent.call), phrasePart(phrases::kExchange), exchangePart(sent.exchange)}, true);
+      {spelledPart(sent.call), reportPart(phrases::kExchange), exchangePart(sent.exchange)}, true);
   return std::make_shared<ReportMyExchange>(pile, sent.call, mine, sent.isOperateInput);
 }
 
@@ -45,17 +45,17 @@ SingleCallRunStatePtr reportingMyExchange(const Pile& pile, const SubmitCallAndH
 // exchange, after his own call again when the operator's copy was not exact.
 Transmission hisReply(const QString& call, const QString& exchange, const QString& submittedCall) {
   if (hearing(call, submittedCall) == Hearing::exact) {
-    return callerSays(call, {phrasePart(phrases::kRogerFiveNine), exchangePart(exchange)}, false);
+    return callerSays(call, {reportPart(phrases::kRogerFiveNine), exchangePart(exchange)}, false);
   }
   return callerSays(
-      call, {spelledPart(call), phrasePart(phrases::kFiveNine), exchangePart(exchange)}, false);
+      call, {spelledPart(call), reportPart(phrases::kFiveNine), exchangePart(exchange)}, false);
 }
 
 // After the operator sent his own exchange, the caller sends only his.
 SingleCallRunStatePtr sendingHisExchange(const QString& call, const QString& exchange,
                                          const QString& submittedCall) {
   const Transmission reply =
-      callerSays(call, {phrasePart(phrases::kRogerFiveNine), exchangePart(exchange)}, false);
+      callerSays(call, {reportPart(phrases::kRogerFiveNine), exchangePart(exchange)}, false);
   return std::make_shared<WaitingSubmitMyExchange>(call, exchange, submittedCall, reply, false);
 }
 

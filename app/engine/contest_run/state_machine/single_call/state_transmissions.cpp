@@ -40,13 +40,13 @@ QList<Transmission> transmissionsFor(const SingleCallRunStatePtr& state,
     QList<Transmission> heard;
     if (is<SpPounce>(event)) heard.append(operatorSays({spelledPart(stationCallsign)}, cutOff));
     heard.append(callerSays(answered->call,
-                            {spelledPart(stationCallsign), phrasePart(phrases::kFiveNine),
+                            {spelledPart(stationCallsign), reportPart(phrases::kFiveNine),
                              exchangePart(answered->exchange)},
                             keep));
     return heard;
   }
   if (const auto spEnd = as<SpQsoEnd>(state)) {
-    return {operatorSays({phrasePart(phrases::kExchange), exchangePart(spEnd->myExchange)}, cutOff),
+    return {operatorSays({reportPart(phrases::kExchange), exchangePart(spEnd->myExchange)}, cutOff),
             callerSays(spEnd->call, {phrasePart(phrases::kThanks)}, keep)};
   }
   // PileCallsAgain: the band's answer, NextCall's or PileCalls' pile, is heard next.

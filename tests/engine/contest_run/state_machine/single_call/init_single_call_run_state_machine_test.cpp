@@ -105,7 +105,7 @@ TEST_F(RunStateMachineTest, FollowsTheTransitionTable) {
        {},
        event<SubmitCallAndHisExchange>("W9XYY", "5NN 14", true),
        "ReportMyExchange(" + kPileupCallsigns +
-           ", submittedCall: W9XYY, sent: operator: W9XYY, phrase EXCH.wav, exchange 5NN 14, "
+           ", submittedCall: W9XYY, sent: operator: W9XYY, report EXCH.wav, exchange 5NN 14, "
            "isOperateInput: true)"},
 
       {"repeat, exact call", kToHeRepeat, event<SubmitCall>("W9XYZ"), asksW9xyz},
@@ -115,26 +115,26 @@ TEST_F(RunStateMachineTest, FollowsTheTransitionTable) {
       {"repeat, call and exchange", kToHeRepeat,
        event<SubmitCallAndHisExchange>("W9XYZ", "5NN 14", false),
        "ReportMyExchange(" + kPileupCallsigns +
-           ", submittedCall: W9XYZ, sent: operator: W9XYZ, phrase EXCH.wav, exchange 5NN 14, "
+           ", submittedCall: W9XYZ, sent: operator: W9XYZ, report EXCH.wav, exchange 5NN 14, "
            "isOperateInput: false)"},
       {"repeat, exchange", kToHeRepeat, event<SubmitHisExchange>(),
        "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYY, "
-       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
+       "reply: caller W9XYZ: report ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
 
       {"ask, retry", kToHeAsk, event<Retry>(),
        "HeAskForExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, isRetry: true)"},
       {"ask, exchange", kToHeAsk, event<SubmitHisExchange>(),
        "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, "
-       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
+       "reply: caller W9XYZ: report ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
 
       {"report, the exact caller answers", kToReport, event<ReceiveExchange>(),
        "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, "
-       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: true)"},
+       "reply: caller W9XYZ: report ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: true)"},
       {"report, the close caller answers with his call",
        {event<SubmitCallAndHisExchange>("VK4KAB", "5NN 14", false)},
        event<ReceiveExchange>(),
        "WaitingSubmitMyExchange(call: VK4KAA, exchange: 5NN 09, submittedCall: VK4KAB, "
-       "reply: caller VK4KAA: VK4KAA, phrase 5_9.wav, exchange 5NN 09, isOperateInput: false)"},
+       "reply: caller VK4KAA: VK4KAA, report 5_9.wav, exchange 5NN 09, isOperateInput: false)"},
       {"report, nobody to answer",
        {event<SubmitCallAndHisExchange>("JA7QQQ", "5NN 14", true)},
        event<ReceiveExchange>(),
@@ -150,7 +150,7 @@ TEST_F(RunStateMachineTest, FollowsTheTransitionTable) {
 
       {"waiting for my exchange, retry", kToWaitingMyExchange, event<Retry>(),
        "WaitingSubmitMyExchange(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, "
-       "reply: caller W9XYZ: phrase ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
+       "reply: caller W9XYZ: report ROGER_YOU_ARE_59.wav, exchange 5NN 12, isOperateInput: false)"},
       {"waiting for my exchange, empty CALL field", kToWaitingMyExchange,
        event<SubmitMyExchange>("5NN 5", ""),
        "QsoEnd(call: W9XYZ, exchange: 5NN 12, submittedCall: W9XYZ, receivedExchange: 5NN 5, "

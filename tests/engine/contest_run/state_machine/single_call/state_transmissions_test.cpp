@@ -23,6 +23,9 @@ SpokenPart spell(const char* text) {
 SpokenPart exchange(const char* text) {
   return exchangePart(QString::fromLatin1(text));
 }
+SpokenPart report(const char* fileName) {
+  return reportPart(QString::fromLatin1(fileName));
+}
 SpokenPart phrase(const char* fileName) {
   return phrasePart(QString::fromLatin1(fileName));
 }
@@ -108,15 +111,15 @@ TEST(StateTransmissions, EveryStateSaysWhoSpeaksWhatAndWhetherItCutsOff) {
        make<SpWaitingHisExchange>("JA1ZZ", "25"),
        make<SpPounce>(),
        {mine({spell("DL1ABC")}),
-        caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), exchange("25")})}},
+        caller("JA1ZZ", {spell("DL1ABC"), report("5_9.wav"), exchange("25")})}},
       {"the station answers again",
        make<SpWaitingHisExchange>("JA1ZZ", "25"),
        make<Retry>(),
-       {caller("JA1ZZ", {spell("DL1ABC"), phrase("5_9.wav"), exchange("25")})}},
+       {caller("JA1ZZ", {spell("DL1ABC"), report("5_9.wav"), exchange("25")})}},
       {"the operator's exchange and the station's thanks",
        make<SpQsoEnd>("JA1ZZ", "25", "14", TypedFields{"JA1ZZ", "25"}),
        nullptr,
-       {mine({phrase("EXCH.wav"), exchange("14")}), caller("JA1ZZ", {phrase("TU_QRZ.wav")})}},
+       {mine({report("EXCH.wav"), exchange("14")}), caller("JA1ZZ", {phrase("TU_QRZ.wav")})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
