@@ -34,8 +34,8 @@ qsizetype AudioTrainingEffects::outputSampleCount(qsizetype inputSamples) const 
 }
 
 // Speed, then fading, then noise, then volume, then limiting. The speech is
-// sped up by overlap-add, which shortens it and leaves its pitch and formants
-// as they were; then, a block at a time, the fading gains and the noise of a
+// sped up by waveform-similarity overlap-add, which shortens it and leaves its
+// pitch and formants as they were; then, a block at a time, the fading gains and the noise of a
 // block are made, each in a loop of its own that keeps its state in
 // registers, and written straight to the output.
 QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
@@ -57,7 +57,7 @@ QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   QByteArray out =
       speeds ? QByteArray(count * 2, Qt::Uninitialized) : QByteArray(pcm.constData(), pcm.size());
   const std::vector<double> faster =
-      speeds ? overlapAdd(pcmToDoubles(pcm), 1.0, count) : std::vector<double>();
+      speeds ? tempoChanged(pcmToDoubles(pcm), count) : std::vector<double>();
   char* const samples = out.data();
   PcmBlock fade{};
   PcmBlock noise{};

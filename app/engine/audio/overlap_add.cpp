@@ -114,3 +114,56 @@ std::vector<double> overlapAdd(const std::vector<double>& x, double pitch, qsize
   }
   return sum;
 }
+
+// Waveform-similarity overlap-add: 20 ms Hann frames laid half a frame apart
+// on the output; each is read near its place on the input's time scale, at the
+// offset (within 10 ms, two samples apart) whose waveform best continues the
+// frame before it, so no period is cut or doubled whatever the voice's pitch.
+std::vector<double> tempoChanged(const std::vector<double>& x, qsizetype length) {
+  constexpr qsizetype kFrame = 480;
+  constexpr qsizetype kHop = kFrame / 2;
+  constexpr qsizetype kSearch = 240;
+  const auto n = static_cast<qsizetype>(x.size());
+  const auto at = [&](qsizetype i) {
+    return i >= 0 && i < n ? x[static_cast<std::size_t>(i)] : 0.0;
+  };
+  std::vector<double> sum(static_cast<std::size_t>(length), 0.0);
+  std::vector<double> weight(static_cast<std::size_t>(length), 0.0);
+  std::array<double, kFrame> window{};
+  for (qsizetype i = 0; i < kFrame; ++i) {
+    window[static_cast<std::size_t>(i)] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kFrame);
+  }
+  const double inputPerOutput = static_cast<double>(n) / static_cast<double>(length);
+  qsizetype previous = 0;
+  for (qsizetype out = -kHop; out < length; out += kHop) {
+    const auto ideal =
+        static_cast<qsizetype>(std::llround(static_cast<double>(out) * inputPerOutput));
+    qsizetype chosen = ideal;
+    if (out > -kHop) {
+      // What would follow the previous frame had the tempo not changed.
+      const qsizetype natural = previous + kHop;
+      double best = -1e300;
+      for (qsizetype offset = -kSearch; offset <= kSearch; offset += 2) {
+        double similarity = 0;
+        for (qsizetype i = 0; i < kFrame; i += 4)
+          similarity += at(natural + i) * at(ideal + offset + i);
+        if (similarity > best) {
+          best = similarity;
+          chosen = ideal + offset;
+        }
+      }
+    }
+    for (qsizetype i = 0; i < kFrame; ++i) {
+      const qsizetype to = out + i;
+      if (to < 0 || to >= length) continue;
+      const double w = window[static_cast<std::size_t>(i)];
+      sum[static_cast<std::size_t>(to)] += w * at(chosen + i);
+      weight[static_cast<std::size_t>(to)] += w;
+    }
+    previous = chosen;
+  }
+  for (std::size_t i = 0; i < sum.size(); ++i) {
+    if (weight[i] > 1e-9) sum[i] /= weight[i];
+  }
+  return sum;
+}
