@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "async/fire_and_forget.h"
+#include "audio/caller_passband.h"
 #include "audio/noise_bed.h"
 #include "audio/pcm_samples.h"
 #include "audio/sdl_audio_engine.h"
@@ -68,7 +69,7 @@ void AudioPlayer::addAudioData(const QByteArray& pcm, AudioClipOptions options) 
   if (stopped_ || pcm.isEmpty()) return;
   ensureNoiseBed();
   if (options.isResetCurrentStream) reset();
-  QByteArray processed = !options.isMyAudio && callerChain_ ? asHeard(pcm) : pcm;
+  QByteArray processed = options.isMyAudio ? onMonitor(pcm) : callerChain_ ? asHeard(pcm) : pcm;
   ListenerList<OfferedClip>::deliver(
       clipListeners_.snapshot(), OfferedClip{pcm, options.isMyAudio, options.isResetCurrentStream});
   pending_.push_back(PendingSegment{std::move(processed), options.isMyAudio});
@@ -78,6 +79,11 @@ void AudioPlayer::addAudioData(const QByteArray& pcm, AudioClipOptions options) 
 QByteArray AudioPlayer::asHeard(const QByteArray& pcm) {
   if (engine_->needsSamples()) return callerChain_->process(pcm);
   return silentPcm(callerChain_->effects().outputSampleCount(pcmSampleCount(pcm)));
+}
+
+QByteArray AudioPlayer::onMonitor(const QByteArray& pcm) const {
+  if (engine_->needsSamples()) return CallerPassband::bandLimited(pcm);
+  return silentPcm(pcmSampleCount(pcm));
 }
 
 void AudioPlayer::pump() {

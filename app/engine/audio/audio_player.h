@@ -18,7 +18,8 @@
 
 // How the player takes one utterance.
 struct AudioClipOptions {
-  // The operator's own voice: played without the training effects.
+  // The operator's own voice: played without the training effects, through
+  // the monitor's passband.
   bool isMyAudio = false;
   // Everything queued or playing is dropped first.
   bool isResetCurrentStream = false;
@@ -28,7 +29,8 @@ struct AudioClipOptions {
 // looping band-noise bed, which it lowers while anyone speaks: to 45 % of its
 // level under a caller, to silence under the operator. Callers' audio goes
 // through the run's training effects and the receiver's passband; the
-// operator's own audio, which he hears on his monitor, never does.
+// operator's own audio, which he hears on his monitor, only through the
+// passband of his transmitter.
 // Everything runs on the UI thread.
 class AudioPlayer {
  public:
@@ -91,6 +93,8 @@ class AudioPlayer {
   // The caller's utterance through his signal chain, or just its length in
   // silence for an engine that does not play samples.
   QByteArray asHeard(const QByteArray& pcm);
+  // The operator's own audio as his monitor plays it.
+  QByteArray onMonitor(const QByteArray& pcm) const;
   void pump();
   void startSegment(PendingSegment pending);
   void onSegmentFinished(qint64 token);

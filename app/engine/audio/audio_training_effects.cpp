@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/linear_resample.h"
+#include "audio/overlap_add.h"
 #include "audio/pcm_samples.h"
 #include "audio/sine_oscillator.h"
 
@@ -20,15 +20,6 @@ qsizetype resampledCount(qsizetype samples, double factor) {
   return std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(samples / factor)));
 }
 
-// Output samples `first` to `first + kPcmBlock - 1` of `input` (samples 0 to
-// `last`) played `factor` times faster, on the 16-bit grid.
-void resampledBlock(const char* input, qsizetype last, double factor, qsizetype first,
-                    PcmBlock& out) {
-  const auto sampleAt = [input](int i) { return pcmSampleAt(input, i); };
-  linearResampleBlock(sampleAt, last, factor, first, out);
-  for (double& sample : out) sample = clampedPcmSample(sample);
-}
-
 }  // namespace
 
 AudioTrainingEffects::AudioTrainingEffects(const AudioTrainingProfile& profile)
@@ -38,29 +29,15 @@ AudioTrainingEffects::AudioTrainingEffects(const AudioTrainingProfile& profile)
   if (profile.difficulty.signalNoiseLevel() != 0) shaper_.emplace();
 }
 
-QByteArray AudioTrainingEffects::resampleLinear(const QByteArray& pcm, double factor) {
-  if (!resamples(factor)) return QByteArray(pcm.constData(), pcm.size());
-  const qsizetype n = pcmSampleCount(pcm);
-  if (n == 0) return {};
-  const qsizetype count = resampledCount(n, factor);
-  QByteArray out(count * 2, Qt::Uninitialized);
-  PcmBlock block;
-  for (qsizetype start = 0; start < count; start += kPcmBlock) {
-    const qsizetype size = std::min(kPcmBlock, count - start);
-    resampledBlock(pcm.constData(), n - 1, factor, start, block);
-    roundToPcmSamples(block, size, out.data(), start);
-  }
-  return out;
-}
-
 qsizetype AudioTrainingEffects::outputSampleCount(qsizetype inputSamples) const {
   return resampledCount(inputSamples, profile_.difficulty.playbackRate());
 }
 
-// Speed, then fading, then noise, then volume, then limiting, a block at a
-// time: the sped-up speech, the fading gains and the noise of a block are
-// made first, each in a loop of its own that keeps its state in registers,
-// and written straight to the output.
+// Speed, then fading, then noise, then volume, then limiting. The speech is
+// sped up by waveform-similarity overlap-add, which shortens it and leaves its
+// pitch and formants as they were; then, a block at a time, the fading gains and the noise of a
+// block are made, each in a loop of its own that keeps its state in
+// registers, and written straight to the output.
 QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   if (pcm.isEmpty()) return pcm;
   const TrainingDifficulty difficulty = profile_.difficulty;
@@ -79,6 +56,8 @@ QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   // last byte stays as it is).
   QByteArray out =
       speeds ? QByteArray(count * 2, Qt::Uninitialized) : QByteArray(pcm.constData(), pcm.size());
+  const std::vector<double> faster =
+      speeds ? tempoChanged(pcmToDoubles(pcm), count) : std::vector<double>();
   char* const samples = out.data();
   PcmBlock fade{};
   PcmBlock noise{};
@@ -86,7 +65,8 @@ QByteArray AudioTrainingEffects::apply(const QByteArray& pcm) {
   for (qsizetype start = 0; start < count; start += kPcmBlock) {
     const qsizetype block = std::min(kPcmBlock, count - start);
     if (speeds) {
-      resampledBlock(pcm.constData(), inputCount - 1, factor, start, signal);
+      std::copy_n(faster.begin() + start, block, signal.begin());
+      std::fill(signal.begin() + block, signal.end(), 0.0);
     } else {
       pcmSamplesToDoubles(samples, start, block, signal);
     }

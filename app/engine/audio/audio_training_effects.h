@@ -8,8 +8,8 @@
 #include "audio/ssb_noise_shaper.h"
 #include "random/session_random.h"
 
-// What the difficulty does to every caller's utterance: faster and higher
-// speech, fading, band noise in the signal, and the operator's volume. One
+// What the difficulty does to every caller's utterance: faster speech (at
+// the speaker's own pitch), fading, band noise in the signal, and the operator's volume. One
 // object serves a whole run: its noise and fading run on from one utterance to
 // the next, so the same run sounds the same when replayed.
 class AudioTrainingEffects {
@@ -26,10 +26,6 @@ class AudioTrainingEffects {
   const AudioTrainingProfile& profile() const { return profile_; }
   // Radians in [0, 2π).
   double qsbPhase() const { return qsbPhase_; }
-
-  // Shorter by `factor`, by linear interpolation; a factor of at most 1.001
-  // (or not a number) gives a plain copy.
-  static QByteArray resampleLinear(const QByteArray& pcm, double factor);
 
  private:
   AudioTrainingProfile profile_;

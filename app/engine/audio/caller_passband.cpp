@@ -29,3 +29,7 @@ std::vector<double> CallerPassband::filtered(const QByteArray& pcm) {
   }
   return out;
 }
+
+QByteArray CallerPassband::bandLimited(const QByteArray& pcm) {
+  return pcmFromDoubles(filtered(pcm));
+}

@@ -1,11 +1,10 @@
 #include "audio/caller_voice.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "audio/overlap_add.h"
 #include "audio/pcm_samples.h"
 #include "callsign/normalize_callsign.h"
 #include "common/worker_pool.h"
@@ -18,118 +17,6 @@ constexpr int kPitchSteps = 9;
 constexpr double kPitchStepSemitones = 0.6;
 constexpr double kTempoRange = 0.06;
 constexpr double kLevelRangeDb = 3;
-
-// Pitch periods a voice can have at 24 kHz: 75 to 400 Hz.
-constexpr int kShortestPeriod = 60;
-constexpr int kLongestPeriod = 320;
-// The period is read every 10 ms over 27 ms of signal; where no period
-// repeats well enough (breath, hiss, silence) the grains are 10 ms apart and
-// keep their spacing.
-constexpr int kAnalysisHop = 240;
-constexpr int kAnalysisSpan = 640;
-constexpr int kUnvoicedPeriod = 240;
-constexpr double kVoicedCorrelation = 0.6;
-// Of two lags that both repeat the signal, the shorter is the period unless
-// the longer one repeats it clearly better (a multiple of the period repeats
-// it as well as the period does).
-constexpr double kShorterLagPreference = 0.9;
-
-// The pitch period of the span of `x` from `start`, or 0 when it has none.
-// Correlations on every other sample: the periods of a voice are long enough.
-int periodAt(const std::vector<double>& x, qsizetype start) {
-  const auto n = static_cast<qsizetype>(x.size());
-  const auto at = [&](qsizetype i) { return i < n ? x[static_cast<std::size_t>(i)] : 0.0; };
-  double energy = 0;
-  for (qsizetype i = 0; i < kAnalysisSpan; i += 2) energy += at(start + i) * at(start + i);
-  if (energy < 1e-12) return 0;
-  std::array<double, kLongestPeriod + 1> correlation{};
-  double best = 0;
-  for (int lag = kShortestPeriod; lag <= kLongestPeriod; ++lag) {
-    double product = 0;
-    double lagged = 0;
-    for (qsizetype i = 0; i < kAnalysisSpan; i += 2) {
-      const double later = at(start + i + lag);
-      product += at(start + i) * later;
-      lagged += later * later;
-    }
-    const double value = lagged > 0 ? product / std::sqrt(energy * lagged) : 0;
-    correlation[static_cast<std::size_t>(lag)] = value;
-    best = std::max(best, value);
-  }
-  if (best < kVoicedCorrelation) return 0;
-  for (int lag = kShortestPeriod; lag <= kLongestPeriod; ++lag) {
-    const double value = correlation[static_cast<std::size_t>(lag)];
-    const bool peak =
-        value >= correlation[static_cast<std::size_t>(lag - 1)] &&
-        (lag == kLongestPeriod || value >= correlation[static_cast<std::size_t>(lag + 1)]);
-    if (peak && value >= best * kShorterLagPreference) return lag;
-  }
-  return 0;
-}
-
-// A grain of the input: two periods around `centre`, and whether the voice
-// repeats there (only such grains are moved closer or further apart).
-struct PitchMark {
-  qsizetype centre;
-  int period;
-  bool voiced;
-};
-
-// Marks one period apart through the voiced stretches of `x`, and 10 ms
-// apart elsewhere.
-std::vector<PitchMark> pitchMarks(const std::vector<double>& x) {
-  const auto n = static_cast<qsizetype>(x.size());
-  std::vector<int> periods;
-  for (qsizetype start = 0; start < n; start += kAnalysisHop) periods.push_back(periodAt(x, start));
-  std::vector<PitchMark> marks;
-  for (qsizetype centre = 0; centre < n;) {
-    const auto frame =
-        std::min<std::size_t>(static_cast<std::size_t>(centre / kAnalysisHop), periods.size() - 1);
-    const int period = periods[frame];
-    marks.push_back({centre, period > 0 ? period : kUnvoicedPeriod, period > 0});
-    centre += marks.back().period;
-  }
-  return marks;
-}
-
-// `x` at `pitch` times its pitch and `length` samples long, its formants
-// where they were (pitch-synchronous overlap-add): each output grain is the
-// input grain nearest its place on the time scale, and voiced grains follow
-// each other at their period divided by `pitch`. The overlapping Hann
-// windows are divided out, so every output sample is a weighted mean of
-// input samples and none is louder than the input's peak.
-std::vector<double> repitched(const std::vector<double>& x, double pitch, qsizetype length) {
-  const auto n = static_cast<qsizetype>(x.size());
-  const std::vector<PitchMark> marks = pitchMarks(x);
-  std::vector<double> sum(static_cast<std::size_t>(length), 0.0);
-  std::vector<double> weight(static_cast<std::size_t>(length), 0.0);
-  const double inputPerOutput = static_cast<double>(n) / static_cast<double>(length);
-  std::size_t nearest = 0;
-  for (double place = 0; place < static_cast<double>(length);) {
-    const double source = place * inputPerOutput;
-    while (nearest + 1 < marks.size() &&
-           std::abs(static_cast<double>(marks[nearest + 1].centre) - source) <=
-               std::abs(static_cast<double>(marks[nearest].centre) - source)) {
-      ++nearest;
-    }
-    const PitchMark& mark = marks[nearest];
-    const auto centre = static_cast<qsizetype>(std::llround(place));
-    for (int i = -mark.period + 1; i < mark.period; ++i) {
-      const qsizetype from = mark.centre + i;
-      const qsizetype to = centre + i;
-      if (to < 0 || to >= length) continue;
-      const double w = 0.5 + 0.5 * std::cos(std::numbers::pi * i / mark.period);
-      if (from >= 0 && from < n)
-        sum[static_cast<std::size_t>(to)] += w * x[static_cast<std::size_t>(from)];
-      weight[static_cast<std::size_t>(to)] += w;
-    }
-    place += mark.voiced ? mark.period / pitch : mark.period;
-  }
-  for (std::size_t i = 0; i < sum.size(); ++i) {
-    if (weight[i] > 0) sum[i] /= weight[i];
-  }
-  return sum;
-}
 
 }  // namespace
 
@@ -149,7 +36,7 @@ QByteArray CallerVoice::speak(const QByteArray& pcm) const {
   const qsizetype n = pcmSampleCount(pcm);
   if (n == 0) return {};
   const double pitch = std::pow(2, pitchSemitones / 12);
-  std::vector<double> voiced = repitched(pcmToDoubles(pcm), pitch, spokenSampleCount(n));
+  std::vector<double> voiced = overlapAdd(pcmToDoubles(pcm), pitch, spokenSampleCount(n));
   for (double& value : voiced) value *= level;
   return pcmFromDoubles(voiced);
 }

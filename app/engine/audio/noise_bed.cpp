@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "audio/caller_passband.h"
 #include "audio/pcm_samples.h"
 #include "audio/sine_oscillator.h"
 #include "audio/ssb_noise_shaper.h"
@@ -22,8 +23,8 @@ constexpr double kTargetRms = 0.12;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Uniform noise in [-1, 1) with decaying crackle bursts added, shaped into
-// the passband, with a swell whose two terms complete whole cycles over the
-// loop. The order of the draws decides which noise a seed gives.
+// the passband and through the receiver's filter, with a swell whose two terms complete whole
+// cycles over the loop. The order of the draws decides which noise a seed gives.
 std::unique_ptr<double[]> shapedNoise(qint64 seed, double burstRate) {
   SeededRandom random(static_cast<std::uint64_t>(seed));
   SsbNoiseShaper shaper;
@@ -54,6 +55,12 @@ std::unique_ptr<double[]> shapedNoise(qint64 seed, double burstRate) {
   }
   // The shaper's gain is left out: the bed's level is set from its RMS.
   shaper.filter(shaped.get(), shaped.get(), kGeneratedSamples);
+  // Then through the steep skirts the callers are heard through: what comes
+  // out of an SSB receiver carries nothing outside its passband, noise
+  // included (the shaper's gentle slopes alone leave a tenth of the energy
+  // above 2.7 kHz).
+  CallerPassband passband;
+  for (int i = 0; i < kGeneratedSamples; ++i) shaped[i] = passband.filter(shaped[i]);
   // The swell, 1 + 0.12 sin(3t + 0.6) + 0.06 sin(7t + 2.4) with t = 2π/8 per second.
   constexpr double kSwellStep = kTwoPi / 8 / kPcmSampleRate;
   SineOscillator slow(0.6, 3 * kSwellStep);

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <optional>
 
-// How hard a run is: the speed and pitch of the callers, the band noise, the
+// How hard a run is: the speed of the callers, the band noise, the
 // noise in their signals, their fading, and how crowded a pile-up gets.
 class TrainingDifficulty {
  public:
@@ -26,7 +26,7 @@ class TrainingDifficulty {
   QString id() const;
   QString label() const;
 
-  // Factor by which callers are sped up (and raised in pitch).
+  // Factor by which callers are sped up (their pitch and formants stay).
   double playbackRate() const;
   // Engine volume of the looping band-noise bed.
   double noiseBedLevel() const;

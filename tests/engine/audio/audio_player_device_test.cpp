@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/audio_player.h"
+#include "audio/caller_passband.h"
 #include "audio/noise_bed.h"
 #include "audio/sdl_audio_engine.h"
 #include "engine/audio/disk_driver_environment.h"
@@ -48,12 +49,12 @@ void pause(int milliseconds) {
 // 1 kHz tone at a level of their own, far above the beginner bed (peaks near
 // 1,000). The two short callers have the tone over their first 2,400 samples
 // and silence after it, under which only the lowered bed is heard; the long
-// one is a tone throughout. The operator's own audio is not processed: a
-// constant level.
+// one is a tone throughout. The operator's own audio passes the monitor's
+// passband alone: the same tone at a level of its own.
 constexpr qint16 kFirst = 5000;
 constexpr qint16 kSecond = 12000;
 constexpr qint16 kLong = 18000;
-constexpr qint16 kMine = -9000;
+constexpr qint16 kMine = 9000;
 constexpr int kToneSamples = 2400;
 constexpr int kDuckSamples = 720;  // 30 ms
 constexpr int kBlock = 24;         // one period of the tone
@@ -72,13 +73,10 @@ QByteArray caller(int samples, qint16 level, int toneSamples = kToneSamples) {
 // the bed alone.
 qint16 classifyBlock(const std::vector<qint16>& played, std::size_t start) {
   int peak = 0;
-  bool allMine = true;
   for (std::size_t i = start; i < start + kBlock; ++i) {
     peak = std::max(peak, std::abs(static_cast<int>(played[i])));
-    allMine = allMine && std::abs(played[i] - kMine) < 1500;
   }
-  if (allMine) return kMine;
-  for (qint16 level : {kFirst, kSecond, kLong}) {
+  for (qint16 level : {kFirst, kSecond, kLong, kMine}) {
     if (std::abs(peak - level) < 1500) return level;
   }
   return 0;
@@ -152,7 +150,8 @@ TEST(AudioPlayerOnDevice, CapturedOutputShowsOrderResetDuckingAndTheBedsReturn) 
                            [](const HeardRun& run) { return run.level == kLong; });
       },
       20000);
-  player.addAudioData(utterance(4800, kMine), {.isMyAudio = true, .isResetCurrentStream = true});
+  const QByteArray mine = caller(4800, kMine, 4800);
+  player.addAudioData(mine, {.isMyAudio = true, .isResetCurrentStream = true});
   const bool quiet = waitUntil([&] { return !player.isPlaying(); }, 20000);
   pause(1500);  // many seconds of output at the driver's pace
   SdlAudioEngine::deinit();
@@ -185,17 +184,22 @@ TEST(AudioPlayerOnDevice, CapturedOutputShowsOrderResetDuckingAndTheBedsReturn) 
                                        played.begin() + static_cast<long>(to));
     EXPECT_NEAR(rms(residual) / bedLevel, 0.45, 0.12) << "caller " << run;
   }
-  // Under the operator it is silent.
-  std::size_t mine = runs[3].start;
-  while (mine > 0 && std::abs(played[mine - 1] - kMine) < 1500) --mine;
-  std::size_t mineEnd = mine;
-  while (mineEnd < played.size() && std::abs(played[mineEnd] - kMine) < 1500) ++mineEnd;
-  EXPECT_EQ(mineEnd - mine, 4800u);
-  for (std::size_t i = mine + kDuckSamples; i < mineEnd; ++i) {
-    ASSERT_EQ(played[i], kMine) << "at " << i;
-  }
+  // Under the operator it is silent: once the bed has faded, what is heard is
+  // his monitored voice, sample for sample.
+  const std::vector<qint16> monitored = samplesOf(CallerPassband::bandLimited(mine));
+  const auto heardFrom = [&](std::size_t start) {
+    if (start + monitored.size() > played.size()) return false;
+    for (std::size_t i = kDuckSamples; i < monitored.size(); ++i) {
+      if (played[start + i] != monitored[i]) return false;
+    }
+    return true;
+  };
+  std::size_t start = runs[3].start > 2 * kBlock ? runs[3].start - 2 * kBlock : 0;
+  while (start < runs[3].start + kBlock && !heardFrom(start)) ++start;
+  ASSERT_TRUE(heardFrom(start)) << "near " << runs[3].start;
+  const std::size_t mineStart = start;
   // After the last utterance it returns to its level: a whole loop of it at the end.
-  ASSERT_GT(played.size(), mine + 4800 + 24000 + bed.size());
+  ASSERT_GT(played.size(), mineStart + 4800 + 24000 + bed.size());
   const std::vector<double> tail(played.end() - static_cast<long>(bed.size()), played.end());
   EXPECT_NEAR(rms(tail) / bedLevel, 1.0, 0.01);
 }

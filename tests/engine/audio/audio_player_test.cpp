@@ -5,9 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "audio/caller_passband.h"
 #include "audio/noise_bed.h"
 #include "common/listener_list.h"
 #include "common/virtual_scheduler.h"
+#include "engine/audio/pcm_test_signals.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -178,7 +180,8 @@ TEST_F(AudioPlayerTest, OperatorWithResetCutsTheCallerOffEmptiesTheQueueAndSilen
   ASSERT_EQ(engine_->segments.size(), 2u);  // the second caller never started
   EXPECT_TRUE(engine_->segments[0]->stopped);
   EXPECT_TRUE(engine_->segments[0]->disposed);
-  EXPECT_EQ(engine_->segments[1]->pcm, mine);  // the operator's audio is never processed
+  // The operator's audio has no training effects, only the monitor's passband.
+  EXPECT_EQ(engine_->segments[1]->pcm, CallerPassband::bandLimited(mine));
   EXPECT_TRUE(engine_->segments[1]->started);
   EXPECT_EQ(engine_->lastFade(), (Fade{30ms, 0.0}));
 
@@ -189,6 +192,18 @@ TEST_F(AudioPlayerTest, OperatorWithResetCutsTheCallerOffEmptiesTheQueueAndSilen
   engine_->segments[1]->finish();
   EXPECT_FALSE(player_->isPlaying());
   EXPECT_EQ(engine_->lastFade(), (Fade{350ms, 0.55}));
+}
+
+// Heard back on the monitor, the operator's voice is band-limited as he
+// transmits it: the voice channel passes, 6 kHz does not.
+TEST_F(AudioPlayerTest, OperatorHearsHimselfThroughTheTransmittersPassband) {
+  startRun(TrainingDifficulty::advanced);
+  player_->addAudioData(sinePcm(24000, 1000, 10000), {.isMyAudio = true});
+  player_->addAudioData(sinePcm(24000, 6000, 10000), {.isMyAudio = true});
+  engine_->last()->finish();
+  ASSERT_EQ(engine_->segments.size(), 2u);
+  EXPECT_NEAR(pcmRms(engine_->segments[0]->pcm), 10000 / std::sqrt(2), 300);
+  EXPECT_LT(pcmRms(engine_->segments[1]->pcm), 100);
 }
 
 TEST_F(AudioPlayerTest, CallersAudioGoesThroughTheRunsCallerChain) {

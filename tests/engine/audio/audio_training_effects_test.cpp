@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/pcm_test_signals.h"
+#include "engine/audio/vowel_signal.h"
 
 namespace {
 
@@ -15,35 +16,52 @@ const QByteArray kUtterance = sinePcm(24000, 440, 12000);
 
 }  // namespace
 
-TEST(AudioTrainingEffects, ResampleShortensByTheFactor) {
+TEST(AudioTrainingEffects, SpeedUpShortensByTheDifficultysRate) {
   struct Case {
+    TrainingDifficulty difficulty;
     qsizetype samples;
-    double factor;
     qsizetype expected;
   };
   const Case cases[] = {
-      {10800, 1.08, 10000}, {10800, 1.0005, 10800}, {1, 1.18, 1},
-      {0, 1.18, 0},         {24000, 1.18, 20338},   {100, 0.5, 100},
+      {TrainingDifficulty::standard, 10800, 10000},
+      {TrainingDifficulty::beginner, 10800, 10800},
+      {TrainingDifficulty::advanced, 1, 1},
+      {TrainingDifficulty::advanced, 24000, 20338},
   };
   for (const Case& c : cases) {
-    const QByteArray pcm = constantPcm(c.samples, 7);
-    EXPECT_EQ(pcmSampleCount(AudioTrainingEffects::resampleLinear(pcm, c.factor)), c.expected)
-        << c.samples << " x " << c.factor;
+    AudioTrainingEffects effects(profileOf(c.difficulty));
+    const QByteArray out = effects.apply(constantPcm(c.samples, 7));
+    EXPECT_EQ(pcmSampleCount(out), c.expected) << c.difficulty.id().toStdString() << c.samples;
+    EXPECT_EQ(effects.outputSampleCount(c.samples), c.expected);
   }
-  const QByteArray odd("\x01\x02\x03", 3);
-  EXPECT_EQ(AudioTrainingEffects::resampleLinear(odd, std::nan("")), odd);
 }
 
-TEST(AudioTrainingEffects, ResampleInterpolatesAndRoundsHalvesAwayFromZero) {
-  const QByteArray ramp = pcmOf(4, [](qsizetype i) { return static_cast<int>(i) * 3 - 5; });
-  // Positions 0, 1.5, 3 of -5, -2, 1, 4; the last is held at the end.
-  const QByteArray out = AudioTrainingEffects::resampleLinear(ramp, 1.5);
-  ASSERT_EQ(pcmSampleCount(out), 2);
-  EXPECT_EQ(pcmSampleAt(out, 0), -5);
-  EXPECT_EQ(pcmSampleAt(out, 1), -1) << "-2 + 3 * 0.5 = -0.5 rounds away from zero";
-  const QByteArray halves = pcmOf(3, [](qsizetype i) { return i == 1 ? -3 : 0; });
-  const QByteArray quarter = AudioTrainingEffects::resampleLinear(halves, 1.5);
-  EXPECT_EQ(pcmSampleAt(quarter, 1), -2) << "-1.5 rounds to -2";
+// The speech of `pcm` as `difficulty` plays it, without the noise it adds:
+// what it makes of `pcm` less what a twin makes of silence as long (the same
+// noise, the same fading of nothing).
+QByteArray speechAt(TrainingDifficulty difficulty, const QByteArray& pcm) {
+  AudioTrainingEffects effects(profileOf(difficulty));
+  AudioTrainingEffects twin(profileOf(difficulty));
+  const QByteArray out = effects.apply(pcm);
+  const QByteArray noise = twin.apply(silentPcm(pcmSampleCount(pcm)));
+  return pcmOf(pcmSampleCount(out),
+               [&](qsizetype i) { return pcmSampleAt(out, i) - pcmSampleAt(noise, i); });
+}
+
+// Faster, not higher: the speaker's pitch and the vowel's formant stay where
+// they are at every difficulty (resampling would raise both by the rate).
+TEST(AudioTrainingEffects, SpeedUpKeepsPitchAndFormants) {
+  const QByteArray spoken = vowel();
+  const double formant = formantHz(spoken);
+  for (const TrainingDifficulty difficulty :
+       {TrainingDifficulty::beginner, TrainingDifficulty::standard, TrainingDifficulty::advanced}) {
+    SCOPED_TRACE(difficulty.id().toStdString());
+    const QByteArray faster = speechAt(difficulty, spoken);
+    EXPECT_NEAR(medianPitchHz(faster), 120, 120 * 0.02);
+    EXPECT_NEAR(formantHz(faster), formant, 30);
+    const QByteArray tone = speechAt(difficulty, sinePcm(24000, 1000, 12000));
+    EXPECT_NEAR(PcmSpectrum(tone).peakHz(500, 2000), 1000, 10);
+  }
 }
 
 TEST(AudioTrainingEffects, BeginnerAtFullVolumeChangesNothing) {
@@ -75,8 +93,7 @@ TEST(AudioTrainingEffects, TheSameProfileSoundsTheSameAndARunMovesOn) {
     AudioTrainingEffects second(profileOf(difficulty));
     const QByteArray once = first.apply(kUtterance);
     EXPECT_EQ(second.apply(kUtterance), once);
-    EXPECT_EQ(pcmSampleCount(once), pcmSampleCount(AudioTrainingEffects::resampleLinear(
-                                        kUtterance, difficulty.playbackRate())));
+    EXPECT_EQ(pcmSampleCount(once), first.outputSampleCount(pcmSampleCount(kUtterance)));
     EXPECT_NE(first.apply(kUtterance), once) << "noise and fading have moved on";
     EXPECT_NE(AudioTrainingEffects(profileOf(difficulty, 1.0, 12)).apply(kUtterance), once);
   }

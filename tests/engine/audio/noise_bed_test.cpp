@@ -8,6 +8,7 @@
 
 #include "audio/biquad.h"
 #include "audio/ssb_noise_shaper.h"
+#include "engine/audio/pcm_spectrum.h"
 #include "engine/audio/pcm_test_signals.h"
 
 namespace {
@@ -154,6 +155,12 @@ TEST(NoiseBed, StaysInsideTheVoicePassband) {
   EXPECT_LT(bandPower(bed, 100, 200) / voice, 0.1) << "below 200 Hz";
   EXPECT_LT(bandPower(bed, 3500, 4500) / voice, 0.05) << "above 3.5 kHz";
   EXPECT_LT(bandPower(bed, 4500, 8000) / voice, 0.002) << "well above 3.5 kHz";
+  // What a receiver's filter lets through: next to nothing above 3 kHz, at
+  // every difficulty's crackle.
+  for (const double burstRate : {0.0, 0.3, 0.7}) {
+    const PcmSpectrum spectrum(generateNoiseBedPcm(5, burstRate));
+    EXPECT_LT(spectrum.energy(3000, 12000) / spectrum.energy(0, 12000), 0.01) << burstRate;
+  }
 }
 
 TEST(NoiseBed, LoopsWithoutAStep) {

@@ -38,6 +38,20 @@ class PcmSpectrum {
     return sum;
   }
 
+  // The centre of the strongest bin from `lowHz` up to `highHz`.
+  double peakHz(double lowHz, double highHz) const {
+    double peak = -1;
+    double at = 0;
+    for (std::size_t bin = 0; bin < power_.size(); ++bin) {
+      const double hz = static_cast<double>(bin) * kPcmSampleRate / kFrame;
+      if (hz >= lowHz && hz <= highHz && power_[bin] > peak) {
+        peak = power_[bin];
+        at = hz;
+      }
+    }
+    return at;
+  }
+
   // How far the energy between `lowHz` and `highHz` lies below the energy of
   // the 300 to 2,700 Hz voice channel, in decibels.
   double decibelsUnderTheVoiceChannel(double lowHz, double highHz) const {
