@@ -101,7 +101,7 @@ QCoro::Task<> ContestManager::startContest() {
       definition.createContestType(services_.dxccManager, settings.stationCallsign().get(),
                                    settings.stationExchange(definition.id()).get());
   metadata_.emplace(runId_, definition.id(), definition.name(), mode.id(), difficulty.id(),
-                    questionSeed, audioSeed, QString(), toUtcTime(now));
+                    questionSeed, audioSeed, QStringLiteral(VOXTRAIL_VERSION), toUtcTime(now));
   contestType_ = contestType;
 
   const qsizetype recordedAnswerCount = replaySource ? replaySource->answerCount() : 0;
