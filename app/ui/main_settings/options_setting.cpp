@@ -201,7 +201,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
           [this](const QString& text) { setDuration(text); });
   connect(functionKeys_, &QPushButton::clicked, this,
           [this, keyBindingsSaved = std::move(keyBindingsSaved)] {
-            auto* dialog = new KeyBindingsDialog(settings_, scheduler_, this);
+            auto* dialog = new KeyBindingsDialog(settings_, this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             if (keyBindingsSaved) connect(dialog, &QDialog::accepted, this, keyBindingsSaved);
             dialog->open();

@@ -66,7 +66,6 @@ QVariant QsoRecordTableModel::data(const QModelIndex& index, int role) const {
 QVariant QsoRecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::ForegroundRole) return appTheme().colors.primary;
-  if (role == Qt::FontRole) return appTheme().text.bodyMedium;
   if (role != Qt::DisplayRole) return {};
   static const QStringList titles = {QStringLiteral("UTC"), QStringLiteral("Call"),
                                      QStringLiteral("Rst"), QStringLiteral("Exchange"),

@@ -265,9 +265,14 @@ void TrainingReviewOverlay::showRecording() {
   recording_->setVisible(shown);
 }
 
+void TrainingReviewOverlay::setClosedHandler(std::function<void()> handler) {
+  onClosed_ = std::move(handler);
+}
+
 void TrainingReviewOverlay::dismiss() {
   review_.reset();
   setVisible(false);
+  if (onClosed_) onClosed_();
 }
 
 void TrainingReviewOverlay::replay() {

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "bottom_panel/qso_operation_area/function_keys_pad.h"
 #include "bottom_panel/run_button/run_button_cubit.h"
+#include "main_page/key_tips.h"
 #include "main_settings/contest_setting_cubit.h"
 #include "main_settings/main_settings.h"
 #include "training_review/session_history_dialog.h"
@@ -29,6 +31,60 @@ TEST_F(MainPageFocusTest, AFirstStartWaitsInTheStationCallsign) {
   settings().stationCallsign().set(QString());
   build();
   EXPECT_EQ(focused(), page().findChild<QWidget*>(QStringLiteral("stationCallsign")));
+}
+
+TEST_F(MainPageFocusTest, AFirstStartRunsThirtyMinutesFromTheCallsignAndEnter) {
+  settings().store().remove(QStringLiteral("setting_contest_duration"));
+  settings().stationCallsign().set(QString());
+  build();
+  QWidget* callsign = focused();
+  ASSERT_EQ(callsign, page().findChild<QWidget*>(QStringLiteral("stationCallsign")));
+  QTest::keyClicks(callsign, QStringLiteral("dl1abc"));
+  QTest::keyClick(callsign, Qt::Key_Return);
+  station().settleUntil([this] { return runButton().text() == QStringLiteral("STOP"); });
+  ASSERT_TRUE(manager().isContestRunning())
+      << "no refusal: " << toastTitles().join(", ").toStdString();
+  EXPECT_EQ(settings().contestDuration().get(), 30);
+  EXPECT_TRUE(toastTitles().isEmpty());
+}
+
+TEST_F(MainPageFocusTest, BetweenRunsF1OrEnterStartsAndAfterTheReviewTheCursorIsInCall) {
+  for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    call().setFocus();
+    QTest::keyClick(&call(), key);
+    station().settleUntil([this] { return runButton().text() == QStringLiteral("STOP"); });
+    ASSERT_TRUE(manager().isContestRunning());
+    QTest::keyClick(&call(), key);
+    station().settle();
+    EXPECT_TRUE(manager().isContestRunning()) << "during a run the key is the run's";
+    pressRunButton();
+    const TrainingReviewOverlay& overlay = page().reviewOverlay();
+    station().settleUntil([&] { return overlay.review().has_value(); });
+    QTest::keyClick(focused(), key);
+    station().settle();
+    EXPECT_FALSE(manager().isContestRunning()) << "nothing starts under the review";
+    // Enter presses Close, which has the cursor; after F1 Escape closes.
+    EXPECT_EQ(overlay.isVisible(), key == Qt::Key_F1);
+    if (overlay.isVisible()) QTest::keyClick(focused(), Qt::Key_Escape);
+    ASSERT_FALSE(overlay.isVisible());
+    EXPECT_EQ(focused(), &call()) << "not a drop-down that an arrow key would change";
+  }
+}
+
+TEST_F(MainPageFocusTest, TheContestsExchangeIsPassedByTabAndEscapeClosesTheKeyboardReference) {
+  auto* contest = page().findChild<QWidget*>(QStringLiteral("contestName"));
+  contest->setFocus();
+  QTest::keyClick(contest, Qt::Key_Tab);
+  EXPECT_NE(focused()->objectName(), QStringLiteral("contestExchange"));
+  EXPECT_EQ(focused()->objectName(), QStringLiteral("stationCallsign"));
+
+  call().setFocus();
+  QTest::mouseClick(&page().operationArea().pad().informationButton(), Qt::LeftButton);
+  ASSERT_NE(page().keyTips(), nullptr);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(page().keyTips() == nullptr || !page().keyTips()->isVisible());
 }
 
 TEST_F(MainPageFocusTest, ARefusedRunPutsTheCursorInTheInputThatHoldsTheMissingValue) {

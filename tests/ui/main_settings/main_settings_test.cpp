@@ -334,12 +334,10 @@ TEST_F(MainSettingsColumnTest,
       "volumeSlider",    "outputDevice",      "recordAudio",        "customizeFunctionKeys",
       "practiceSeed",    "copyingStatistics", "reviewPastSessions", "verboseLogging",
       "copyDiagnostics", "exportLogs"};
-  EXPECT_EQ(tabStops(),
-            QStringList({"contestName", "contestExchange", "stationCallsign"}) + options);
+  EXPECT_EQ(tabStops(), QStringList({"contestName", "stationCallsign"}) + options);
 
   choose(combo(QStringLiteral("contestName")), QStringLiteral("CQ WW"));
   station().settle();
-  EXPECT_EQ(tabStops(), QStringList({"contestName", "contestExchange", "stationCallsign",
-                                     "stationExchange-cqZone"}) +
-                            options);
+  EXPECT_EQ(tabStops(),
+            QStringList({"contestName", "stationCallsign", "stationExchange-cqZone"}) + options);
 }
