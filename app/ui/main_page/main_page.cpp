@@ -15,7 +15,9 @@
 #include "bottom_panel/qso_speed_area/qso_speed_area.h"
 #include "bottom_panel/run_button/run_button.h"
 #include "bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/time_and_score/score_area.h"
 #include "bottom_panel/time_and_score/time_and_score_area.h"
+#include "bottom_panel/time_and_score/verified_score_explanation.h"
 #include "common/dirs.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/run_recording.h"
@@ -119,6 +121,12 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
       services.settings, services.manager, services.scheduler, *logExporter_,
       [this] { mainSettings_->followStoredSettings(); }, this);
   reviewOverlay_->setGeometry(rect());
+  // The log checker's reasons, from the contacts the table shows.
+  const auto explanation = [this] {
+    return verifiedScoreExplanation(recordTable_->verifiedLosses());
+  };
+  reviewOverlay_->setVerifiedExplanation(explanation);
+  timeAndScoreArea_->scoreArea().setVerifiedExplanation(explanation);
   // Once the review is closed, the cursor is back in Call, where Enter starts the next run.
   reviewOverlay_->setClosedHandler(
       [this] { operationArea_->inputArea().callField().setFocus(Qt::OtherFocusReason); });

@@ -94,7 +94,12 @@ QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, Q
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(kRowHeight + kRowGap);
   QHeaderView* header = view_->horizontalHeader();
+  // What is short keeps its width; the callsigns, exchanges and corrections share the rest.
   header->setSectionResizeMode(QHeaderView::Stretch);
+  for (const int narrow : {QsoRecordTableModel::utc, QsoRecordTableModel::rst,
+                           QsoRecordTableModel::points, QsoRecordTableModel::newMultipliers}) {
+    header->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
+  }
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setTextElideMode(Qt::ElideRight);
   header->setHighlightSections(false);
@@ -119,6 +124,10 @@ QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, Q
 }
 
 QsoRecordTable::~QsoRecordTable() = default;
+
+const VerifiedLosses& QsoRecordTable::verifiedLosses() const {
+  return cubit_->verifiedLosses();
+}
 
 // A tall table shows its rows larger, so that the log reads from a distance
 // and still holds more rows.

@@ -9,6 +9,7 @@
 class AppDatabase;
 class ContestManager;
 class QStyledItemDelegate;
+struct VerifiedLosses;
 class QTableView;
 class QsoRecordListCubit;
 class QsoRecordTableModel;
@@ -29,6 +30,8 @@ class QsoRecordTable : public RoundedBox {
 
   const QsoRecordTableModel& model() const { return *model_; }
   QTableView& view() const { return *view_; }
+  // What the log checker takes from the contacts shown, and why.
+  const VerifiedLosses& verifiedLosses() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

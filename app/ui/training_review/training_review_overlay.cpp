@@ -156,6 +156,11 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   run_->setObjectName(QStringLiteral("reviewRun"));
   run_->setFont(theme.text.bodyMedium);
   figures_ = new QWidget(panel);
+  verifiedExplanationLine_ = new QLabel(panel);
+  verifiedExplanationLine_->setObjectName(QStringLiteral("reviewVerifiedExplanation"));
+  verifiedExplanationLine_->setWordWrap(true);
+  verifiedExplanationLine_->setFont(theme.text.bodySmall);
+  verifiedExplanationLine_->setVisible(false);
   seed_ = new QLabel(panel);
   seed_->setObjectName(QStringLiteral("reviewSeed"));
   seed_->setFont(theme.text.bodySmall);
@@ -201,7 +206,9 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   content_->addWidget(run_);
   content_->addSpacing(16);
   content_->addWidget(figures_);
-  content_->addSpacing(14);
+  content_->addSpacing(10);
+  content_->addWidget(verifiedExplanationLine_);
+  content_->addSpacing(10);
   content_->addWidget(seed_);
   content_->addWidget(recording_);
   content_->addSpacing(8);
@@ -236,6 +243,14 @@ void TrainingReviewOverlay::showReview(const TrainingRunReview& review) {
   figures_ = figures;
   figures_->show();
   seed_->setText(QStringLiteral("Practice seed: %1").arg(run.questionSeed()));
+  const QString explanation =
+      review.verifiedScore() && verifiedExplanation_ ? verifiedExplanation_() : QString();
+  verifiedExplanationLine_->setText(explanation);
+  verifiedExplanationLine_->setVisible(!explanation.isEmpty());
+  if (auto* verified = figures_->findChild<QLabel*>(QStringLiteral("reviewVerified"))) {
+    verified->setToolTip(explanation);
+    verified->parentWidget()->setToolTip(explanation);
+  }
   showRecording();
 
   setVisible(true);
@@ -263,6 +278,10 @@ void TrainingReviewOverlay::showRecording() {
   recording_->setText(shown ? recordingOutcome_->sentence() : QString());
   recording_->setAccessibleDescription(recording_->text());
   recording_->setVisible(shown);
+}
+
+void TrainingReviewOverlay::setVerifiedExplanation(std::function<QString()> explanation) {
+  verifiedExplanation_ = std::move(explanation);
 }
 
 void TrainingReviewOverlay::setClosedHandler(std::function<void()> handler) {

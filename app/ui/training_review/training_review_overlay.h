@@ -30,6 +30,9 @@ class TrainingReviewOverlay : public QWidget {
   const std::optional<TrainingRunReview>& review() const;
   // Says under the review where its run's recording was saved, or why not.
   void followRecordings(StateHolder<std::optional<RecordingOutcome>>& outcomes);
+  // Says how the verified score of the run just ended follows from its raw
+  // score; asked as each review shows.
+  void setVerifiedExplanation(std::function<QString()> explanation);
   // Called each time the review goes away (Close, Escape or a replay chosen).
   void setClosedHandler(std::function<void()> handler);
 
@@ -48,6 +51,8 @@ class TrainingReviewOverlay : public QWidget {
   RunLogExporter& logExporter_;
   std::function<void()> onReplayChosen_;
   std::function<void()> onClosed_;
+  std::function<QString()> verifiedExplanation_;
+  QLabel* verifiedExplanationLine_ = nullptr;
   std::optional<TrainingRunReview> review_;
   QWidget* panel_;
   QLabel* reason_;

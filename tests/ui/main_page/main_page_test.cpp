@@ -5,6 +5,8 @@
 
 #include "bottom_panel/qso_operation_area/function_keys_pad.h"
 #include "bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/time_and_score/score_area.h"
+#include "bottom_panel/time_and_score/time_and_score_area.h"
 #include "main_page/key_tips.h"
 #include "main_settings/contest_setting_cubit.h"
 #include "main_settings/main_settings.h"
@@ -217,4 +219,27 @@ TEST_F(MainPageTest, AStoredDeviceThatIsGoneFallsBackToTheDefaultWhenThePageShow
   EXPECT_EQ(soundDevice_.opens, (QStringList{"", "USB Headset", ""}));
   EXPECT_TRUE(toastTitles().contains("Output device not found"));
   EXPECT_EQ(settings().audioDevice().get(), "USB Headset") << "kept for when it returns";
+}
+
+TEST_F(MainPageTest, TheVerifiedScoreIsExplainedOnThePanelAndInTheReview) {
+  settings().contestId().set(QStringLiteral("CQ-WW-SSB"));
+  build();
+  pressRunButton();
+  insertQso(10, QStringLiteral("K6ABC"), QStringLiteral("K6ABC"), QStringLiteral("3"),
+            QStringLiteral("3"));
+  insertQso(20, QStringLiteral("G4ABX"), QStringLiteral("G4ABC"), QStringLiteral("14"),
+            QStringLiteral("14"));
+  ASSERT_NO_FATAL_FAILURE(untilTableRows(2));
+  const QString explained = page().timeAndScoreArea().scoreArea().verifiedExplanation();
+  EXPECT_TRUE(explained.contains("Lost: 1 contact with a wrong call")) << explained.toStdString();
+  EXPECT_TRUE(explained.contains("Penalty for wrong calls")) << explained.toStdString();
+
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+  const auto* line = overlay.findChild<QLabel*>(QStringLiteral("reviewVerifiedExplanation"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), explained);
+  EXPECT_EQ(overlay.findChild<QLabel*>(QStringLiteral("reviewVerified"))->toolTip(), explained);
 }
