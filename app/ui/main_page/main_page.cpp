@@ -249,6 +249,9 @@ void MainPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
+  // Messages show over the contact table, which holds no control: the
+  // settings, the fields and RUN stay in sight and in reach.
+  setMessageArea(recordTable_);
   if (services_.settings.stationCallsign().get().isEmpty()) {
     mainSettings_->focusStationCallsign();
   } else {

@@ -231,6 +231,8 @@ void OptionsSetting::setLocked(bool locked) {
     control->setEnabled(!locked);
   }
   if (outputDevice_) outputDevice_->setEnabled(!locked);
+  // A start stores the run's seeds and uses up a replay's: the label follows.
+  showPracticeSeed();
 }
 
 void OptionsSetting::followStoredSettings() {
@@ -268,7 +270,13 @@ void OptionsSetting::setDuration(const QString& text) {
   duration_->setCursorPosition(static_cast<int>(duration_->text().size()));
 }
 
+// The seed of the next run when a replay is chosen, else the stored seeds.
 void OptionsSetting::showPracticeSeed() {
+  const std::optional<qint64> pending = settings_.pendingQuestionSeed().get();
+  if (pending && pending != settings_.questionSeed().get()) {
+    practiceSeed_->setText(QStringLiteral("Practice seed: %1 (next run)").arg(*pending));
+    return;
+  }
   const QString summary = settings_.practiceSeedSummary();
   practiceSeed_->setText(summary.isEmpty() ? QStringLiteral("Practice seed")
                                            : QStringLiteral("Practice seed: ") + summary);

@@ -58,9 +58,10 @@ class QsoRowDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
-  QSize sizeHint(const QStyleOptionViewItem& /*option*/,
-                 const QModelIndex& /*index*/) const override {
-    return {0, rowHeight_ + QsoRecordTable::kRowGap};
+  // As wide as the cell's text, for the columns that keep their contents' width.
+  QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
+    const int textWidth = QFontMetrics(font_).horizontalAdvance(index.data().toString());
+    return {textWidth + 2 * kCellPadding, rowHeight_ + QsoRecordTable::kRowGap};
   }
 
  private:

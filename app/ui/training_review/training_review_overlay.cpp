@@ -58,10 +58,9 @@ QList<Figure> figuresOf(const TrainingRunReview& review) {
   QList<Figure> figures;
   figures.append(
       {QStringLiteral("reviewQsos"), QStringLiteral("QSOs"), QString::number(review.qsoCount())});
-  if (review.duplicateCount() > 0) {
-    figures.append({QStringLiteral("reviewDuplicates"), QStringLiteral("Duplicates"),
-                    QString::number(review.duplicateCount())});
-  }
+  // Always there, so that the figures keep their places from run to run.
+  figures.append({QStringLiteral("reviewDuplicates"), QStringLiteral("Duplicates"),
+                  QString::number(review.duplicateCount())});
   figures.append(
       {QStringLiteral("reviewAccuracy"), QStringLiteral("Accuracy"), accuracyText(review) + u'%'});
   figures.append({QStringLiteral("reviewRate"), QStringLiteral("Rate"),
@@ -235,8 +234,7 @@ void TrainingReviewOverlay::showReview(const TrainingRunReview& review) {
   const QString reason = reasonLine(review.endReason());
   reason_->setText(reason);
   reason_->setVisible(!reason.isEmpty());
-  run_->setText(run.contestName() + QStringLiteral(" · ") + run.modeId() + QStringLiteral(" · ") +
-                run.difficultyId());
+  run_->setText(runSettingsText(run));
   QWidget* figures = figureBlocks(review, figures_->parentWidget());
   delete content_->replaceWidget(figures_, figures);
   delete figures_;

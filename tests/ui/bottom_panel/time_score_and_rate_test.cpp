@@ -116,3 +116,26 @@ TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
   atSecond(1);
   EXPECT_EQ(time(), "00:00:01");
 }
+
+TEST_F(PanelsTest, TheTimeLeftShowsBesideTheElapsedTimeAndAReplaySaysSo) {
+  const TimeArea& area = page().timeAndScoreArea().timeArea();
+  EXPECT_EQ(area.remainingText(), "") << "no run, no time left";
+  settings().contestDuration().set(2);
+  startRun();
+  EXPECT_EQ(area.remainingText(), "00:02:00 left");
+  atSecond(61);
+  EXPECT_EQ(time(), "00:01:01");
+  EXPECT_EQ(area.remainingText(), "00:00:59 left");
+  EXPECT_FALSE(area.showsReplay());
+  const QString played = manager().runId();
+  manager().stopContest();
+  station().settle();
+
+  settings().pendingReplayRunId().set(played);
+  startRun();
+  EXPECT_TRUE(area.showsReplay());
+  manager().stopContest();
+  station().settle();
+  startRun();
+  EXPECT_FALSE(area.showsReplay()) << "the next live run";
+}

@@ -243,3 +243,55 @@ TEST_F(MainPageTest, TheVerifiedScoreIsExplainedOnThePanelAndInTheReview) {
   EXPECT_EQ(line->text(), explained);
   EXPECT_EQ(overlay.findChild<QLabel*>(QStringLiteral("reviewVerified"))->toolTip(), explained);
 }
+
+TEST_F(MainPageReplayTest, ThePracticeSeedLabelFollowsAReplayChosenAndEachRun) {
+  const auto seedLabel = [this] {
+    return page().findChild<QPushButton*>(QStringLiteral("practiceSeed"))->text();
+  };
+  pressRunButton();
+  const qint64 first = *settings().questionSeed().get();
+  EXPECT_EQ(seedLabel(), QStringLiteral("Practice seed: %1").arg(first)) << "the run's own";
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+
+  settings().questionSeed().set(first + 1);
+  QTest::mouseClick(overlay.findChild<QPushButton*>(QStringLiteral("reviewReplay")),
+                    Qt::LeftButton);
+  EXPECT_EQ(seedLabel(), QStringLiteral("Practice seed: %1 (next run)").arg(first))
+      << "the replay's seed, as the snack bar says";
+  runButton().click();
+  station().settleUntil([this] { return runButton().text() == QStringLiteral("STOP"); });
+  EXPECT_EQ(seedLabel(), QStringLiteral("Practice seed: %1").arg(first));
+  pressRunButton();
+}
+
+TEST_F(MainPageTest, ToastsAndTheSnackBarShowOverTheContactTableAndCoverNoControl) {
+  const auto inPage = [this](const QWidget& widget) {
+    return QRect(widget.mapTo(&page(), QPoint(0, 0)), widget.size());
+  };
+  const auto expectClear = [&](const QWidget& message) {
+    const QRect shown = inPage(message);
+    EXPECT_TRUE(inPage(page().recordTable()).contains(shown));
+    EXPECT_FALSE(shown.intersects(inPage(page().mainSettings())));
+    EXPECT_FALSE(shown.intersects(inPage(runButton())));
+    EXPECT_FALSE(shown.intersects(inPage(page().operationArea())));
+  };
+  settings().stationCallsign().set(QString());
+  build();
+  pressRunButton();
+  const QList<QWidget*> toasts = page().findChildren<QWidget*>(QStringLiteral("toast"));
+  ASSERT_EQ(toasts.size(), 1);
+  expectClear(*toasts.front());
+
+  settings().stationCallsign().set(QStringLiteral("DL1ABC"));
+  pressRunButton();
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+  QTest::mouseClick(overlay.findChild<QPushButton*>(QStringLiteral("reviewReplay")),
+                    Qt::LeftButton);
+  const QList<QWidget*> bars = page().findChildren<QWidget*>(QStringLiteral("snackBar"));
+  ASSERT_EQ(bars.size(), 1);
+  expectClear(*bars.front());
+}

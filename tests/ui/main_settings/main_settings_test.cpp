@@ -200,6 +200,7 @@ TEST_F(MainSettingsColumnTest, AWheelTurnedToScrollTheColumnChangesNothingItPass
 TEST_F(MainSettingsColumnTest, SavingEmptySeedsRemovesTheSeedsAndThePendingSeeds) {
   settings().questionSeed().set(7);
   settings().audioSeed().set(9);
+  settings().pendingQuestionSeed().set(std::nullopt);
   settings().pendingAudioSeed().set(3);
   build();
   QPushButton& seedButton = button(QStringLiteral("practiceSeed"));
