@@ -295,3 +295,33 @@ TEST_F(MainPageTest, ToastsAndTheSnackBarShowOverTheContactTableAndCoverNoContro
   ASSERT_EQ(bars.size(), 1);
   expectClear(*bars.front());
 }
+
+TEST_F(MainPageTest, AtTheSmallestAndALargeWindowEveryTextOfTheBottomRegionIsWhole) {
+  pressRunButton();
+  for (const QSize size : {QSize(1024, 650), QSize(1600, 1000)}) {
+    SCOPED_TRACE(size.width());
+    page().resize(size);
+    QCoreApplication::processEvents();
+    auto* bottom = page().findChild<QWidget*>(QStringLiteral("bottomPanel"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_GE(bottom->geometry().right(), page().width() - 16 - 1) << "nothing runs off the edge";
+    EXPECT_LE(bottom->geometry().right(), page().width() - 16);
+    for (const QPushButton* button : bottom->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) continue;
+      for (const QString& line : button->text().split(u'\n')) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(line), button->contentsRect().width())
+            << line.toStdString();
+      }
+      EXPECT_FALSE(button->text().contains(u'\n') && button->text().startsWith(u'F'))
+          << "a function key on one line: " << button->text().toStdString();
+    }
+    for (const QLabel* label : bottom->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                label->contentsRect().width())
+          << label->text().toStdString();
+    }
+    // Call holds a whole callsign of ten characters.
+    EXPECT_GE(call().contentsRect().width(), call().fontMetrics().horizontalAdvance("DL1ABC/P12"));
+  }
+}
