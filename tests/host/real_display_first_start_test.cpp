@@ -157,7 +157,7 @@ TEST_F(RealDisplayFirstStartTest, ANewUserSetsUpRunsReadsTheReviewAndReplaysFrom
   // The dialog's list and chart grow with the window: the whole window is read.
   const QString history = readScreen(QRect(QPoint(0, 0), window_.geometry.size()));
   EXPECT_TRUE(history.contains("Past sessions")) << history.toStdString();
-  EXPECT_EQ(history.count(QRegularExpression(R"(CQ WW\W{1,3}run)")), 2) << history.toStdString();
+  EXPECT_EQ(history.count(QRegularExpression(R"(CQ WW\W{1,3}Run)")), 2) << history.toStdString();
   EXPECT_TRUE(history.contains("1 QSOs")) << history.toStdString();
   EXPECT_EQ(storedSettings().value("setting_session_history").toArray().size(), 2);
 
