@@ -45,6 +45,18 @@ void fillWith(QComboBox& box, const QList<Enum>& values) {
   for (const Enum value : values) box.addItem(value.label(), static_cast<int>(value));
 }
 
+// Each entry's line of explanation, on the entry and on the drop-down.
+void explainChoices(QComboBox& box, const QStringList& explanations) {
+  for (int index = 0; index < box.count() && index < explanations.size(); ++index) {
+    box.setItemData(index, explanations[index], Qt::ToolTipRole);
+  }
+  const auto explainCurrent = [&box] {
+    box.setToolTip(box.itemData(box.currentIndex(), Qt::ToolTipRole).toString());
+  };
+  QObject::connect(&box, &QComboBox::currentIndexChanged, &box, explainCurrent);
+  explainCurrent();
+}
+
 template <typename Enum>
 std::optional<Enum> chosen(const QComboBox& box, int index) {
   if (index < 0) return std::nullopt;
@@ -137,6 +149,17 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   fillWith(difficulty_->comboBox(), TrainingDifficulty::values());
   phonic_->comboBox().setObjectName(QStringLiteral("phonicType"));
   fillWith(phonic_->comboBox(), PhonicType::values());
+  explainChoices(difficulty_->comboBox(),
+                 {QStringLiteral("Callers at natural speed on a quiet band, no fading; "
+                                 "one caller at a time"),
+                  QStringLiteral("Callers a little faster, some band noise and fading; "
+                                 "pile-ups of two"),
+                  QStringLiteral("Fast callers on a noisy, deeply fading band; "
+                                 "pile-ups of three, close together")});
+  explainChoices(phonic_->comboBox(),
+                 {QStringLiteral("Callers spell in the standard alphabet (Alfa, Bravo, Charlie)"),
+                  QStringLiteral("Callers spell with place names, a word for each letter"),
+                  QStringLiteral("Each character spelled either way, at random")});
 
   auto* durationField = new OutlinedTextField(QStringLiteral("Duration"), this);
   durationField_ = durationField;

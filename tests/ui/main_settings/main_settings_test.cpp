@@ -342,3 +342,17 @@ TEST_F(MainSettingsColumnTest,
   EXPECT_EQ(tabStops(),
             QStringList({"contestName", "stationCallsign", "stationExchange-cqZone"}) + options);
 }
+
+TEST_F(MainSettingsColumnTest, EachDifficultyAndPhoneticAlphabetSaysWhatItMeans) {
+  for (const char* name : {"difficulty", "phonicType"}) {
+    QComboBox& box = combo(QString::fromLatin1(name));
+    QSet<QString> explanations;
+    for (int index = 0; index < box.count(); ++index) {
+      explanations.insert(box.itemData(index, Qt::ToolTipRole).toString());
+    }
+    EXPECT_EQ(explanations.size(), box.count()) << name << ": one of its own for each";
+    EXPECT_FALSE(explanations.contains(QString())) << name;
+    choose(box, box.itemText(box.count() - 1));
+    EXPECT_EQ(box.toolTip(), box.itemData(box.count() - 1, Qt::ToolTipRole).toString()) << name;
+  }
+}

@@ -1,8 +1,8 @@
 #include "bottom_panel/qso_speed_area/qso_speed_area.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
@@ -31,6 +31,8 @@ QsoSpeedArea::QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccMa
   rate_->setFont(rateFont);
   rate_->setAlignment(Qt::AlignCenter);
   rate_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // Laid out anew whenever the box is, with its width known.
+  rate_->installEventFilter(this);
   auto* boxLayout = new QVBoxLayout(rateBox);
   boxLayout->setContentsMargins(12, 8, 12, 8);
   boxLayout->addWidget(heading, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -67,9 +69,9 @@ void QsoSpeedArea::fitRateFont() {
   if (font != rate_->font()) rate_->setFont(font);
 }
 
-void QsoSpeedArea::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  fitRateFont();
+bool QsoSpeedArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rate_ && event->type() == QEvent::Resize) fitRateFont();
+  return QWidget::eventFilter(watched, event);
 }
 
 QsoSpeedArea::~QsoSpeedArea() = default;

@@ -28,7 +28,7 @@ class QsoSpeedArea : public QWidget {
   RunButton& runButton() const { return *runButton_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void fitRateFont();
