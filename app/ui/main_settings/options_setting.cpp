@@ -138,7 +138,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
       phonic_(new CaptionedComboBox(QStringLiteral("Phonic type"), this)),
       volume_(new VolumeSlider(cubit_->state().volume, this)),
       recordAudio_(new SettingSwitch(QStringLiteral("Record audio"),
-                                     QStringLiteral("Save what you hear to a WAV file"), this)),
+                                     QStringLiteral("Each run saved as a WAV file"), this)),
       functionKeys_(textButton(QStringLiteral("Customize function keys"), this)),
       practiceSeed_(textButton(QString(), this)),
       copyingStatistics_(textButton(QStringLiteral("Copying statistics"), this)),
