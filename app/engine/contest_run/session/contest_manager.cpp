@@ -19,7 +19,6 @@
 #include "contest_type/station_exchange_config.h"
 #include "db/app_database.h"
 #include "logging/app_logger.h"
-#include "run_data/qso_duplicates.h"
 #include "run_data/training_difficulty.h"
 #include "run_data/training_mode.h"
 #include "training/answer_source.h"
@@ -29,7 +28,6 @@ namespace {
 
 const QString kContestTag = QStringLiteral("contest");
 constexpr qint64 kSeedMask = 2147483647;
-constexpr qsizetype kRecentQsoTimes = 6;
 
 }  // namespace
 
@@ -309,12 +307,4 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
                 errorText(std::current_exception()), {{QStringLiteral("runId"), runId}});
   }
   if (!alive.expired()) reviewChannel_.publish(review);
-}
-
-QCoro::Task<QList<qint64>> ContestManager::recentCurrentRunQsoTimes() {
-  const QList<QsoTableData> rows = co_await services_.appDatabase.selectRunQsosByTime(runId_);
-  const QList<QsoTableData> unique = uniqueQsos(rows);
-  QList<qint64> times;
-  for (const QsoTableData& row : unique) times.append(row.utcInSeconds);
-  co_return times.mid(std::max<qsizetype>(0, times.size() - kRecentQsoTimes));
 }

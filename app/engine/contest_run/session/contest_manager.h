@@ -49,8 +49,6 @@ class ContestManager {
   void stopContest(const QString& reason = kStopped);
   // Ends the run in progress, if any, and completes once its review is saved.
   QCoro::Task<> stopContestAndSaveReview(QString reason = kStopped);
-  // The run's elapsed seconds at its last six unique QSOs, oldest first.
-  QCoro::Task<QList<qint64>> recentCurrentRunQsoTimes();
 
   Channel<QString>& contestRunIdStream() { return runIdChannel_; }
   Channel<bool>& isContestRunningStream() { return runningChannel_; }

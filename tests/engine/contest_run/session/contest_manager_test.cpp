@@ -219,27 +219,6 @@ TEST_F(ContestManagerTest, TheEventLogIsWrittenAsTheRunGoesWithOneCreationStamp)
   EXPECT_FALSE(settings().unfinishedRun().get()) << "an ended run is not left unfinished";
 }
 
-TEST_F(ContestManagerTest, RecentQsoTimesAreTheLastSixUniqueOnesInOrder) {
-  start();
-  const QString runId = manager().runId();
-  const auto insert = [&](const QString& call, qint64 seconds) {
-    QsoTableCompanion row;
-    row.utcInSeconds = seconds;
-    row.runId = runId;
-    row.stationCallsign = QStringLiteral("DL1ABC");
-    row.callsign = call;
-    row.callsignCorrect = call;
-    row.exchange = QStringLiteral("1");
-    row.exchangeCorrect = QStringLiteral("1");
-    awaitTask(station().database().insertQso(row));
-  };
-  for (int i = 0; i < 8; ++i) insert(QStringLiteral("K%1ABC").arg(i), 10 * (i + 1));
-  insert(QStringLiteral("K7ABC"), 95);
-  insert(QStringLiteral("k2abc"), 99);
-  EXPECT_EQ(awaitTask(manager().recentCurrentRunQsoTimes()),
-            (QList<qint64>{30, 40, 50, 60, 70, 80}));
-}
-
 TEST_F(ContestManagerTest, EventsThatCannotBeWrittenAreWrittenWithTheNextBatch) {
   replay({{"K1ABC", "1", {"K1ABC"}, TrainingMode::run},
           {"W9XYZ", "2", {"W9XYZ"}, TrainingMode::run},
