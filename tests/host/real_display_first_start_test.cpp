@@ -97,19 +97,21 @@ TEST_F(RealDisplayFirstStartTest, ANewUserSetsUpRunsReadsTheReviewAndReplaysFrom
   ASSERT_FALSE(QFile::exists(home_.support() + "/settings.json")) << "a first start";
 
   // The cursor waits in the station callsign. Then, with the keyboard alone:
-  // the contest two steps back (CQ WW, the next after CQ WPX), and the
-  // duration five steps on (Exchange, Callsign, CQ Zone, Training mode).
+  // the contest one step back (CQ WW, the next after CQ WPX; the contest's
+  // exchange is only shown, and passed by), and the duration, 30 minutes
+  // unless told, four steps on (Callsign, CQ Zone, Training mode).
   ASSERT_NO_FATAL_FAILURE(click(kContactTable));
   ASSERT_NO_FATAL_FAILURE(type("dl1abc"));
-  ASSERT_NO_FATAL_FAILURE(keys({"shift+Tab", "shift+Tab", "Down"}));
-  ASSERT_NO_FATAL_FAILURE(keys({"Tab", "Tab", "Tab", "Tab", "Tab"}));
+  ASSERT_NO_FATAL_FAILURE(keys({"shift+Tab", "Down"}));
+  ASSERT_NO_FATAL_FAILURE(keys({"Tab", "Tab", "Tab", "Tab", "ctrl+a"}));
   ASSERT_NO_FATAL_FAILURE(type("1"));
   ASSERT_NO_FATAL_FAILURE(awaitStored(program, "setting_station_callsign", "DL1ABC"));
   ASSERT_NO_FATAL_FAILURE(awaitStored(program, "setting_contest_id", "CQ-WW-SSB"));
   ASSERT_NO_FATAL_FAILURE(awaitStored(program, "setting_contest_duration", 1));
 
-  // One contact worked by ear and keyboard, then STOP.
-  ASSERT_NO_FATAL_FAILURE(click(kRunButton));
+  // Enter starts the run from the duration field. One contact worked by ear
+  // and keyboard, then STOP.
+  ASSERT_NO_FATAL_FAILURE(keys({"Return"}));
   ASSERT_NO_FATAL_FAILURE(awaitLogged(program, "questionIndex=1 "));
   const QList<ServedAnswer> first = firstCallers();
   ASSERT_EQ(first.size(), 1);
@@ -155,7 +157,7 @@ TEST_F(RealDisplayFirstStartTest, ANewUserSetsUpRunsReadsTheReviewAndReplaysFrom
   // The dialog's list and chart grow with the window: the whole window is read.
   const QString history = readScreen(QRect(QPoint(0, 0), window_.geometry.size()));
   EXPECT_TRUE(history.contains("Past sessions")) << history.toStdString();
-  EXPECT_EQ(history.count(QRegularExpression(R"(CQ WW\W{1,3}run)")), 2) << history.toStdString();
+  EXPECT_EQ(history.count(QRegularExpression(R"(CQ WW\W{1,3}Run)")), 2) << history.toStdString();
   EXPECT_TRUE(history.contains("1 QSOs")) << history.toStdString();
   EXPECT_EQ(storedSettings().value("setting_session_history").toArray().size(), 2);
 

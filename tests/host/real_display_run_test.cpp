@@ -154,17 +154,17 @@ TEST_F(RealDisplayRunTest, ContactsTypedAndLoggedWithEnterAreStoredShownAndScore
   const QRect table(17, 17, 858, 478);
   const QString tableText = recognizeText(page.copy(table));
   const qsizetype first = tableText.indexOf(callers[0].callsign);
+  // (Read whole: the table's columns follow their contents.)
   EXPECT_GE(first, 0) << tableText.toStdString();
   EXPECT_GT(tableText.indexOf(callers[1].callsign), first) << tableText.toStdString();
-  // Five equal columns; Call is the second, Exchange the fourth.
-  const int column = table.width() / 5;
-  const QRect callColumn(table.left() + column, table.top(), column, table.height());
-  const QRect exchangeColumn(table.left() + 3 * column, table.top(), column, table.height());
+  // Only what was logged wrong is in the error colour: the second contact's
+  // exchange, one entry of one row.
   const QColor error = colorSchemeFromSeed(kThemeSeed, Brightness::light).error;
-  EXPECT_EQ(pixelsNear(page, callColumn, error), 0) << "both callsigns were right";
-  const QList<int> wrongRows = rowsNear(page, exchangeColumn, error);
+  const QList<int> wrongRows = rowsNear(page, table, error);
   ASSERT_FALSE(wrongRows.isEmpty()) << "the wrong exchange is not in the error colour";
-  EXPECT_LE(wrongRows.back() - wrongRows.front(), 20) << "one exchange is wrong, not more";
+  EXPECT_LE(wrongRows.back() - wrongRows.front(), 20) << "one row is wrong, not more";
+  const int rowHeight = wrongRows.back() - wrongRows.front();
+  EXPECT_GT(wrongRows.front(), table.top() + 24 + rowHeight) << "the second row, not the first";
 
   const QRect scorePanel(894, 577, 370, 131);
   const QString scoreText = recognizeText(page.copy(scorePanel)).simplified();

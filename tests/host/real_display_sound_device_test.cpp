@@ -12,8 +12,9 @@
 namespace {
 
 const QString kNoSoundDevice = QStringLiteral("No sound device");
-// Where the toasts stand in the 1280 × 720 window, and where RUN is.
-const QRect kToastArea(890, 0, 390, 300);
+// Where the toasts stand in the 1280 × 720 window (over the contact table's
+// top-right corner), and where RUN is.
+const QRect kToastArea(480, 0, 420, 320);
 const QPoint kRunButton(756, 661);
 
 }  // namespace

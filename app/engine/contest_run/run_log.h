@@ -8,7 +8,7 @@
 
 // The contacts of one run, in the order they were logged, kept in memory as
 // the run's one list of them: the operator's serial number, the duplicates,
-// the score, the rate and the log on the screen all follow from it. Each
+// the score and the rate follow from it. Each
 // contact is published once, after it was added.
 class RunLog {
  public:
@@ -19,9 +19,6 @@ class RunLog {
   // The serial number of the operator's next exchange: one more than the
   // contacts logged so far, duplicates included.
   int nextSerialNumber() const { return static_cast<int>(contacts_.size()) + 1; }
-  // The run's elapsed seconds at its last `count` contacts that are not
-  // duplicates, oldest first.
-  QList<qint64> recentUniqueTimes(qsizetype count) const;
 
   // Every contact after it was added.
   Channel<QsoTableData>& contactStream() { return contactChannel_; }

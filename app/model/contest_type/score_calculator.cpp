@@ -65,3 +65,23 @@ ScoreData ScoreCalculator::calculateVerifiedScore(const QList<QsoTableData>& qso
   }
   return tally.score(penalties);
 }
+
+VerifiedLosses ScoreCalculator::verifiedLosses(const QList<QsoTableData>& qsos) const {
+  VerifiedLosses losses;
+  for (const QsoTableData& qso : countedQsos(qsos)) {
+    const CorrectnessType verdict = calculateCorrectness(qso);
+    if (std::holds_alternative<Correct>(verdict)) continue;
+    const int points = valueOf(qso).points;
+    const auto* penalty = std::get_if<Penalty>(&verdict);
+    const int penaltyPoints = penalty ? penalty->weight * points : 0;
+    losses.lostPoints += points;
+    if (qso.callsign != qso.callsignCorrect) {
+      ++losses.wrongCallsigns;
+      losses.callsignPenalty += penaltyPoints;
+    } else {
+      ++losses.wrongExchanges;
+      losses.exchangePenalty += penaltyPoints;
+    }
+  }
+  return losses;
+}

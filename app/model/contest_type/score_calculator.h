@@ -16,6 +16,19 @@ struct ContactValue {
   QStringList multipliers;
 };
 
+// Where the verified score parts from the raw one: the counted contacts a
+// log checker takes away, by reason, the QSO points they claimed, and the
+// points its penalties take on top, by reason.
+struct VerifiedLosses {
+  int wrongCallsigns = 0;
+  int wrongExchanges = 0;
+  int lostPoints = 0;
+  int callsignPenalty = 0;
+  int exchangePenalty = 0;
+
+  friend bool operator==(const VerifiedLosses&, const VerifiedLosses&) = default;
+};
+
 // The scoring rules of a run. Pure: results depend only on the contacts passed.
 // Each station counts once per run (the first contact with it); a contact the
 // rules do not allow counts for nothing.
@@ -31,6 +44,8 @@ class ScoreCalculator {
   // give points and multipliers; each penalised one costs its verdict's weight
   // times its own QSO points, and the QSO points never drop below 0.
   ScoreData calculateVerifiedScore(const QList<QsoTableData>& qsos) const;
+  // What the log checker of calculateVerifiedScore takes away, and why.
+  VerifiedLosses verifiedLosses(const QList<QsoTableData>& qsos) const;
   // The contacts that count: the first with each station, if the rules allow it.
   QList<QsoTableData> countedQsos(const QList<QsoTableData>& qsos) const;
 

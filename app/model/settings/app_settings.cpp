@@ -25,7 +25,7 @@ const SettingSpec<TrainingMode> kTrainingMode{QStringLiteral("setting_contest_mo
 const SettingSpec<TrainingDifficulty> kDifficulty{QStringLiteral("setting_difficulty"),
                                                   TrainingDifficulty::standard};
 const SettingSpec<int> kContestDuration{
-    QStringLiteral("setting_contest_duration"), 0,
+    QStringLiteral("setting_contest_duration"), AppSettings::kDefaultContestDuration,
     [](const int& minutes) { return std::clamp(minutes, 0, AppSettings::kMaxContestDuration); }};
 const SettingSpec<PhonicType> kPhonicType{QStringLiteral("setting_phonic_type"),
                                           PhonicType::standard};

@@ -59,6 +59,7 @@ struct SettingCodec<TrainingRunReview> {
 class AppSettings {
  public:
   static constexpr int kMaxContestDuration = 120;
+  static constexpr int kDefaultContestDuration = 30;
   static constexpr double kMinAudioVolume = 0.2;
   static constexpr double kMaxAudioVolume = 1.2;
   static constexpr int kMaxSessionHistory = 30;
@@ -77,7 +78,7 @@ class AppSettings {
   Setting<TrainingMode> trainingMode() const;
   // Standard when none is stored.
   Setting<TrainingDifficulty> difficulty() const;
-  // Minutes; 0 when none is stored, kept within 0 to 120.
+  // Minutes; 30 when none is stored, kept within 0 to 120.
   Setting<int> contestDuration() const;
   // Standard when none is stored.
   Setting<PhonicType> phonicType() const;

@@ -9,6 +9,7 @@
 
 #include "common/scheduler.h"
 #include "contest_type/score_calculator.h"
+#include "run_data/qso_rate.h"
 
 namespace {
 
@@ -183,7 +184,6 @@ double TrainingRunReview::accuracyPercent() const {
 }
 
 double TrainingRunReview::qsosPerHour() const {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(duration()).count();
-  if (seconds == 0) return 0.0;
-  return double(qsoCount_) * 3600.0 / double(seconds);
+  return ::qsosPerHour(qsoCount_,
+                       std::chrono::duration_cast<std::chrono::seconds>(duration()).count());
 }

@@ -1,14 +1,22 @@
 #include "main_page/main_page.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "audio/sound_output.h"
+#include "bottom_panel/qso_operation_area/qso_input_area.h"
 #include "bottom_panel/qso_operation_area/qso_operation_area.h"
 #include "bottom_panel/qso_speed_area/qso_speed_area.h"
 #include "bottom_panel/run_button/run_button.h"
 #include "bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/time_and_score/score_area.h"
 #include "bottom_panel/time_and_score/time_and_score_area.h"
+#include "bottom_panel/time_and_score/verified_score_explanation.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_run/session/run_recording.h"
 #include "copying_statistics/copying_statistics_dialog.h"
@@ -19,14 +27,22 @@
 #include "training_review/run_log_exporter.h"
 #include "training_review/session_history_dialog.h"
 #include "training_review/training_review_overlay.h"
+#include "widgets/filtered_line_edit.h"
 #include "widgets/save_file_dialog.h"
 #include "widgets/sound_device_text.h"
 #include "widgets/toast.h"
 
 namespace {
 
+// The side columns' widths from 1280 pixels of window on; a narrower window
+// narrows them down to the minimum, so that the input fields and the function
+// keys keep room for their texts.
 constexpr int kSideColumnWidth = 370;
 constexpr int kSpeedAreaWidth = 240;
+constexpr int kNarrowSideColumnWidth = 290;
+constexpr int kNarrowSpeedAreaWidth = 180;
+constexpr int kFullWidthFrom = 1280;
+constexpr int kNarrowWidth = 1024;
 constexpr int kBottomRegionHeight = 200;
 constexpr int kRegionSpacing = 18;
 constexpr Milliseconds kSoundNoticeTime{10'000};
@@ -69,9 +85,7 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
   speedArea_ = new QsoSpeedArea(services.settings, services.manager, services.dxccManager,
                                 services.scheduler, services.openSoundDevice, this);
   timeAndScoreArea_ = new TimeAndScoreArea(services.manager, this);
-  mainSettings_->setFixedWidth(kSideColumnWidth);
-  speedArea_->setFixedWidth(kSpeedAreaWidth);
-  timeAndScoreArea_->setFixedWidth(kSideColumnWidth);
+  fitSideColumns(kFullWidthFrom);
 
   auto* top = new QHBoxLayout;
   top->setSpacing(kRegionSpacing);
@@ -104,6 +118,15 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
       services.settings, services.manager, services.scheduler, *logExporter_,
       [this] { mainSettings_->followStoredSettings(); }, this);
   reviewOverlay_->setGeometry(rect());
+  // The log checker's reasons, from the contacts the table shows.
+  const auto explanation = [this] {
+    return verifiedScoreExplanation(recordTable_->verifiedLosses());
+  };
+  reviewOverlay_->setVerifiedExplanation(explanation);
+  timeAndScoreArea_->scoreArea().setVerifiedExplanation(explanation);
+  // Once the review is closed, the cursor is back in Call, where Enter starts the next run.
+  reviewOverlay_->setClosedHandler(
+      [this] { operationArea_->inputArea().callField().setFocus(Qt::OtherFocusReason); });
 
   if (services.soundOutput) {
     soundEvents_ = services.soundOutput->subscribe(
@@ -163,19 +186,68 @@ void MainPage::focusRefusedInput(const RunRefusal& refusal) {
   }
 }
 
+bool MainPage::isCovered() const {
+  return reviewOverlay_->isVisible() || (keyTips_ && keyTips_->isVisible());
+}
+
+// Keys no input took. Between runs Enter (in a field, or with the cursor
+// nowhere) and F1 start a run, as RUN does; Enter on a button presses it.
+// Escape closes the keyboard reference.
+void MainPage::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!plain) return QWidget::keyPressEvent(event);
+  const int key = event->key();
+  if (key == Qt::Key_Escape && keyTips_ && keyTips_->isVisible()) {
+    cubit_->hideKeyTips();
+    return;
+  }
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (enter) {
+    if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+      button->click();
+      return;
+    }
+  }
+  if ((enter || key == Qt::Key_F1) && !isCovered() && !speedArea_->runButton().isRunning()) {
+    speedArea_->runButton().click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void MainPage::fitSideColumns(int pageWidth) {
+  const double share =
+      std::clamp(double(pageWidth - kNarrowWidth) / (kFullWidthFrom - kNarrowWidth), 0.0, 1.0);
+  const auto between = [share](int narrow, int full) {
+    return narrow + static_cast<int>(std::lround(share * (full - narrow)));
+  };
+  const int side = between(kNarrowSideColumnWidth, kSideColumnWidth);
+  mainSettings_->setFixedWidth(side);
+  timeAndScoreArea_->setFixedWidth(side);
+  speedArea_->setFixedWidth(between(kNarrowSpeedAreaWidth, kSpeedAreaWidth));
+}
+
 void MainPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  fitSideColumns(width());
   if (keyTips_) keyTips_->setGeometry(rect());
   reviewOverlay_->setGeometry(rect());
 }
 
 // On the first start the station callsign is what RUN needs first: its input
-// waits with the cursor.
+// waits with the cursor. Later the cursor waits in Call.
 void MainPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
-  if (services_.settings.stationCallsign().get().isEmpty()) mainSettings_->focusStationCallsign();
+  // Messages show over the contact table, which holds no control: the
+  // settings, the fields and RUN stay in sight and in reach.
+  setMessageArea(recordTable_);
+  if (services_.settings.stationCallsign().get().isEmpty()) {
+    mainSettings_->focusStationCallsign();
+  } else {
+    operationArea_->inputArea().callField().setFocus(Qt::OtherFocusReason);
+  }
   chooseStoredSoundDevice();
 }
 

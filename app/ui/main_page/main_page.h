@@ -40,6 +40,7 @@ class MainPage : public QWidget {
   KeyTips* keyTips() const;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -49,6 +50,8 @@ class MainPage : public QWidget {
   void openCopyingStatistics();
   void focusRefusedInput(const RunRefusal& refusal);
   void chooseStoredSoundDevice();
+  bool isCovered() const;
+  void fitSideColumns(int pageWidth);
 
   MainPageServices services_;
   std::unique_ptr<MainPageCubit> cubit_;

@@ -21,6 +21,8 @@ ContestSettings::ContestSettings(ContestSettingCubit& cubit, QWidget* parent)
   }
   exchange_->edit().setObjectName(QStringLiteral("contestExchange"));
   exchange_->edit().setReadOnly(true);
+  // Only to be read: Tab passes it by.
+  exchange_->edit().setFocusPolicy(Qt::NoFocus);
   exchange_->edit().setFont(monospaceFont(14));
 
   auto* layout = new QVBoxLayout(this);

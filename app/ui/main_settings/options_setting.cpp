@@ -45,6 +45,18 @@ void fillWith(QComboBox& box, const QList<Enum>& values) {
   for (const Enum value : values) box.addItem(value.label(), static_cast<int>(value));
 }
 
+// Each entry's line of explanation, on the entry and on the drop-down.
+void explainChoices(QComboBox& box, const QStringList& explanations) {
+  for (int index = 0; index < box.count() && index < explanations.size(); ++index) {
+    box.setItemData(index, explanations[index], Qt::ToolTipRole);
+  }
+  const auto explainCurrent = [&box] {
+    box.setToolTip(box.itemData(box.currentIndex(), Qt::ToolTipRole).toString());
+  };
+  QObject::connect(&box, &QComboBox::currentIndexChanged, &box, explainCurrent);
+  explainCurrent();
+}
+
 template <typename Enum>
 std::optional<Enum> chosen(const QComboBox& box, int index) {
   if (index < 0) return std::nullopt;
@@ -126,7 +138,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
       phonic_(new CaptionedComboBox(QStringLiteral("Phonic type"), this)),
       volume_(new VolumeSlider(cubit_->state().volume, this)),
       recordAudio_(new SettingSwitch(QStringLiteral("Record audio"),
-                                     QStringLiteral("Save what you hear to a WAV file"), this)),
+                                     QStringLiteral("Each run saved as a WAV file"), this)),
       functionKeys_(textButton(QStringLiteral("Customize function keys"), this)),
       practiceSeed_(textButton(QString(), this)),
       copyingStatistics_(textButton(QStringLiteral("Copying statistics"), this)),
@@ -137,6 +149,17 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
   fillWith(difficulty_->comboBox(), TrainingDifficulty::values());
   phonic_->comboBox().setObjectName(QStringLiteral("phonicType"));
   fillWith(phonic_->comboBox(), PhonicType::values());
+  explainChoices(difficulty_->comboBox(),
+                 {QStringLiteral("Callers at natural speed on a quiet band, no fading; "
+                                 "one caller at a time"),
+                  QStringLiteral("Callers a little faster, some band noise and fading; "
+                                 "pile-ups of two"),
+                  QStringLiteral("Fast callers on a noisy, deeply fading band; "
+                                 "pile-ups of three, close together")});
+  explainChoices(phonic_->comboBox(),
+                 {QStringLiteral("Callers spell in the standard alphabet (Alfa, Bravo, Charlie)"),
+                  QStringLiteral("Callers spell with place names, a word for each letter"),
+                  QStringLiteral("Each character spelled either way, at random")});
 
   auto* durationField = new OutlinedTextField(QStringLiteral("Duration"), this);
   durationField_ = durationField;
@@ -201,7 +224,7 @@ OptionsSetting::OptionsSetting(AppSettings settings, Scheduler& scheduler, Sound
           [this](const QString& text) { setDuration(text); });
   connect(functionKeys_, &QPushButton::clicked, this,
           [this, keyBindingsSaved = std::move(keyBindingsSaved)] {
-            auto* dialog = new KeyBindingsDialog(settings_, scheduler_, this);
+            auto* dialog = new KeyBindingsDialog(settings_, this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             if (keyBindingsSaved) connect(dialog, &QDialog::accepted, this, keyBindingsSaved);
             dialog->open();
@@ -231,6 +254,8 @@ void OptionsSetting::setLocked(bool locked) {
     control->setEnabled(!locked);
   }
   if (outputDevice_) outputDevice_->setEnabled(!locked);
+  // A start stores the run's seeds and uses up a replay's: the label follows.
+  showPracticeSeed();
 }
 
 void OptionsSetting::followStoredSettings() {
@@ -268,7 +293,13 @@ void OptionsSetting::setDuration(const QString& text) {
   duration_->setCursorPosition(static_cast<int>(duration_->text().size()));
 }
 
+// The seed of the next run when a replay is chosen, else the stored seeds.
 void OptionsSetting::showPracticeSeed() {
+  const std::optional<qint64> pending = settings_.pendingQuestionSeed().get();
+  if (pending && pending != settings_.questionSeed().get()) {
+    practiceSeed_->setText(QStringLiteral("Practice seed: %1 (next run)").arg(*pending));
+    return;
+  }
   const QString summary = settings_.practiceSeedSummary();
   practiceSeed_->setText(summary.isEmpty() ? QStringLiteral("Practice seed")
                                            : QStringLiteral("Practice seed: ") + summary);

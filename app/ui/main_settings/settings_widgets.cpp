@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "theme/app_theme.h"
@@ -21,9 +22,14 @@ QString comboBoxStyle() {
              " background: %2; color: %3; combobox-popup: 0; }"
              "QComboBox::drop-down { border: none; width: 28px; }"
              "QComboBox:focus { border: 2px solid %4; padding: 9px 9px 5px; }"
-             "QComboBox:disabled { color: %5; border-color: %6; }")
+             // Locked during a run: greyed, so that it does not look like it
+             // could be changed.
+             "QComboBox:disabled { color: %1; border: 1px dashed %6; }"
+             // The entries of the open list with room to read and to aim at.
+             "QComboBox QAbstractItemView::item { min-height: 30px; padding: 2px 10px; }")
       .arg(colors.outline.name(), colors.surface.name(), colors.onSurface.name(),
-           colors.primary.name(), colors.onSurfaceVariant.name(), colors.outlineVariant.name());
+           colors.primary.name())
+      .arg(colors.outlineVariant.name());
 }
 
 // A drop-down whose style sheet hides the platform's arrow draws its own.
@@ -59,6 +65,8 @@ CaptionedComboBox::CaptionedComboBox(const QString& caption, QWidget* parent)
   // menu-like list, laid over the field, cut its last entry off.
   comboBox_->setAccessibleName(caption);
   comboBox_->setStyleSheet(comboBoxStyle());
+  // A styled delegate, so that the style sheet's room for the entries holds.
+  comboBox_->setItemDelegate(new QStyledItemDelegate(comboBox_));
   comboBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // The caption sits on the border, as on the outlined text fields.
   placeWithBorderCaption(*this, comboBox_, caption);

@@ -4,6 +4,7 @@
 
 #include "common/state_holder.h"
 #include "common/subscription.h"
+#include "contest_type/score_calculator.h"
 #include "qso_result_table/qso_result.h"
 
 class AppDatabase;
@@ -15,10 +16,15 @@ class QsoRecordListCubit : public StateHolder<QList<QsoResult>> {
  public:
   QsoRecordListCubit(AppDatabase& database, ContestManager& manager);
 
+  // What the log checker takes from the contacts shown, and why.
+  const VerifiedLosses& verifiedLosses() const { return losses_; }
+
  private:
   void followRun(const QString& runId);
 
   AppDatabase& database_;
+  ContestManager& manager_;
   Subscription runIds_;
   Subscription runQsos_;
+  VerifiedLosses losses_;
 };

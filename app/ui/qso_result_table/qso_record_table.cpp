@@ -3,9 +3,11 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qso_result_table/qso_record_list_cubit.h"
 #include "qso_result_table/qso_record_table_model.h"
@@ -15,23 +17,35 @@
 namespace {
 
 constexpr int kCellPadding = 6;
+constexpr int kBaseFontSize = 14;
+constexpr int kLargestFontSize = 20;
+// The table's height up to which the rows keep the base size, and the height
+// each step of one pixel of font takes beyond it.
+constexpr int kBaseTableHeight = 480;
+constexpr int kHeightPerFontStep = 70;
 
-QFont rowFont() {
-  QFont font = monospaceFont(14);
+QFont rowFont(int pixelSize) {
+  QFont font = monospaceFont(pixelSize);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
   return font;
 }
 
-// Draws a row's cells 20 pixels high at the top of their 24-pixel band, so
-// that rows stand apart by a gap, each on one line, cut with an ellipsis.
+// Draws a row's cells at the top of their band, so that rows stand apart by
+// a gap, each on one line, cut with an ellipsis.
 class QsoRowDelegate : public QStyledItemDelegate {
  public:
-  explicit QsoRowDelegate(QObject* parent) : QStyledItemDelegate(parent), font_(rowFont()) {}
+  explicit QsoRowDelegate(QObject* parent)
+      : QStyledItemDelegate(parent), font_(rowFont(kBaseFontSize)) {}
+
+  void setFontSize(int pixelSize) {
+    font_ = rowFont(pixelSize);
+    rowHeight_ = QsoRecordTable::kRowHeight + pixelSize - kBaseFontSize;
+  }
+  int rowHeight() const { return rowHeight_; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const QRect cell(option.rect.left(), option.rect.top(), option.rect.width(),
-                     QsoRecordTable::kRowHeight);
+    const QRect cell(option.rect.left(), option.rect.top(), option.rect.width(), rowHeight_);
     const QVariant background = index.data(Qt::BackgroundRole);
     if (background.isValid()) painter->fillRect(cell, background.value<QColor>());
     painter->save();
@@ -44,13 +58,15 @@ class QsoRowDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
-  QSize sizeHint(const QStyleOptionViewItem& /*option*/,
-                 const QModelIndex& /*index*/) const override {
-    return {0, QsoRecordTable::kRowHeight + QsoRecordTable::kRowGap};
+  // As wide as the cell's text, for the columns that keep their contents' width.
+  QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const override {
+    const int textWidth = QFontMetrics(font_).horizontalAdvance(index.data().toString());
+    return {textWidth + 2 * kCellPadding, rowHeight_ + QsoRecordTable::kRowGap};
   }
 
  private:
   QFont font_;
+  int rowHeight_ = QsoRecordTable::kRowHeight;
 };
 
 }  // namespace
@@ -66,7 +82,8 @@ QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, Q
 
   view_->setObjectName(QStringLiteral("qsoRecordList"));
   view_->setModel(model_);
-  view_->setItemDelegate(new QsoRowDelegate(view_));
+  delegate_ = new QsoRowDelegate(view_);
+  view_->setItemDelegate(delegate_);
   view_->setFrameShape(QFrame::NoFrame);
   view_->setShowGrid(false);
   view_->setFocusPolicy(Qt::NoFocus);
@@ -78,7 +95,12 @@ QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, Q
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(kRowHeight + kRowGap);
   QHeaderView* header = view_->horizontalHeader();
+  // What is short keeps its width; the callsigns, exchanges and corrections share the rest.
   header->setSectionResizeMode(QHeaderView::Stretch);
+  for (const int narrow : {QsoRecordTableModel::utc, QsoRecordTableModel::rst,
+                           QsoRecordTableModel::points, QsoRecordTableModel::newMultipliers}) {
+    header->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
+  }
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setTextElideMode(Qt::ElideRight);
   header->setHighlightSections(false);
@@ -103,6 +125,27 @@ QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, Q
 }
 
 QsoRecordTable::~QsoRecordTable() = default;
+
+const VerifiedLosses& QsoRecordTable::verifiedLosses() const {
+  return cubit_->verifiedLosses();
+}
+
+// A tall table shows its rows larger, so that the log reads from a distance
+// and still holds more rows.
+void QsoRecordTable::resizeEvent(QResizeEvent* event) {
+  RoundedBox::resizeEvent(event);
+  const int size = std::clamp(kBaseFontSize + (height() - kBaseTableHeight) / kHeightPerFontStep,
+                              kBaseFontSize, kLargestFontSize);
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  auto* delegate = static_cast<QsoRowDelegate*>(delegate_);
+  delegate->setFontSize(size);
+  view_->verticalHeader()->setDefaultSectionSize(delegate->rowHeight() + kRowGap);
+  QFont header = appTheme().text.bodyMedium;
+  header.setPixelSize(header.pixelSize() + size - kBaseFontSize);
+  view_->horizontalHeader()->setFont(header);
+  view_->viewport()->update();
+}
 
 void QsoRecordTable::showResults(QList<QsoResult> results) {
   model_->setResults(std::move(results));

@@ -8,12 +8,15 @@
 
 class AppDatabase;
 class ContestManager;
+class QStyledItemDelegate;
+struct VerifiedLosses;
 class QTableView;
 class QsoRecordListCubit;
 class QsoRecordTableModel;
 
 // The contacts of the current run, framed: a header of five columns and one
-// row of 20 pixels per contact, always scrolled to the newest.
+// row per contact, 20 pixels high in a table of up to 480 (larger in a taller
+// one), always scrolled to the newest.
 class QsoRecordTable : public RoundedBox {
  public:
   static constexpr int kRowHeight = 20;
@@ -27,10 +30,17 @@ class QsoRecordTable : public RoundedBox {
 
   const QsoRecordTableModel& model() const { return *model_; }
   QTableView& view() const { return *view_; }
+  // What the log checker takes from the contacts shown, and why.
+  const VerifiedLosses& verifiedLosses() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::unique_ptr<QsoRecordListCubit> cubit_;
   QsoRecordTableModel* model_;
   QTableView* view_;
+  QStyledItemDelegate* delegate_ = nullptr;
+  int fontSize_ = 0;
   Subscription rows_;
 };

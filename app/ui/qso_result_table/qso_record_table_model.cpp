@@ -41,6 +41,10 @@ QVariant QsoRecordTableModel::data(const QModelIndex& index, int role) const {
           return result.rstText;
         case exchange:
           return result.exchangeResult.text;
+        case points:
+          return result.pointsText;
+        case newMultipliers:
+          return result.newMultipliersText;
         case corrections:
           return result.correctionsText;
         default:
@@ -52,6 +56,8 @@ QVariant QsoRecordTableModel::data(const QModelIndex& index, int role) const {
           return judgedColor(result.callResult);
         case exchange:
           return judgedColor(result.exchangeResult);
+        case newMultipliers:
+          return appTheme().colors.primary;
         default:
           return appTheme().colors.onSurface;
       }
@@ -66,10 +72,23 @@ QVariant QsoRecordTableModel::data(const QModelIndex& index, int role) const {
 QVariant QsoRecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::ForegroundRole) return appTheme().colors.primary;
-  if (role == Qt::FontRole) return appTheme().text.bodyMedium;
+  if (role == Qt::ToolTipRole) {
+    switch (section) {
+      case utc:
+        return QStringLiteral("Time into the run when the contact was logged");
+      case points:
+        return QStringLiteral("QSO points the contact claims as logged");
+      case newMultipliers:
+        return QStringLiteral("New multipliers the contact brings");
+      default:
+        return {};
+    }
+  }
   if (role != Qt::DisplayRole) return {};
-  static const QStringList titles = {QStringLiteral("UTC"), QStringLiteral("Call"),
-                                     QStringLiteral("Rst"), QStringLiteral("Exchange"),
+  // The time is the run's own, counted from its start.
+  static const QStringList titles = {QStringLiteral("Time"),       QStringLiteral("Call"),
+                                     QStringLiteral("RST"),        QStringLiteral("Exchange"),
+                                     QStringLiteral("Pts"),        QStringLiteral("Mult"),
                                      QStringLiteral("Corrections")};
   return section >= 0 && section < titles.size() ? QVariant(titles[section]) : QVariant();
 }

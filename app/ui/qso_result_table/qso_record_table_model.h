@@ -10,8 +10,8 @@
 // row shaded.
 class QsoRecordTableModel : public QAbstractTableModel {
  public:
-  enum Column { utc, call, rst, exchange, corrections };
-  static constexpr int kColumnCount = 5;
+  enum Column { utc, call, rst, exchange, points, newMultipliers, corrections };
+  static constexpr int kColumnCount = 7;
 
   using QAbstractTableModel::QAbstractTableModel;
 

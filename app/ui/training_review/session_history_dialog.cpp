@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kContentWidth = 440;
+// Wide enough for an entry with the date, the figures and the seed on one line.
+constexpr int kContentWidth = 560;
 
 // One entry: contest and mode over the figures, the score at the right end
 // with the verified score, when the run kept one, and "Export log…" under it.
@@ -25,10 +26,11 @@ QWidget* entryView(const TrainingRunReview& review, QPushButton* exportLog) {
   const Theme& theme = appTheme();
   const TrainingRunMetadata& run = review.metadata();
   auto* entry = new QWidget;
-  auto* title = new QLabel(run.contestName() + QStringLiteral(" · ") + run.modeId(), entry);
+  auto* title = new QLabel(runSettingsText(run), entry);
   title->setObjectName(QStringLiteral("historyTitle"));
   title->setFont(theme.text.titleSmall);
-  auto* subtitle = new QLabel(QStringLiteral("%1 QSOs · %2% · %3/h · seed %4")
+  auto* subtitle = new QLabel(QStringLiteral("%1 · %2 QSOs · %3% · %4/h · seed %5")
+                                  .arg(runStartText(run))
                                   .arg(review.qsoCount())
                                   .arg(accuracyText(review), rateText(review))
                                   .arg(run.questionSeed()),
@@ -117,10 +119,11 @@ SessionHistoryDialog::SessionHistoryDialog(AppSettings settings, Scheduler& sche
             [this](QListWidgetItem* item) { choose(entries_->row(item)); });
     connect(entries_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { choose(entries_->row(item)); });
-    layout->addWidget(entries_);
+    // The list takes the larger share of the height: more entries show at once.
+    layout->addWidget(entries_, 3);
     chart_ = new ProgressChart(history_, this);
     chart_->setFixedWidth(kContentWidth);
-    layout->addWidget(chart_);
+    layout->addWidget(chart_, 2);
   }
 
   auto* actions = new QDialogButtonBox(this);

@@ -1,5 +1,8 @@
 #include "training_review/session_replay.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "run_data/training_difficulty.h"
 #include "run_data/training_mode.h"
 #include "training/session_review.h"
@@ -19,6 +22,12 @@ void chooseReplay(AppSettings settings, const TrainingRunReview& review) {
   settings.contestId().set(run.contestId());
   settings.trainingMode().set(TrainingMode::fromId(run.modeId()));
   settings.difficulty().set(TrainingDifficulty::fromId(run.difficultyId()));
+  // As long as the run lasted, in whole minutes begun: a run cut short by
+  // STOP is replayed as far as it went.
+  const qint64 seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(review.duration()).count();
+  settings.contestDuration().set(static_cast<int>(
+      std::clamp<qint64>((seconds + 59) / 60, 1, AppSettings::kMaxContestDuration)));
 }
 
 QString replayChosenMessage(const TrainingRunReview& review) {

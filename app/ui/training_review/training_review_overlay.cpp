@@ -58,10 +58,9 @@ QList<Figure> figuresOf(const TrainingRunReview& review) {
   QList<Figure> figures;
   figures.append(
       {QStringLiteral("reviewQsos"), QStringLiteral("QSOs"), QString::number(review.qsoCount())});
-  if (review.duplicateCount() > 0) {
-    figures.append({QStringLiteral("reviewDuplicates"), QStringLiteral("Duplicates"),
-                    QString::number(review.duplicateCount())});
-  }
+  // Always there, so that the figures keep their places from run to run.
+  figures.append({QStringLiteral("reviewDuplicates"), QStringLiteral("Duplicates"),
+                  QString::number(review.duplicateCount())});
   figures.append(
       {QStringLiteral("reviewAccuracy"), QStringLiteral("Accuracy"), accuracyText(review) + u'%'});
   figures.append({QStringLiteral("reviewRate"), QStringLiteral("Rate"),
@@ -156,6 +155,11 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   run_->setObjectName(QStringLiteral("reviewRun"));
   run_->setFont(theme.text.bodyMedium);
   figures_ = new QWidget(panel);
+  verifiedExplanationLine_ = new QLabel(panel);
+  verifiedExplanationLine_->setObjectName(QStringLiteral("reviewVerifiedExplanation"));
+  verifiedExplanationLine_->setWordWrap(true);
+  verifiedExplanationLine_->setFont(theme.text.bodySmall);
+  verifiedExplanationLine_->setVisible(false);
   seed_ = new QLabel(panel);
   seed_->setObjectName(QStringLiteral("reviewSeed"));
   seed_->setFont(theme.text.bodySmall);
@@ -201,7 +205,9 @@ TrainingReviewOverlay::TrainingReviewOverlay(AppSettings settings, ContestManage
   content_->addWidget(run_);
   content_->addSpacing(16);
   content_->addWidget(figures_);
-  content_->addSpacing(14);
+  content_->addSpacing(10);
+  content_->addWidget(verifiedExplanationLine_);
+  content_->addSpacing(10);
   content_->addWidget(seed_);
   content_->addWidget(recording_);
   content_->addSpacing(8);
@@ -228,14 +234,21 @@ void TrainingReviewOverlay::showReview(const TrainingRunReview& review) {
   const QString reason = reasonLine(review.endReason());
   reason_->setText(reason);
   reason_->setVisible(!reason.isEmpty());
-  run_->setText(run.contestName() + QStringLiteral(" · ") + run.modeId() + QStringLiteral(" · ") +
-                run.difficultyId());
+  run_->setText(runSettingsText(run));
   QWidget* figures = figureBlocks(review, figures_->parentWidget());
   delete content_->replaceWidget(figures_, figures);
   delete figures_;
   figures_ = figures;
   figures_->show();
   seed_->setText(QStringLiteral("Practice seed: %1").arg(run.questionSeed()));
+  const QString explanation =
+      review.verifiedScore() && verifiedExplanation_ ? verifiedExplanation_() : QString();
+  verifiedExplanationLine_->setText(explanation);
+  verifiedExplanationLine_->setVisible(!explanation.isEmpty());
+  if (auto* verified = figures_->findChild<QLabel*>(QStringLiteral("reviewVerified"))) {
+    verified->setToolTip(explanation);
+    verified->parentWidget()->setToolTip(explanation);
+  }
   showRecording();
 
   setVisible(true);
@@ -265,9 +278,18 @@ void TrainingReviewOverlay::showRecording() {
   recording_->setVisible(shown);
 }
 
+void TrainingReviewOverlay::setVerifiedExplanation(std::function<QString()> explanation) {
+  verifiedExplanation_ = std::move(explanation);
+}
+
+void TrainingReviewOverlay::setClosedHandler(std::function<void()> handler) {
+  onClosed_ = std::move(handler);
+}
+
 void TrainingReviewOverlay::dismiss() {
   review_.reset();
   setVisible(false);
+  if (onClosed_) onClosed_();
 }
 
 void TrainingReviewOverlay::replay() {

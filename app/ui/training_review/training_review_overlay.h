@@ -30,6 +30,11 @@ class TrainingReviewOverlay : public QWidget {
   const std::optional<TrainingRunReview>& review() const;
   // Says under the review where its run's recording was saved, or why not.
   void followRecordings(StateHolder<std::optional<RecordingOutcome>>& outcomes);
+  // Says how the verified score of the run just ended follows from its raw
+  // score; asked as each review shows.
+  void setVerifiedExplanation(std::function<QString()> explanation);
+  // Called each time the review goes away (Close, Escape or a replay chosen).
+  void setClosedHandler(std::function<void()> handler);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +50,9 @@ class TrainingReviewOverlay : public QWidget {
   Scheduler& scheduler_;
   RunLogExporter& logExporter_;
   std::function<void()> onReplayChosen_;
+  std::function<void()> onClosed_;
+  std::function<QString()> verifiedExplanation_;
+  QLabel* verifiedExplanationLine_ = nullptr;
   std::optional<TrainingRunReview> review_;
   QWidget* panel_;
   QLabel* reason_;

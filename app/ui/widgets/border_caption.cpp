@@ -24,6 +24,7 @@ QLabel* placeWithBorderCaption(QWidget& frame, QWidget* field, const QString& ca
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, theme.colors.surface);
   palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, theme.colors.outline);
   label->setPalette(palette);
   label->raise();
   label->move(10, 0);

@@ -13,7 +13,8 @@ class QWidget;
 
 // Gives `dialog` its title, in the title bar and as the heading returned, to
 // be put at the top of its layout: it names the dialog also where the desktop
-// draws no title bar.
+// draws no title bar. A line round its edge sets it apart from the page also
+// where the desktop draws no frame.
 QLabel* dialogHeading(QDialog& dialog, const QString& title);
 
 // A frameless scroll area around `content` that shows it whole, up to

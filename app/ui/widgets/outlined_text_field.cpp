@@ -21,7 +21,7 @@ OutlinedTextField::OutlinedTextField(const QString& label, QWidget* parent)
                      " background: %2; color: %3; }"
                      "QLineEdit:focus { border: 2px solid %4; padding: 9px 9px 5px; }"
                      "QLineEdit:read-only { color: %5; }"
-                     "QLineEdit:disabled { color: %5; border-color: %6; }")
+                     "QLineEdit:disabled { color: %1; border: 1px dashed %6; }")
           .arg(theme.colors.outline.name(), theme.colors.surface.name(),
                theme.colors.onSurface.name(), theme.colors.primary.name(),
                theme.colors.onSurfaceVariant.name(), theme.colors.outlineVariant.name()));

@@ -25,7 +25,8 @@ class SaveFileDialog {
                                                                QStringList filters) = 0;
 };
 
-// The platform's own save dialog, opened over `parent`.
+// The platform's own save dialog, opened over `parent`: in the documents
+// folder, then in the folder last saved into.
 class QtSaveFileDialog final : public SaveFileDialog {
  public:
   explicit QtSaveFileDialog(QWidget* parent = nullptr) : parent_(parent) {}
@@ -34,5 +35,10 @@ class QtSaveFileDialog final : public SaveFileDialog {
                                                        QStringList filters) override;
 
  private:
+  // Where the suggested file lies: the folder last saved into, else documents.
+  QString suggestedPath(const QString& name) const;
+  void remember(const QString& chosen);
+
   QWidget* parent_;
+  QString lastFolder_;
 };

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "theme/app_theme.h"
 
@@ -77,33 +78,50 @@ class MessageHost : public QObject {
     layout();
   }
 
+  void setArea(QWidget* area) {
+    area_ = area;
+    area->installEventFilter(this);
+    layout();
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    if ((watched == window_ || watched == area_) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+         event->type() == QEvent::Move)) {
       layout();
     }
     return false;
   }
 
  private:
+  // Where the messages go, in the window's coordinates.
+  QRect bounds() const {
+    if (!area_) return window_->rect();
+    return QRect(area_->mapTo(window_, QPoint(0, 0)), area_->size());
+  }
+
   void layout() {
     toasts_.removeAll(nullptr);
-    int top = kMargin;
+    const QRect area = bounds();
+    int top = area.top() + kMargin;
     for (const QPointer<QWidget>& toast : toasts_) {
       if (!toast->isVisible()) continue;
       toast->adjustSize();
-      toast->move(window_->width() - toast->width() - kMargin, top);
+      toast->move(area.right() + 1 - toast->width() - kMargin, top);
       toast->raise();
       top += toast->height() + kSpacing;
     }
     if (snackBar_ && snackBar_->isVisible()) {
+      snackBar_->setMaximumWidth(std::max(0, area.width() - 2 * kMargin));
       snackBar_->adjustSize();
-      snackBar_->move((window_->width() - snackBar_->width()) / 2,
-                      window_->height() - snackBar_->height() - kMargin);
+      snackBar_->move(area.left() + (area.width() - snackBar_->width()) / 2,
+                      area.bottom() + 1 - snackBar_->height() - kMargin);
       snackBar_->raise();
     }
   }
 
   QWidget* window_;
+  QPointer<QWidget> area_;
   QList<QPointer<QWidget>> toasts_;
   QPointer<QWidget> snackBar_;
 };
@@ -124,6 +142,10 @@ QString wrappable(const QString& text) {
 }
 
 }  // namespace
+
+void setMessageArea(QWidget* area) {
+  MessageHost::of(area).setArea(area);
+}
 
 QWidget* showToast(QWidget* anchor, const ToastMessage& message, Scheduler& scheduler) {
   QWidget* window = anchor->window();
@@ -182,6 +204,7 @@ QWidget* showSnackBar(QWidget* anchor, const QString& text, Milliseconds display
   layout->setContentsMargins(16, 12, 16, 12);
   auto* label = new QLabel(text, snackBar);
   label->setObjectName(QStringLiteral("snackBarText"));
+  label->setWordWrap(true);
   label->setFont(theme.text.bodyMedium);
   layout->addWidget(label);
   snackBar->show();

@@ -16,13 +16,20 @@ struct ToastMessage {
   bool untilDismissed = false;
 };
 
-// Shows `message` in the top-right corner of `anchor`'s window, below any
+// Toasts and snack bars of `area`'s window show over `area` from now on (its
+// top-right corner, its bottom), so that they cover no control elsewhere;
+// over the whole window while none is set or once it is gone.
+void setMessageArea(QWidget* area);
+
+// Shows `message` in the top-right corner of `anchor`'s window (or of its
+// message area), below any
 // toast still showing, and removes it after its display time, or when its
 // "Dismiss" button is pressed. Returns the toast, which deletes itself.
 QWidget* showToast(QWidget* anchor, const ToastMessage& message,
                    Scheduler& scheduler = Scheduler::real());
 
-// A one-line message at the bottom of `anchor`'s window that goes away by
+// A one-line message at the bottom of `anchor`'s window (or of its message
+// area) that goes away by
 // itself; it replaces a snack bar still showing.
 QWidget* showSnackBar(QWidget* anchor, const QString& text, Milliseconds displayTime,
                       Scheduler& scheduler = Scheduler::real());

@@ -13,7 +13,7 @@ QsoTableData contact(qint64 id, const QString& call, qint64 seconds) {
 
 }  // namespace
 
-TEST(RunLog, CountsEveryContactForTheSerialAndTimesOnlyTheFirstOfEachStation) {
+TEST(RunLog, CountsEveryContactForTheSerialAndPublishesEachOnce) {
   RunLog log;
   QList<QsoTableData> published;
   const Subscription subscription =
@@ -25,8 +25,6 @@ TEST(RunLog, CountsEveryContactForTheSerialAndTimesOnlyTheFirstOfEachStation) {
   log.append(contact(10, QStringLiteral("k2abc"), 99));
 
   EXPECT_EQ(log.nextSerialNumber(), 11) << "duplicates count for the serial number";
-  EXPECT_EQ(log.recentUniqueTimes(6), (QList<qint64>{30, 40, 50, 60, 70, 80}));
-  EXPECT_EQ(log.recentUniqueTimes(20).size(), 8);
   VirtualScheduler::deliverPostedEvents();
   EXPECT_EQ(published, log.contacts());
 }

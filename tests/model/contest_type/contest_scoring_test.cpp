@@ -2,6 +2,8 @@
 // contests; each contest's own contacts are in its folder's scoring test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/contest_type/scoring_cases.h"
 
 namespace {
@@ -49,3 +51,25 @@ TEST(ContestScoring, ContactsTheRulesDoNotAllowCountForNothing) {
 }
 
 }  // namespace
+
+TEST(ContestScoring, VerifiedLossesSayWhichContactsWereLostAndWhatThePenaltiesTook) {
+  // Operator W1AW in CQ WW: K6ABC right (2 points), DL1ABC busted (3 points,
+  // and twice its points as the penalty), VE3ABC with a wrong zone (2 points,
+  // no penalty), and a repeat of the busted call, which does not count.
+  const QList<QsoTableData> qsos = {
+      loggedQso(1, QStringLiteral("K6ABC"), QStringLiteral("3")),
+      loggedQso(2, QStringLiteral("DL1ABX"), QStringLiteral("14"), QStringLiteral("DL1ABC")),
+      loggedQso(3, QStringLiteral("VE3ABC"), QStringLiteral("5"), QString(), QStringLiteral("4")),
+      loggedQso(4, QStringLiteral("DL1ABX"), QStringLiteral("14"), QStringLiteral("DL1ABC")),
+  };
+  const auto rules = rulesOf("CQ-WW-SSB", "W1AW");
+  EXPECT_EQ(rules->verifiedLosses(qsos), (VerifiedLosses{.wrongCallsigns = 1,
+                                                         .wrongExchanges = 1,
+                                                         .lostPoints = 3 + 2,
+                                                         .callsignPenalty = 2 * 3,
+                                                         .exchangePenalty = 0}));
+  EXPECT_EQ(std::max(0, rules->calculateScore(qsos).points - (3 + 2) - 2 * 3),
+            rules->calculateVerifiedScore(qsos).points)
+      << "the raw points less what was lost and the penalty, never below 0, are the verified";
+  EXPECT_EQ(rules->verifiedLosses({qsos[0]}), VerifiedLosses{});
+}

@@ -43,7 +43,7 @@ TEST_F(AppSettingsTest, AFreshStoreGivesTheDefaults) {
   EXPECT_EQ(settings_.contestId().get(), "CQ-WPX");
   EXPECT_EQ(settings_.trainingMode().get(), TrainingMode::run);
   EXPECT_EQ(settings_.difficulty().get(), TrainingDifficulty::standard);
-  EXPECT_EQ(settings_.contestDuration().get(), 0);
+  EXPECT_EQ(settings_.contestDuration().get(), 30);
   EXPECT_EQ(settings_.phonicType().get(), PhonicType::standard);
   EXPECT_EQ(settings_.audioVolume().get(), 1.0);
   EXPECT_EQ(settings_.stationCallsign().get(), "");
@@ -162,7 +162,7 @@ TEST_F(AppSettingsTest, LimitsHoldForWhatIsWrittenAndForWhatIsRead) {
   EXPECT_EQ(settings_.contestDuration().get(), 120);
   EXPECT_EQ(settings_.audioVolume().get(), 1.2);
   store_->setInt("setting_contest_duration", 5'000'000'000);
-  EXPECT_EQ(settings_.contestDuration().get(), 0);
+  EXPECT_EQ(settings_.contestDuration().get(), 30) << "out of range reads as the default";
 
   // The station's callsign as its field would take it.
   store_->setString("setting_station_callsign", QString(100'000, u'K'));
@@ -185,13 +185,13 @@ TEST_F(AppSettingsTest, WhatDoesNotReadAsTheSettingsTypeReadsAsItsDefault) {
   store_->setString("setting_contest_mode", "Pileup");
   store_->setString("setting_difficulty", "expert");
   store_->setInt("setting_contest_id", 3);
-  store_->setString("setting_contest_duration", "30");
+  store_->setString("setting_contest_duration", "45");
   store_->setString("setting_lock_question_seed", "true");
   store_->setString("setting_question_seed", "42");
   EXPECT_EQ(settings_.trainingMode().get(), TrainingMode::run);
   EXPECT_EQ(settings_.difficulty().get(), TrainingDifficulty::standard);
   EXPECT_EQ(settings_.contestId().get(), "CQ-WPX");
-  EXPECT_EQ(settings_.contestDuration().get(), 0);
+  EXPECT_EQ(settings_.contestDuration().get(), 30);
   EXPECT_FALSE(settings_.lockQuestionSeed().get());
   EXPECT_EQ(settings_.questionSeed().get(), std::nullopt);
 

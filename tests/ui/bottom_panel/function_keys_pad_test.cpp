@@ -20,7 +20,7 @@ QList<QStringList> buttonLabels(const FunctionKeysPad& pad) {
 
 }  // namespace
 
-TEST_F(FunctionKeysPadTest, TwoRowsOfFourInTheOrderOfTheBindings) {
+TEST_F(FunctionKeysPadTest, TwoRowsOfFourInTheOrderOfTheKeys) {
   FunctionKeysPad& pad = page().operationArea().pad();
   EXPECT_EQ(buttonLabels(pad), (QList<QStringList>{{"F1 CQ", "F2 EXCH", "F3 TU", "F4 <my>"},
                                                    {"F5 <his>", "F6 B4", "F7 AGN", "F8 NIL"}}));
@@ -30,8 +30,15 @@ TEST_F(FunctionKeysPadTest, TwoRowsOfFourInTheOrderOfTheBindings) {
   settings().keyBinding(u"his-call").set(QStringLiteral("F1"));
   build();
   EXPECT_EQ(buttonLabels(page().operationArea().pad()),
-            (QList<QStringList>{{"F5 CQ", "F2 EXCH", "F3 TU", "F4 <my>"},
-                                {"F1 <his>", "F6 B4", "F7 AGN", "F8 NIL"}}));
+            (QList<QStringList>{{"F1 <his>", "F2 EXCH", "F3 TU", "F4 <my>"},
+                                {"F5 CQ", "F6 B4", "F7 AGN", "F8 NIL"}}));
+
+  // A rebind listed by key, not by action: F3 and F4 swapped.
+  settings().keyBinding(u"tu").set(QStringLiteral("F4"));
+  settings().keyBinding(u"my-call").set(QStringLiteral("F3"));
+  build();
+  EXPECT_EQ(buttonLabels(page().operationArea().pad())[0],
+            (QStringList{"F1 <his>", "F2 EXCH", "F3 <my>", "F4 TU"}));
 }
 
 TEST_F(FunctionKeysPadTest, ReloadedBindingsShowOnTheShownPadAndItsButtonsSend) {
@@ -39,14 +46,14 @@ TEST_F(FunctionKeysPadTest, ReloadedBindingsShowOnTheShownPadAndItsButtonsSend) 
   settings().keyBinding(u"no-copy").set(QStringLiteral("F1"));
   page().operationArea().reloadFunctionKeys();
   const FunctionKeysPad& pad = page().operationArea().pad();
-  EXPECT_EQ(buttonLabels(pad), (QList<QStringList>{{"F8 CQ", "F2 EXCH", "F3 TU", "F4 <my>"},
-                                                   {"F5 <his>", "F6 B4", "F7 AGN", "F1 NIL"}}));
+  EXPECT_EQ(buttonLabels(pad), (QList<QStringList>{{"F1 NIL", "F2 EXCH", "F3 TU", "F4 <my>"},
+                                                   {"F5 <his>", "F6 B4", "F7 AGN", "F8 CQ"}}));
   EXPECT_TRUE(pad.isVisible());
 
   start();
   ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
   const std::size_t before = clips(true).size();
-  QTest::mouseClick(pad.rows()[0][0], Qt::LeftButton);
+  QTest::mouseClick(pad.rows()[1][3], Qt::LeftButton);
   station().settleUntil([&] { return clips(true).size() > before; });
   EXPECT_EQ(clips(true).size(), before + 1) << "the reloaded CQ button sends";
 }

@@ -4,6 +4,8 @@
 #include "bottom_panel/time_and_score/time_and_score_area.h"
 #include "bottom_panel/time_and_score/time_area.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
+#include "training_review/review_figures.h"
+#include "training_review/training_review_overlay.h"
 #include "ui/main_page/main_page_fixture.h"
 
 namespace {
@@ -65,25 +67,29 @@ TEST_F(PanelsTest, BeforeAnyRunEverythingReadsZero) {
   }
 }
 
-TEST_F(PanelsTest, TheRateCountsTheRunSoFarThenTheLastSixContacts) {
+TEST_F(PanelsTest, TheRateIsTheContactsOverTheRunSoFarAsTheReviewCountsThem) {
+  settings().contestDuration().set(10);
   startRun();
   atSecond(1);
   EXPECT_EQ(time(), "00:00:01");
   EXPECT_EQ(rate(), "--- QSOs/h");
 
-  for (const int utc : {10, 50, 90})
-    insertQso(utc, QStringLiteral("K%1A").arg(utc), QStringLiteral("K%1A").arg(utc));
-  atSecond(90);
-  EXPECT_EQ(rate(), "120.0 QSOs/h");
-  atSecond(180);
-  EXPECT_EQ(time(), "00:03:00");
-  EXPECT_EQ(rate(), "60.0 QSOs/h");
-
-  // Six contacts within one second: the window is empty and the text stays.
-  for (int n = 0; n < 6; ++n)
-    insertQso(200, QStringLiteral("W%1X").arg(n), QStringLiteral("W%1X").arg(n));
+  for (int contact = 0; contact < 2; ++contact) {
+    ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
+    const QString caller = state<WaitingSubmitCall>()->pile.first().callsign;
+    ASSERT_NO_FATAL_FAILURE(work(caller, state<WaitingSubmitCall>()->pile.first().exchange));
+  }
+  atSecond(120);
+  EXPECT_EQ(rate(), "60.0 QSOs/h") << "two contacts in two minutes";
   atSecond(240);
-  EXPECT_EQ(rate(), "60.0 QSOs/h");
+  EXPECT_EQ(rate(), "30.0 QSOs/h");
+
+  // The review of the run, stopped now, shows the same figure.
+  manager().stopContest();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+  ASSERT_TRUE(overlay.review());
+  EXPECT_EQ(rateText(*overlay.review()) + QStringLiteral(" QSOs/h"), rate());
 }
 
 TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
@@ -115,4 +121,27 @@ TEST_F(PanelsTest, ScoresFollowTheRunAndDropToZeroAtTheNextStart) {
   EXPECT_EQ(time(), "00:01:00") << "until the new run's first tick";
   atSecond(1);
   EXPECT_EQ(time(), "00:00:01");
+}
+
+TEST_F(PanelsTest, TheTimeLeftShowsBesideTheElapsedTimeAndAReplaySaysSo) {
+  const TimeArea& area = page().timeAndScoreArea().timeArea();
+  EXPECT_EQ(area.remainingText(), "") << "no run, no time left";
+  settings().contestDuration().set(2);
+  startRun();
+  EXPECT_EQ(area.remainingText(), "00:02:00 left");
+  atSecond(61);
+  EXPECT_EQ(time(), "00:01:01");
+  EXPECT_EQ(area.remainingText(), "00:00:59 left");
+  EXPECT_FALSE(area.showsReplay());
+  const QString played = manager().runId();
+  manager().stopContest();
+  station().settle();
+
+  settings().pendingReplayRunId().set(played);
+  startRun();
+  EXPECT_TRUE(area.showsReplay());
+  manager().stopContest();
+  station().settle();
+  startRun();
+  EXPECT_FALSE(area.showsReplay()) << "the next live run";
 }

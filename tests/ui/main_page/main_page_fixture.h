@@ -96,7 +96,7 @@ class MainPageTest : protected FakeSoundDeviceHolder, public RunFixture {
 
   // Lets the live query deliver until the table has `rows` rows.
   void untilTableRows(int rows) {
-    for (int pass = 0; pass < 50 && table().rowCount() != rows; ++pass) {
+    for (int pass = 0; pass < 200 && table().rowCount() != rows; ++pass) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       station().settle();
     }

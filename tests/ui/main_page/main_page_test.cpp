@@ -3,7 +3,11 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "bottom_panel/qso_operation_area/function_keys_pad.h"
 #include "bottom_panel/run_button/run_button_cubit.h"
+#include "bottom_panel/time_and_score/score_area.h"
+#include "bottom_panel/time_and_score/time_and_score_area.h"
+#include "main_page/key_tips.h"
 #include "main_settings/contest_setting_cubit.h"
 #include "main_settings/main_settings.h"
 #include "training_review/session_history_dialog.h"
@@ -29,6 +33,60 @@ TEST_F(MainPageFocusTest, AFirstStartWaitsInTheStationCallsign) {
   settings().stationCallsign().set(QString());
   build();
   EXPECT_EQ(focused(), page().findChild<QWidget*>(QStringLiteral("stationCallsign")));
+}
+
+TEST_F(MainPageFocusTest, AFirstStartRunsThirtyMinutesFromTheCallsignAndEnter) {
+  settings().store().remove(QStringLiteral("setting_contest_duration"));
+  settings().stationCallsign().set(QString());
+  build();
+  QWidget* callsign = focused();
+  ASSERT_EQ(callsign, page().findChild<QWidget*>(QStringLiteral("stationCallsign")));
+  QTest::keyClicks(callsign, QStringLiteral("dl1abc"));
+  QTest::keyClick(callsign, Qt::Key_Return);
+  station().settleUntil([this] { return runButton().text() == QStringLiteral("STOP"); });
+  ASSERT_TRUE(manager().isContestRunning())
+      << "no refusal: " << toastTitles().join(", ").toStdString();
+  EXPECT_EQ(settings().contestDuration().get(), 30);
+  EXPECT_TRUE(toastTitles().isEmpty());
+}
+
+TEST_F(MainPageFocusTest, BetweenRunsF1OrEnterStartsAndAfterTheReviewTheCursorIsInCall) {
+  for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    call().setFocus();
+    QTest::keyClick(&call(), key);
+    station().settleUntil([this] { return runButton().text() == QStringLiteral("STOP"); });
+    ASSERT_TRUE(manager().isContestRunning());
+    QTest::keyClick(&call(), key);
+    station().settle();
+    EXPECT_TRUE(manager().isContestRunning()) << "during a run the key is the run's";
+    pressRunButton();
+    const TrainingReviewOverlay& overlay = page().reviewOverlay();
+    station().settleUntil([&] { return overlay.review().has_value(); });
+    QTest::keyClick(focused(), key);
+    station().settle();
+    EXPECT_FALSE(manager().isContestRunning()) << "nothing starts under the review";
+    // Enter presses Close, which has the cursor; after F1 Escape closes.
+    EXPECT_EQ(overlay.isVisible(), key == Qt::Key_F1);
+    if (overlay.isVisible()) QTest::keyClick(focused(), Qt::Key_Escape);
+    ASSERT_FALSE(overlay.isVisible());
+    EXPECT_EQ(focused(), &call()) << "not a drop-down that an arrow key would change";
+  }
+}
+
+TEST_F(MainPageFocusTest, TheContestsExchangeIsPassedByTabAndEscapeClosesTheKeyboardReference) {
+  auto* contest = page().findChild<QWidget*>(QStringLiteral("contestName"));
+  contest->setFocus();
+  QTest::keyClick(contest, Qt::Key_Tab);
+  EXPECT_NE(focused()->objectName(), QStringLiteral("contestExchange"));
+  EXPECT_EQ(focused()->objectName(), QStringLiteral("stationCallsign"));
+
+  call().setFocus();
+  QTest::mouseClick(&page().operationArea().pad().informationButton(), Qt::LeftButton);
+  ASSERT_NE(page().keyTips(), nullptr);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(page().keyTips() == nullptr || !page().keyTips()->isVisible());
 }
 
 TEST_F(MainPageFocusTest, ARefusedRunPutsTheCursorInTheInputThatHoldsTheMissingValue) {
@@ -161,4 +219,109 @@ TEST_F(MainPageTest, AStoredDeviceThatIsGoneFallsBackToTheDefaultWhenThePageShow
   EXPECT_EQ(soundDevice_.opens, (QStringList{"", "USB Headset", ""}));
   EXPECT_TRUE(toastTitles().contains("Output device not found"));
   EXPECT_EQ(settings().audioDevice().get(), "USB Headset") << "kept for when it returns";
+}
+
+TEST_F(MainPageTest, TheVerifiedScoreIsExplainedOnThePanelAndInTheReview) {
+  settings().contestId().set(QStringLiteral("CQ-WW-SSB"));
+  build();
+  pressRunButton();
+  insertQso(10, QStringLiteral("K6ABC"), QStringLiteral("K6ABC"), QStringLiteral("3"),
+            QStringLiteral("3"));
+  insertQso(20, QStringLiteral("G4ABX"), QStringLiteral("G4ABC"), QStringLiteral("14"),
+            QStringLiteral("14"));
+  ASSERT_NO_FATAL_FAILURE(untilTableRows(2));
+  const QString explained = page().timeAndScoreArea().scoreArea().verifiedExplanation();
+  EXPECT_TRUE(explained.contains("Lost: 1 contact with a wrong call")) << explained.toStdString();
+  EXPECT_TRUE(explained.contains("Penalty for wrong calls")) << explained.toStdString();
+
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+  const auto* line = overlay.findChild<QLabel*>(QStringLiteral("reviewVerifiedExplanation"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), explained);
+  EXPECT_EQ(overlay.findChild<QLabel*>(QStringLiteral("reviewVerified"))->toolTip(), explained);
+}
+
+TEST_F(MainPageReplayTest, ThePracticeSeedLabelFollowsAReplayChosenAndEachRun) {
+  const auto seedLabel = [this] {
+    return page().findChild<QPushButton*>(QStringLiteral("practiceSeed"))->text();
+  };
+  pressRunButton();
+  const qint64 first = *settings().questionSeed().get();
+  EXPECT_EQ(seedLabel(), QStringLiteral("Practice seed: %1").arg(first)) << "the run's own";
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+
+  settings().questionSeed().set(first + 1);
+  QTest::mouseClick(overlay.findChild<QPushButton*>(QStringLiteral("reviewReplay")),
+                    Qt::LeftButton);
+  EXPECT_EQ(seedLabel(), QStringLiteral("Practice seed: %1 (next run)").arg(first))
+      << "the replay's seed, as the snack bar says";
+  runButton().click();
+  station().settleUntil([this] { return runButton().text() == QStringLiteral("STOP"); });
+  EXPECT_EQ(seedLabel(), QStringLiteral("Practice seed: %1").arg(first));
+  pressRunButton();
+}
+
+TEST_F(MainPageTest, ToastsAndTheSnackBarShowOverTheContactTableAndCoverNoControl) {
+  const auto inPage = [this](const QWidget& widget) {
+    return QRect(widget.mapTo(&page(), QPoint(0, 0)), widget.size());
+  };
+  const auto expectClear = [&](const QWidget& message) {
+    const QRect shown = inPage(message);
+    EXPECT_TRUE(inPage(page().recordTable()).contains(shown));
+    EXPECT_FALSE(shown.intersects(inPage(page().mainSettings())));
+    EXPECT_FALSE(shown.intersects(inPage(runButton())));
+    EXPECT_FALSE(shown.intersects(inPage(page().operationArea())));
+  };
+  settings().stationCallsign().set(QString());
+  build();
+  pressRunButton();
+  const QList<QWidget*> toasts = page().findChildren<QWidget*>(QStringLiteral("toast"));
+  ASSERT_EQ(toasts.size(), 1);
+  expectClear(*toasts.front());
+
+  settings().stationCallsign().set(QStringLiteral("DL1ABC"));
+  pressRunButton();
+  pressRunButton();
+  const TrainingReviewOverlay& overlay = page().reviewOverlay();
+  station().settleUntil([&] { return overlay.review().has_value(); });
+  QTest::mouseClick(overlay.findChild<QPushButton*>(QStringLiteral("reviewReplay")),
+                    Qt::LeftButton);
+  const QList<QWidget*> bars = page().findChildren<QWidget*>(QStringLiteral("snackBar"));
+  ASSERT_EQ(bars.size(), 1);
+  expectClear(*bars.front());
+}
+
+TEST_F(MainPageTest, AtTheSmallestAndALargeWindowEveryTextOfTheBottomRegionIsWhole) {
+  pressRunButton();
+  for (const QSize size : {QSize(1024, 650), QSize(1600, 1000)}) {
+    SCOPED_TRACE(size.width());
+    page().resize(size);
+    QCoreApplication::processEvents();
+    auto* bottom = page().findChild<QWidget*>(QStringLiteral("bottomPanel"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_GE(bottom->geometry().right(), page().width() - 16 - 1) << "nothing runs off the edge";
+    EXPECT_LE(bottom->geometry().right(), page().width() - 16);
+    for (const QPushButton* button : bottom->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) continue;
+      for (const QString& line : button->text().split(u'\n')) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(line), button->contentsRect().width())
+            << line.toStdString();
+      }
+      EXPECT_FALSE(button->text().contains(u'\n') && button->text().startsWith(u'F'))
+          << "a function key on one line: " << button->text().toStdString();
+    }
+    for (const QLabel* label : bottom->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                label->contentsRect().width())
+          << label->text().toStdString();
+    }
+    // Call holds a whole callsign of ten characters.
+    EXPECT_GE(call().contentsRect().width(), call().fontMetrics().horizontalAdvance("DL1ABC/P12"));
+  }
 }

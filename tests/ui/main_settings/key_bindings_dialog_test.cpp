@@ -1,6 +1,7 @@
 #include "main_settings/key_bindings_dialog.h"
 
 #include <QScrollArea>
+#include <QTest>
 
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "run_data/operation_event.h"
@@ -13,7 +14,10 @@ class KeyBindingsDialogTest : public MainSettingsTest {
   // Opens the dialog as the options card does.
   KeyBindingsDialog& open() {
     button(QStringLiteral("customizeFunctionKeys")).click();
-    auto* dialog = column().findChild<KeyBindingsDialog*>();
+    KeyBindingsDialog* dialog = nullptr;
+    for (KeyBindingsDialog* opened : column().findChildren<KeyBindingsDialog*>()) {
+      if (opened->isVisible()) dialog = opened;
+    }
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     return *dialog;
@@ -65,25 +69,56 @@ TEST_F(KeyBindingsDialogTest, WithNothingStoredEachActionShowsItsDefaultKey) {
       << "all eight keys show without scrolling";
 }
 
-TEST_F(KeyBindingsDialogTest, ASwapIsRefusedHalfWayAndSavedOnceBothKeysChanged) {
+TEST_F(KeyBindingsDialogTest, ASwapIsRefusedHalfWayNamingTheKeyAndSavedOnceBothKeysChanged) {
   KeyBindingsDialog& dialog = open();
   const QPointer<KeyBindingsDialog> alive(&dialog);
+  auto* clash = dialog.findChild<QLabel*>(QStringLiteral("keyBindingsClash"));
+  ASSERT_NE(clash, nullptr);
+  EXPECT_FALSE(clash->isVisible());
   choose(keyOf(dialog, "cq"), QStringLiteral("F5"));
   pressButton(dialog, "keyBindingsSave");
-  EXPECT_EQ(messagesOver(&dialog), QStringList{"Each command needs a different function key."});
+  EXPECT_TRUE(clash->isVisible());
+  EXPECT_EQ(clash->text(),
+            "F5 is chosen for both CQ and <his>. Each command needs a different function key.");
+  EXPECT_TRUE(messagesOver(&dialog).isEmpty()) << "no snack bar over the buttons";
+  const QPushButton* save = dialog.findChild<QPushButton*>(QStringLiteral("keyBindingsSave"));
+  EXPECT_FALSE(clash->geometry().intersects(save->geometry())) << "the buttons stay clear";
   EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open with its choices";
   EXPECT_EQ(keyOf(dialog, "cq").currentText(), "F5");
   EXPECT_FALSE(settings().store().contains(QStringLiteral("setting_key_binding_cq")));
   EXPECT_EQ(keyBindingsSaved_, 0);
 
-  advance(Milliseconds(4000));
-  EXPECT_TRUE(messagesOver(&dialog).isEmpty()) << "the snack bar goes after 4 seconds";
-
   choose(keyOf(dialog, "his-call"), QStringLiteral("F1"));
+  EXPECT_FALSE(clash->isVisible()) << "a new choice clears the message";
   pressButton(dialog, "keyBindingsSave");
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
   EXPECT_EQ(storedKeys(), (QStringList{"F5", "F2", "F3", "F4", "F1", "F6", "F7", "F8"}));
   EXPECT_EQ(keyBindingsSaved_, 1) << "the function-key pad is told to show the new keys";
+}
+
+TEST_F(KeyBindingsDialogTest, EnterSavesAndRestoreDefaultsPutsBackF1ToF8) {
+  settings().keyBinding(u"tu").set(QStringLiteral("F8"));
+  settings().keyBinding(u"no-copy").set(QStringLiteral("F3"));
+  KeyBindingsDialog& dialog = open();
+  const QPointer<KeyBindingsDialog> alive(&dialog);
+  choose(keyOf(dialog, "cq"), QStringLiteral("F4"));
+  choose(keyOf(dialog, "my-call"), QStringLiteral("F1"));
+  QComboBox& focused = keyOf(dialog, "my-call");
+  focused.setFocus();
+  QTest::keyClick(&focused, Qt::Key_Return);
+  EXPECT_TRUE(alive.isNull() || !alive->isVisible()) << "Enter saves and closes";
+  EXPECT_EQ(storedKeys(), (QStringList{"F4", "F2", "F8", "F1", "F5", "F6", "F7", "F3"}));
+
+  KeyBindingsDialog& again = open();
+  pressButton(again, "keyBindingsDefaults");
+  QStringList shown;
+  for (const OperationAction& action : kOperationActions) {
+    shown.append(keyOf(again, action.settingsId.toString()).currentText());
+  }
+  EXPECT_EQ(shown, (QStringList{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"}));
+  EXPECT_EQ(settings().keyBinding(u"tu").get(), "F8") << "nothing is stored before Save";
+  pressButton(again, "keyBindingsSave");
+  EXPECT_EQ(storedKeys(), (QStringList{"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"}));
 }
 
 TEST_F(KeyBindingsDialogTest, CancelLeavesTheStoredBindings) {
@@ -113,7 +148,7 @@ TEST_F(KeyBindingsDialogTest, ASavedBindingSendsFromTheNextRunOn) {
   ASSERT_NO_FATAL_FAILURE(until<WaitingSubmitCall>());
   ASSERT_NO_FATAL_FAILURE(untilQuiet());
 
-  KeyBindingsDialog dialog(settings(), station().scheduler(), &column());
+  KeyBindingsDialog dialog(settings(), &column());
   choose(keyOf(dialog, "cq"), QStringLiteral("F5"));
   choose(keyOf(dialog, "his-call"), QStringLiteral("F1"));
   dialog.findChild<QPushButton*>(QStringLiteral("keyBindingsSave"))->click();

@@ -220,6 +220,7 @@ TEST_F(MainSettingsColumnTest, AWheelTurnedToScrollTheColumnChangesNothingItPass
 TEST_F(MainSettingsColumnTest, SavingEmptySeedsRemovesTheSeedsAndThePendingSeeds) {
   settings().questionSeed().set(7);
   settings().audioSeed().set(9);
+  settings().pendingQuestionSeed().set(std::nullopt);
   settings().pendingAudioSeed().set(3);
   build();
   QPushButton& seedButton = button(QStringLiteral("practiceSeed"));
@@ -354,12 +355,24 @@ TEST_F(MainSettingsColumnTest,
       "volumeSlider",    "outputDevice",      "recordAudio",        "customizeFunctionKeys",
       "practiceSeed",    "copyingStatistics", "reviewPastSessions", "verboseLogging",
       "copyDiagnostics", "exportLogs"};
-  EXPECT_EQ(tabStops(),
-            QStringList({"contestName", "contestExchange", "stationCallsign"}) + options);
+  EXPECT_EQ(tabStops(), QStringList({"contestName", "stationCallsign"}) + options);
 
   choose(combo(QStringLiteral("contestName")), QStringLiteral("CQ WW"));
   station().settle();
-  EXPECT_EQ(tabStops(), QStringList({"contestName", "contestExchange", "stationCallsign",
-                                     "stationExchange-cqZone"}) +
-                            options);
+  EXPECT_EQ(tabStops(),
+            QStringList({"contestName", "stationCallsign", "stationExchange-cqZone"}) + options);
+}
+
+TEST_F(MainSettingsColumnTest, EachDifficultyAndPhoneticAlphabetSaysWhatItMeans) {
+  for (const char* name : {"difficulty", "phonicType"}) {
+    QComboBox& box = combo(QString::fromLatin1(name));
+    QSet<QString> explanations;
+    for (int index = 0; index < box.count(); ++index) {
+      explanations.insert(box.itemData(index, Qt::ToolTipRole).toString());
+    }
+    EXPECT_EQ(explanations.size(), box.count()) << name << ": one of its own for each";
+    EXPECT_FALSE(explanations.contains(QString())) << name;
+    choose(box, box.itemText(box.count() - 1));
+    EXPECT_EQ(box.toolTip(), box.itemData(box.count() - 1, Qt::ToolTipRole).toString()) << name;
+  }
 }

@@ -16,8 +16,12 @@ QVariant cell(const QsoRecordTableModel& model, int row, int column, int role = 
 
 TEST_F(QsoRecordTableTest, FollowsTheCurrentRunWithDupesAndWrongEntriesInTheErrorColour) {
   const QsoRecordTableModel& model = table();
-  EXPECT_EQ(model.columnCount(), 5);
-  EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole), "Exchange");
+  EXPECT_EQ(model.columnCount(), 7);
+  QStringList titles;
+  for (int column = 0; column < model.columnCount(); ++column) {
+    titles.append(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+  }
+  EXPECT_EQ(titles, (QStringList{"Time", "Call", "RST", "Exchange", "Pts", "Mult", "Corrections"}));
   EXPECT_EQ(model.rowCount(), 0);
 
   start();
@@ -35,6 +39,12 @@ TEST_F(QsoRecordTableTest, FollowsTheCurrentRunWithDupesAndWrongEntriesInTheErro
             colors.error);
   EXPECT_EQ(cell(model, 0, QsoRecordTableModel::corrections), "051");
   EXPECT_EQ(cell(model, 1, QsoRecordTableModel::corrections), "DUPE");
+  // Valued by the run's contest (CQ WPX): K1 is a new prefix, worth points as
+  // logged; the repeat is worth nothing.
+  EXPECT_NE(cell(model, 0, QsoRecordTableModel::points), "0");
+  EXPECT_EQ(cell(model, 0, QsoRecordTableModel::newMultipliers), "+1");
+  EXPECT_EQ(cell(model, 1, QsoRecordTableModel::points), "0");
+  EXPECT_EQ(cell(model, 1, QsoRecordTableModel::newMultipliers), "");
   EXPECT_FALSE(cell(model, 0, QsoRecordTableModel::utc, Qt::BackgroundRole).isValid());
   EXPECT_EQ(cell(model, 1, QsoRecordTableModel::utc, Qt::BackgroundRole).value<QColor>(),
             colors.surfaceContainerHighest)
@@ -61,4 +71,11 @@ TEST_F(QsoRecordTableTest, TheNewestOfTwentyContactsIsInView) {
   EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
   const QRect newest = view.visualRect(table().index(19, 0));
   EXPECT_TRUE(view.viewport()->rect().contains(newest)) << "the newest row is fully shown";
+
+  // On a large window the rows grow, and still more of them show.
+  const int rowsShown = view.viewport()->height() / view.rowHeight(0);
+  page().resize(1600, 1000);
+  QCoreApplication::processEvents();
+  EXPECT_GT(view.rowHeight(0), QsoRecordTable::kRowHeight + QsoRecordTable::kRowGap);
+  EXPECT_GT(view.viewport()->height() / view.rowHeight(0), rowsShown);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "contest_type/score_calculator.h"
+
 namespace {
 
 QsoTableData logged(qint64 id, qint64 utc, const QString& call, const QString& callCorrect,
@@ -17,6 +19,18 @@ QsoTableData logged(qint64 id, qint64 utc, const QString& call, const QString& c
   row.exchangeCorrect = exchangeCorrect;
   return row;
 }
+
+// One point a contact with a station of K, three for any other, and the
+// callsign's first two characters as its multiplier.
+class PrefixScoring : public ScoreCalculator {
+ public:
+  bool allowsContactWith(const QString& callsign) const override {
+    return !callsign.startsWith(u'X');
+  }
+  ContactValue valueOf(const QsoTableData& qso) const override {
+    return {qso.callsign.startsWith(u'K') ? 1 : 3, {qso.callsign.left(2)}};
+  }
+};
 
 }  // namespace
 
@@ -48,4 +62,28 @@ TEST(QsoResultsFromRecords, JudgesEachEntryAndListsDupesAndCorrections) {
   EXPECT_EQ(results[3].callResult, (QsoResultField{QStringLiteral("w1aw"), false}));
   EXPECT_EQ(results[3].correctionsText, "DUPE W1AX");
   EXPECT_EQ(results[4].correctionsText, "G4XZY 19");
+}
+
+TEST(QsoResultsFromRecords, ValuedByTheContestEachContactShowsItsPointsAndNewMultipliers) {
+  const auto worked = [](qint64 id, const char* call) {
+    const QString callsign = QString::fromLatin1(call);
+    return logged(id, id * 10, callsign, callsign, QStringLiteral("1"), QStringLiteral("1"));
+  };
+  const QList<QsoTableData> log = {worked(1, "K1ABC"), worked(2, "K1XYZ"), worked(3, "G4ABC"),
+                                   worked(4, "K1ABC"), worked(5, "XX1AA"), worked(6, "G4ZZZ")};
+  const PrefixScoring scoring;
+  QStringList points;
+  QStringList multipliers;
+  for (const QsoResult& result : qsoResultsFromRecords(log, &scoring)) {
+    points.append(result.pointsText);
+    multipliers.append(result.newMultipliersText);
+  }
+  EXPECT_EQ(points, (QStringList{"1", "1", "3", "0", "0", "3"}))
+      << "a repeat and a station the rules do not count are worth nothing";
+  EXPECT_EQ(multipliers, (QStringList{"+1", "", "+1", "", "", ""}));
+
+  for (const QsoResult& result : qsoResultsFromRecords(log)) {
+    EXPECT_TRUE(result.pointsText.isEmpty() && result.newMultipliersText.isEmpty())
+        << "without a contest nothing is valued";
+  }
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "support/contest_log_parsing.h"
@@ -72,14 +73,22 @@ TEST_F(SessionHistoryDialogTest, ListsTheRunsNewestFirstWithTheirFigures) {
   SessionHistoryDialog& dialog = open();
   ASSERT_NE(dialog.entries(), nullptr);
   ASSERT_EQ(dialog.entries()->count(), 2);
-  EXPECT_EQ(entryTexts(0),
-            (QStringList{"ARRL DX · search-and-pounce", "10 QSOs · 80.0% · 60.0/h · seed 77",
-                         "120 pts", "96 verified"}));
-  EXPECT_EQ(entryTexts(1), (QStringList{"ARRL DX · search-and-pounce",
-                                        "4 QSOs · 100.0% · 4.0/h · seed 77", "120 pts"}));
+  // Named as the settings name them, with the local date and time of the start.
+  const QRegularExpression started(QStringLiteral(R"(^2025-01-3[01] \d\d:\d\d · )"));
+  QStringList newer = entryTexts(0);
+  QStringList older = entryTexts(1);
+  ASSERT_EQ(newer.size(), 4);
+  ASSERT_EQ(older.size(), 3);
+  EXPECT_TRUE(started.match(newer[1]).hasMatch()) << newer[1].toStdString();
+  newer[1].remove(started);
+  older[1].remove(started);
+  EXPECT_EQ(newer, (QStringList{"ARRL DX · S&P · Advanced", "10 QSOs · 80.0% · 60.0/h · seed 77",
+                                "120 pts", "96 verified"}));
+  EXPECT_EQ(older, (QStringList{"ARRL DX · S&P · Advanced", "4 QSOs · 100.0% · 4.0/h · seed 77",
+                                "120 pts"}));
   EXPECT_EQ(dialog.entries()->item(0)->data(Qt::AccessibleTextRole).toString(),
             "ARRL DX, 80.0 percent accuracy");
-  EXPECT_EQ(dialog.entries()->width(), 440);
+  EXPECT_EQ(dialog.entries()->width(), 560);
   EXPECT_LE(dialog.entries()->itemWidget(dialog.entries()->item(0))->sizeHint().width(),
             dialog.entries()->viewport()->width())
       << "an entry is shown whole, without scrolling sideways";
@@ -148,6 +157,7 @@ TEST_P(HistoryChoice, ChoosingARunMakesTheNextOneItsReplay) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(replaysChosen_, 1);
   expectReplayOf(older, "standard");
+  EXPECT_EQ(settings().contestDuration().get(), 60) << "the hour the older run lasted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HistoryChoice,

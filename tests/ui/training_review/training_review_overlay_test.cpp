@@ -48,9 +48,9 @@ TEST_F(TrainingReviewOverlayTest, ARunStoppedWithoutContactsIsReviewedWhenItStop
   EXPECT_EQ(overlay_.review()->metadata().runId(), manager().runId());
   EXPECT_EQ(text("reviewTitle"), "Session review");
   EXPECT_EQ(text("reviewReason"), "") << "a stopped run gives no reason";
-  EXPECT_EQ(text("reviewRun"), "CQ WPX · run · standard");
+  EXPECT_EQ(text("reviewRun"), "CQ WPX · Run · Standard") << "as the settings name them";
   EXPECT_EQ(text("reviewQsos"), "0");
-  EXPECT_EQ(label("reviewDuplicates"), nullptr);
+  EXPECT_EQ(text("reviewDuplicates"), "0") << "always there, so that nothing jumps";
   EXPECT_EQ(text("reviewAccuracy"), "0.0%");
   EXPECT_EQ(text("reviewRate"), "0.0/h");
   EXPECT_EQ(text("reviewScore"), "0");
@@ -77,14 +77,14 @@ TEST_F(TrainingReviewOverlayTest, TenContactsWithEightRightOverTenMinutes) {
   EXPECT_EQ(text("reviewVerified"), "96");
   EXPECT_EQ(text("reviewCallErrors"), "2");
   EXPECT_EQ(text("reviewExchangeErrors"), "1");
-  EXPECT_EQ(text("reviewRun"), "ARRL DX · search-and-pounce · advanced");
+  EXPECT_EQ(text("reviewRun"), "ARRL DX · S&P · Advanced");
   EXPECT_EQ(text("reviewSeed"), "Practice seed: 77");
 
   // A newer review replaces it; one stored before the verified score shows none.
   announce(reviewOf("run-2", 3, 3, 60));
   EXPECT_EQ(overlay_.review()->metadata().runId(), "run-2");
   EXPECT_EQ(text("reviewQsos"), "3");
-  EXPECT_EQ(label("reviewDuplicates"), nullptr);
+  EXPECT_EQ(text("reviewDuplicates"), "0");
   EXPECT_EQ(label("reviewVerified"), nullptr);
   EXPECT_EQ(text("reviewRate"), "180.0/h");
 }
@@ -123,6 +123,13 @@ TEST_F(TrainingReviewOverlayTest, ReplayWritesTheNextRunsSettingsHidesAndConfirm
   EXPECT_FALSE(overlay_.review().has_value());
   EXPECT_EQ(replaysChosen_, 1);
   expectReplayOf(review, "standard");
+  EXPECT_EQ(settings().contestDuration().get(), 5) << "as long as the replayed run";
+
+  // A run stopped part-way into a minute is replayed to the end of that minute.
+  settings().contestDuration().set(30);
+  announce(reviewOf("run-8", 1, 1, 61));
+  button("reviewReplay")->click();
+  EXPECT_EQ(settings().contestDuration().get(), 2);
 }
 
 TEST_F(TrainingReviewOverlayTest, TheNextRunAfterAReplayFromTheReviewServesTheRecordedAnswers) {

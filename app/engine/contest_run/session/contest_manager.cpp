@@ -20,7 +20,6 @@
 #include "contest_type/station_exchange_config.h"
 #include "db/app_database.h"
 #include "logging/app_logger.h"
-#include "run_data/qso_duplicates.h"
 #include "run_data/training_difficulty.h"
 #include "run_data/training_mode.h"
 #include "training/answer_source.h"
@@ -30,7 +29,6 @@ namespace {
 
 const QString kContestTag = QStringLiteral("contest");
 constexpr qint64 kSeedMask = 2147483647;
-constexpr qsizetype kRecentQsoTimes = 6;
 
 }  // namespace
 
@@ -102,7 +100,7 @@ QCoro::Task<> ContestManager::startContest() {
       definition.createContestType(services_.dxccManager, settings.stationCallsign().get(),
                                    settings.stationExchange(definition.id()).get());
   metadata_.emplace(runId_, definition.id(), definition.name(), mode.id(), difficulty.id(),
-                    questionSeed, audioSeed, QString(), toUtcTime(now));
+                    questionSeed, audioSeed, QStringLiteral(VOXTRAIL_VERSION), toUtcTime(now));
   contestType_ = contestType;
 
   const qsizetype recordedAnswerCount = replaySource ? replaySource->answerCount() : 0;
@@ -340,11 +338,6 @@ QCoro::Task<> ContestManager::saveReview(TrainingRunMetadata metadata,
                 errorText(std::current_exception()), {{QStringLiteral("runId"), runId}});
   }
   if (!alive.expired()) reviewChannel_.publish(review);
-}
-
-QList<qint64> ContestManager::recentCurrentRunQsoTimes() const {
-  if (!runningManager_) return {};
-  return runningManager_->runLog().recentUniqueTimes(kRecentQsoTimes);
 }
 
 RunLog* ContestManager::runLog() const {

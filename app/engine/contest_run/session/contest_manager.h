@@ -50,8 +50,6 @@ class ContestManager {
   void stopContest(const QString& reason = kStopped);
   // Ends the run in progress, if any, and completes once its review is saved.
   QCoro::Task<> stopContestAndSaveReview(QString reason = kStopped);
-  // The run's elapsed seconds at its last six unique QSOs, oldest first.
-  QList<qint64> recentCurrentRunQsoTimes() const;
 
   Channel<QString>& contestRunIdStream() { return runIdChannel_; }
   Channel<bool>& isContestRunningStream() { return runningChannel_; }

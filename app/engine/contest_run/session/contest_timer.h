@@ -21,6 +21,8 @@ class ContestTimer {
   void stop();
 
   Seconds elapsed() const { return elapsed_; }
+  // The length of the current or last run.
+  Seconds limit() const { return limit_; }
   Channel<Seconds>& elapseTimeStream() { return elapsedChannel_; }
 
  private:

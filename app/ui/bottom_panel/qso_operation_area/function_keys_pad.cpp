@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kKeysPerRow = 4;
 constexpr int kSpacing = 16;
+// Between the keys of a row: a little closer than the rows, so that four
+// labels fit whole on the narrowest window.
+constexpr int kKeySpacing = 12;
 constexpr int kInformationSide = 56;
 
 // The function key's name, "F1" to "F8".
@@ -39,21 +43,44 @@ QIcon informationIcon(const QColor& color) {
   return QIcon(pixmap);
 }
 
+// A key's label, "F2 EXCH", on one line where it fits whole and otherwise on
+// two, the key's name over its message: never cut.
+class FunctionKeyButton : public QPushButton {
+ public:
+  FunctionKeyButton(const QString& label, QWidget* parent) : QPushButton(label, parent) {
+    label_ = label;
+  }
+
+  QSize minimumSizeHint() const override {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& line : label_.split(u' ')) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return {widest + kTextMargin, 2 * metrics.height() + kTextMargin / 2};
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QPushButton::resizeEvent(event);
+    const bool fits =
+        QFontMetrics(font()).horizontalAdvance(label_) + kTextMargin <= event->size().width();
+    setText(fits ? label_ : QString(label_).replace(u' ', u'\n'));
+  }
+
+ private:
+  // The fill's border and a little air on either side of the text.
+  static constexpr int kTextMargin = 18;
+  QString label_;
+};
+
 }  // namespace
 
 QList<FunctionKeyLabel> functionKeyLabels(const AppSettings& settings) {
   const FunctionKeys keys = functionKeysFromSettings(settings);
-  // The map's order is the order in which the actions first bound each key.
-  QList<LogicalKey> ordered;
-  for (const OperationAction& action : kOperationActions) {
-    const std::optional<LogicalKey> key =
-        logicalFunctionKey(settings.keyBinding(action.settingsId).get());
-    if (key && keys.contains(*key) && !ordered.contains(*key)) ordered.append(*key);
-  }
-  if (ordered.isEmpty()) {
-    ordered = keys.keys();
-    std::sort(ordered.begin(), ordered.end());
-  }
+  // In the order of the keys, F1 first, as they lie on the keyboard.
+  QList<LogicalKey> ordered = keys.keys();
+  std::sort(ordered.begin(), ordered.end());
   QList<FunctionKeyLabel> labels;
   for (const LogicalKey key : ordered) {
     const OperationEvent event = keys.value(key);
@@ -75,10 +102,10 @@ FunctionKeysPad::FunctionKeysPad(const AppSettings& settings,
   const QList<FunctionKeyLabel> labels = functionKeyLabels(settings);
   for (qsizetype first = 0; first < labels.size(); first += kKeysPerRow) {
     auto* row = new QHBoxLayout;
-    row->setSpacing(kSpacing);
+    row->setSpacing(kKeySpacing);
     QList<QPushButton*> buttons;
     for (const FunctionKeyLabel& key : labels.mid(first, kKeysPerRow)) {
-      auto* button = new QPushButton(key.label, this);
+      auto* button = new FunctionKeyButton(key.label, this);
       button->setFocusPolicy(Qt::NoFocus);
       button->setToolTip(QStringLiteral("Send ") + key.label);
       button->setStyleSheet(keyStyle);

@@ -17,7 +17,7 @@ struct FunctionKeyLabel {
   friend bool operator==(const FunctionKeyLabel&, const FunctionKeyLabel&) = default;
 };
 
-// The stored bindings as buttons, in the order of the function-key map.
+// The stored bindings as buttons, in the order of the keys (F1 first).
 QList<FunctionKeyLabel> functionKeyLabels(const AppSettings& settings);
 
 // The function keys as buttons, in rows of four, and the information button

@@ -19,6 +19,9 @@ std::shared_ptr<const TextInputFilter> allowOnly(const QString& pattern) {
   return std::make_shared<AllowedCharactersFilter>(QRegularExpression(pattern));
 }
 
+constexpr int kWideShare = 5;
+constexpr int kNarrowShare = 2;
+
 }  // namespace
 
 QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& contestType,
@@ -54,10 +57,10 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 12);
   layout->setSpacing(8);
-  for (QWidget* field :
-       {static_cast<QWidget*>(call), static_cast<QWidget*>(rst), static_cast<QWidget*>(exchange)}) {
-    layout->addWidget(field, 1);
-  }
+  // RST only ever holds "59": Call and Exchange share what it leaves.
+  layout->addWidget(call, kWideShare);
+  layout->addWidget(rst, kNarrowShare);
+  layout->addWidget(exchange, kWideShare);
 
   connect(call_, &QLineEdit::textEdited, this,
           [this](const QString& text) { cubit_.onCallInput(text); });

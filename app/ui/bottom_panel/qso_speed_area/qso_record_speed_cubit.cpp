@@ -1,6 +1,7 @@
 #include "bottom_panel/qso_speed_area/qso_record_speed_cubit.h"
 
 #include "bottom_panel/qso_speed_area/qso_rate.h"
+#include "contest_run/score_manager.h"
 #include "contest_run/session/contest_manager.h"
 
 QsoRecordSpeedCubit::QsoRecordSpeedCubit(ContestManager& manager)
@@ -9,11 +10,9 @@ QsoRecordSpeedCubit::QsoRecordSpeedCubit(ContestManager& manager)
       [this](const std::chrono::seconds& elapsed) { updateQsoSpeed(elapsed); });
 }
 
+// The contacts the run's score counts, over the run so far: the rate its
+// review will show.
 void QsoRecordSpeedCubit::updateQsoSpeed(std::chrono::seconds elapsed) {
-  if (elapsed.count() == 0) {
-    emit(noQsoRateText());
-    return;
-  }
-  const QList<qint64> recentTimes = manager_.recentCurrentRunQsoTimes();
-  if (const std::optional<QString> text = qsoRateText(elapsed, recentTimes)) emit(*text);
+  const ScoreManager* scores = manager_.runScores();
+  emit(qsoRateText(elapsed, scores ? scores->rawScore().qsoCount : 0));
 }

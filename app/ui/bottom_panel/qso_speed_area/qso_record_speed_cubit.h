@@ -8,8 +8,8 @@
 
 class ContestManager;
 
-// The rate text, recomputed at every tick of the run clock from the current
-// run's last contacts.
+// The rate text, recomputed at every tick of the run clock from the contacts
+// the current run's score counts.
 class QsoRecordSpeedCubit : public StateHolder<QString> {
  public:
   explicit QsoRecordSpeedCubit(ContestManager& manager);

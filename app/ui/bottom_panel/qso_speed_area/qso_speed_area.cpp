@@ -1,5 +1,7 @@
 #include "bottom_panel/qso_speed_area/qso_speed_area.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -19,7 +21,7 @@ QsoSpeedArea::QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccMa
   const Theme& theme = appTheme();
   auto* rateBox = new RoundedBox(theme.colors.surfaceContainerHighest, 4, this);
   rateBox->setFixedHeight(92);
-  auto* heading = new QLabel(QStringLiteral("QSO Records"), rateBox);
+  auto* heading = new QLabel(QStringLiteral("Rate"), rateBox);
   heading->setFont(theme.text.titleMedium);
   rate_ = new QLabel(cubit_->state(), rateBox);
   rate_->setObjectName(QStringLiteral("qsoRate"));
@@ -28,6 +30,9 @@ QsoSpeedArea::QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccMa
   rateFont.setWeight(QFont::Light);
   rate_->setFont(rateFont);
   rate_->setAlignment(Qt::AlignCenter);
+  rate_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // Laid out anew whenever the box is, with its width known.
+  rate_->installEventFilter(this);
   auto* boxLayout = new QVBoxLayout(rateBox);
   boxLayout->setContentsMargins(12, 8, 12, 8);
   boxLayout->addWidget(heading, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -40,7 +45,33 @@ QsoSpeedArea::QsoSpeedArea(AppSettings settings, ContestManager& manager, DxccMa
   layout->addWidget(runButton_);
   layout->addStretch(1);
 
-  rates_ = cubit_->listen([this](const QString& text) { rate_->setText(text); });
+  rates_ = cubit_->listen([this](const QString& text) {
+    rate_->setText(text);
+    fitRateFont();
+  });
+}
+
+// The rate at 24 pixels where it fits the box, smaller where the box is
+// narrow: always whole.
+void QsoSpeedArea::fitRateFont() {
+  constexpr int kLargest = 24;
+  constexpr int kSmallest = 12;
+  // As wide as the widest rate the box shows, so that the size does not
+  // change from one figure to the next.
+  const QString widest = QStringLiteral("9999.9 QSOs/h");
+  QFont font = rate_->font();
+  int size = kLargest;
+  for (; size > kSmallest; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(widest) <= rate_->contentsRect().width()) break;
+  }
+  font.setPixelSize(size);
+  if (font != rate_->font()) rate_->setFont(font);
+}
+
+bool QsoSpeedArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rate_ && event->type() == QEvent::Resize) fitRateFont();
+  return QWidget::eventFilter(watched, event);
 }
 
 QsoSpeedArea::~QsoSpeedArea() = default;

@@ -27,7 +27,12 @@ class QsoSpeedArea : public QWidget {
   QString rateText() const;
   RunButton& runButton() const { return *runButton_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void fitRateFont();
+
   std::unique_ptr<QsoRecordSpeedCubit> cubit_;
   QLabel* rate_;
   RunButton* runButton_;

@@ -35,6 +35,10 @@ RunButton::RunButton(AppSettings settings, ContestManager& manager, DxccManager&
 
 RunButton::~RunButton() = default;
 
+bool RunButton::isRunning() const {
+  return cubit_->state();
+}
+
 void RunButton::setRefusalHandler(std::function<void(const RunRefusal&)> handler) {
   refusalHandler_ = std::move(handler);
 }
@@ -42,6 +46,8 @@ void RunButton::setRefusalHandler(std::function<void(const RunRefusal&)> handler
 void RunButton::showRunning(bool running) {
   const ColorScheme& colors = appTheme().colors;
   setText(running ? QStringLiteral("STOP") : QStringLiteral("RUN"));
+  setToolTip(running ? QStringLiteral("Stop the run")
+                     : QStringLiteral("Start a run (Enter or F1)"));
   setFocusPolicy(running ? Qt::NoFocus : Qt::StrongFocus);
   setStyleSheet(running ? filledButtonStyle(colors.error, colors.onError, 16)
                         : filledButtonStyle(colors.primary, colors.onPrimary, 16));

@@ -24,6 +24,9 @@ class RunButton : public QPushButton {
             QWidget* parent = nullptr);
   ~RunButton() override;
 
+  // Whether a run is in progress, as the button shows it.
+  bool isRunning() const;
+
   // Called after a refused press has been told, with what was missing.
   void setRefusalHandler(std::function<void(const RunRefusal&)> handler);
 

@@ -2,7 +2,9 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include "bottom_panel/time_and_score/score_area_cubit.h"
 #include "theme/app_theme.h"
@@ -42,7 +44,9 @@ ScoreArea::ScoreArea(ContestManager& manager, QWidget* parent)
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(4);
   grid->addWidget(cell(QStringLiteral("Raw"), this), 0, 2);
-  grid->addWidget(cell(QStringLiteral("Verified"), this), 0, 3);
+  verifiedTitle_ = cell(QStringLiteral("Verified"), this);
+  verifiedTitle_->setObjectName(QStringLiteral("verifiedTitle"));
+  grid->addWidget(verifiedTitle_, 0, 3);
   grid->addWidget(rule(this, true), 1, 0, 1, 4);
   const QStringList rowTitles = {QStringLiteral("QSOs"), QStringLiteral("Points"),
                                  QStringLiteral("Mult"), QStringLiteral("Score")};
@@ -68,6 +72,30 @@ ScoreArea::ScoreArea(ContestManager& manager, QWidget* parent)
 }
 
 ScoreArea::~ScoreArea() = default;
+
+void ScoreArea::setVerifiedExplanation(std::function<QString()> explanation) {
+  explanation_ = std::move(explanation);
+}
+
+QString ScoreArea::verifiedExplanation() const {
+  return explanation_ ? explanation_() : QString();
+}
+
+// Over the Verified column the tooltip says how it follows from the raw
+// score, as things stand when the pointer rests there.
+bool ScoreArea::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = verifiedExplanation();
+    if (help->pos().x() >= verifiedTitle_->geometry().left() && !text.isEmpty()) {
+      QToolTip::showText(help->globalPos(), text, this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
 
 void ScoreArea::showScore(const Column& column, const ScoreData& score) {
   column[0]->setNum(score.qsoCount);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "bottom_panel/time_and_score/score_area_data.h"
@@ -25,10 +26,20 @@ class ScoreArea : public QWidget {
   const Column& rawColumn() const { return raw_; }
   const Column& verifiedColumn() const { return verified_; }
 
+  // Says how the verified score follows from the raw one, asked when the
+  // pointer rests on the Verified column.
+  void setVerifiedExplanation(std::function<QString()> explanation);
+  QString verifiedExplanation() const;
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   static void showScore(const Column& column, const ScoreData& score);
 
   std::unique_ptr<ScoreAreaCubit> cubit_;
+  QLabel* verifiedTitle_ = nullptr;
+  std::function<QString()> explanation_;
   Column raw_{};
   Column verified_{};
   ScoreAreaData shown_;

@@ -9,7 +9,7 @@
 #include "widgets/rounded_box.h"
 
 TimeAndScoreArea::TimeAndScoreArea(ContestManager& manager, QWidget* parent)
-    : QWidget(parent), time_(new TimeArea(manager.contestTimer(), this)) {
+    : QWidget(parent), time_(new TimeArea(manager, this)) {
   setObjectName(QStringLiteral("timeAndScoreArea"));
   time_->setFixedHeight(54);
   auto* scoreBox = new RoundedBox(appTheme().colors.secondaryContainer, 4, this);

@@ -65,6 +65,7 @@ TEST_F(ContestManagerTest, SeedsComeFromPendingThenLockedThenTheClock) {
     const qint64 audio = seedCase.expectedAudio.value_or(question);
     EXPECT_EQ(manager().metadata()->questionSeed(), question);
     EXPECT_EQ(manager().metadata()->audioSeed(), audio);
+    EXPECT_EQ(manager().metadata()->appVersion(), VOXTRAIL_VERSION) << "stored with the review";
     EXPECT_EQ(stored.questionSeed().get(), question);
     EXPECT_EQ(stored.audioSeed().get(), audio);
     EXPECT_FALSE(stored.pendingQuestionSeed().get());
