@@ -74,7 +74,7 @@ MainPage::MainPage(MainPageServices services, QWidget* parent)
                                                     services.dxccManager, *saveDialog_,
                                                     services.scheduler)) {
   setObjectName(QStringLiteral("mainPage"));
-  recordTable_ = new QsoRecordTable(services.database, services.manager, this);
+  recordTable_ = new QsoRecordTable(services.manager, this);
   mainSettings_ = new MainSettings(
       {services.settings, services.manager, services.dxccManager, services.scheduler,
        services.soundOutput, *saveDialog_, [this] { openSessionHistory(); },

@@ -1,11 +1,11 @@
 #include "qso_result_table/qso_record_list_cubit.h"
 
+#include "contest_run/run_log.h"
 #include "contest_run/session/contest_manager.h"
 #include "contest_type/contest_type.h"
-#include "db/app_database.h"
 
-QsoRecordListCubit::QsoRecordListCubit(AppDatabase& database, ContestManager& manager)
-    : StateHolder({}), database_(database), manager_(manager) {
+QsoRecordListCubit::QsoRecordListCubit(ContestManager& manager)
+    : StateHolder({}), manager_(manager) {
   runIds_ =
       manager.contestRunIdStream().subscribe([this](const QString& runId) { followRun(runId); });
 }
@@ -17,8 +17,14 @@ void QsoRecordListCubit::followRun(const QString& runId) {
   const std::shared_ptr<const ContestType> contest = manager_.contestType();
   std::shared_ptr<const ScoreCalculator> scoring =
       contest ? contest->scoreCalculator() : std::shared_ptr<const ScoreCalculator>();
-  runQsos_ = database_.watchRunQsos(
-      runId, [this, scoring = std::move(scoring)](const QList<QsoTableData>& rows) {
+  emit({});
+  RunLog* const log = manager_.runLog();
+  if (log == nullptr) return;
+  // Each contact is valued against the ones before it: an added contact adds
+  // one row and leaves the others as they were.
+  runContacts_ = log->contactStream().subscribe(
+      [this, log, scoring = std::move(scoring)](const QsoTableData&) {
+        const QList<QsoTableData>& rows = log->contacts();
         losses_ = scoring ? scoring->verifiedLosses(rows) : VerifiedLosses();
         emit(qsoResultsFromRecords(rows, scoring.get()));
       });

@@ -7,14 +7,13 @@
 #include "contest_type/score_calculator.h"
 #include "qso_result_table/qso_result.h"
 
-class AppDatabase;
 class ContestManager;
 
 // The rows of the current run's contact table: follows the contacts of the
-// run whose id was announced last, from the database's live query.
+// run whose id was announced last, as its contact log publishes each one.
 class QsoRecordListCubit : public StateHolder<QList<QsoResult>> {
  public:
-  QsoRecordListCubit(AppDatabase& database, ContestManager& manager);
+  explicit QsoRecordListCubit(ContestManager& manager);
 
   // What the log checker takes from the contacts shown, and why.
   const VerifiedLosses& verifiedLosses() const { return losses_; }
@@ -22,9 +21,8 @@ class QsoRecordListCubit : public StateHolder<QList<QsoResult>> {
  private:
   void followRun(const QString& runId);
 
-  AppDatabase& database_;
   ContestManager& manager_;
   Subscription runIds_;
-  Subscription runQsos_;
+  Subscription runContacts_;
   VerifiedLosses losses_;
 };

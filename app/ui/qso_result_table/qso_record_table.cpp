@@ -71,9 +71,9 @@ class QsoRowDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-QsoRecordTable::QsoRecordTable(AppDatabase& database, ContestManager& manager, QWidget* parent)
+QsoRecordTable::QsoRecordTable(ContestManager& manager, QWidget* parent)
     : RoundedBox(std::nullopt, 4, parent),
-      cubit_(std::make_unique<QsoRecordListCubit>(database, manager)),
+      cubit_(std::make_unique<QsoRecordListCubit>(manager)),
       model_(new QsoRecordTableModel(this)),
       view_(new QTableView(this)) {
   setObjectName(QStringLiteral("qsoRecordTable"));

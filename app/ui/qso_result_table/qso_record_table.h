@@ -6,7 +6,6 @@
 #include "qso_result_table/qso_result.h"
 #include "widgets/rounded_box.h"
 
-class AppDatabase;
 class ContestManager;
 class QStyledItemDelegate;
 struct VerifiedLosses;
@@ -22,7 +21,7 @@ class QsoRecordTable : public RoundedBox {
   static constexpr int kRowHeight = 20;
   static constexpr int kRowGap = 4;
 
-  QsoRecordTable(AppDatabase& database, ContestManager& manager, QWidget* parent = nullptr);
+  explicit QsoRecordTable(ContestManager& manager, QWidget* parent = nullptr);
   ~QsoRecordTable() override;
 
   // Shows `results` in place of the rows shown so far, the newest in view.

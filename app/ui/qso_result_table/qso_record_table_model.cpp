@@ -1,6 +1,7 @@
 #include "qso_result_table/qso_record_table_model.h"
 
 #include <QBrush>
+#include <algorithm>
 
 #include "theme/app_theme.h"
 
@@ -14,9 +15,18 @@ QColor judgedColor(const QsoResultField& field) {
 }  // namespace
 
 void QsoRecordTableModel::setResults(QList<QsoResult> results) {
-  beginResetModel();
+  const qsizetype shown = results_.size();
+  const bool appended =
+      results.size() > shown && std::equal(results_.begin(), results_.end(), results.begin());
+  if (!appended) {
+    beginResetModel();
+    results_ = std::move(results);
+    endResetModel();
+    return;
+  }
+  beginInsertRows({}, static_cast<int>(shown), static_cast<int>(results.size() - 1));
   results_ = std::move(results);
-  endResetModel();
+  endInsertRows();
 }
 
 int QsoRecordTableModel::rowCount(const QModelIndex& parent) const {

@@ -15,7 +15,8 @@ class QsoRecordTableModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // Replaces every row.
+  // Shows `results`: as rows added after the ones shown when it begins with
+  // them, otherwise in place of every row.
   void setResults(QList<QsoResult> results);
   const QList<QsoResult>& results() const { return results_; }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "contest_type/score_calculator.h"
+#include "qso_result_table/qso_record_table_model.h"
 
 namespace {
 
@@ -86,4 +89,27 @@ TEST(QsoResultsFromRecords, ValuedByTheContestEachContactShowsItsPointsAndNewMul
     EXPECT_TRUE(result.pointsText.isEmpty() && result.newMultipliersText.isEmpty())
         << "without a contest nothing is valued";
   }
+}
+
+// A contact logged adds its row; anything else (a new run) shows the rows anew.
+TEST(QsoRecordTableModel, AContactLoggedIsInsertedAndANewListReplacesTheRows) {
+  QsoRecordTableModel model;
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  QsoResult first;
+  first.utcText = QStringLiteral("00:00:10");
+  QsoResult second;
+  second.utcText = QStringLiteral("00:00:30");
+
+  model.setResults({first});
+  model.setResults({first, second});
+  ASSERT_EQ(inserts.size(), 2);
+  EXPECT_EQ(inserts[1][1].toInt(), 1) << "the second row only";
+  EXPECT_EQ(inserts[1][2].toInt(), 1);
+  EXPECT_TRUE(resets.isEmpty());
+
+  model.setResults({second});
+  model.setResults({});
+  EXPECT_EQ(resets.size(), 2);
+  EXPECT_EQ(model.rowCount(), 0);
 }
