@@ -1,9 +1,12 @@
 #include "bottom_panel/qso_operation_area/qso_input_area.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include "bottom_panel/qso_operation_area/contest_type_cubit.h"
 #include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
+#include "callsign/callsign_plausibility.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "theme/app_theme.h"
 #include "widgets/filtered_line_edit.h"
@@ -30,6 +33,7 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
           {InputControl::rstFilled, [this] { fillRst(); }},
           {InputControl::clear, [this] { clearInput(); }},
           {InputControl::switchCallsignAndExchange, [this] { switchCallsignAndExchange(); }},
+          {InputControl::callRefused, [this] { showCallRefusal(); }},
       } {
   setObjectName(QStringLiteral("qsoInputArea"));
   auto* call = new OutlinedTextField(QStringLiteral("Call"), this);
@@ -54,13 +58,22 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 12);
   layout->setSpacing(8);
-  for (QWidget* field :
-       {static_cast<QWidget*>(call), static_cast<QWidget*>(rst), static_cast<QWidget*>(exchange)}) {
-    layout->addWidget(field, 1);
+  callNote_ = new QLabel(this);
+  callNote_->setObjectName(QStringLiteral("callNote"));
+  callNote_->setStyleSheet(QStringLiteral("color: %1").arg(appTheme().colors.error.name()));
+  auto* callColumn = new QVBoxLayout;
+  callColumn->setSpacing(2);
+  callColumn->addWidget(call);
+  callColumn->addWidget(callNote_);
+  layout->addLayout(callColumn, 1);
+  for (QWidget* field : {static_cast<QWidget*>(rst), static_cast<QWidget*>(exchange)}) {
+    layout->addWidget(field, 1, Qt::AlignTop);
   }
 
-  connect(call_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { cubit_.onCallInput(text); });
+  connect(call_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    callNote_->clear();
+    cubit_.onCallInput(text);
+  });
   connect(exchange_, &QLineEdit::textEdited, this,
           [this](const QString& text) { cubit_.onExchangeInput(text); });
   exchangePattern_ = contestType.listen(
@@ -89,6 +102,7 @@ void QsoInputArea::fillRst() {
 }
 
 void QsoInputArea::clearInput() {
+  callNote_->clear();
   call_->clear();
   rst_->clear();
   exchange_->clear();
@@ -101,4 +115,9 @@ void QsoInputArea::switchCallsignAndExchange() {
   } else if (exchange_->hasFocus()) {
     call_->setFocus();
   }
+}
+
+void QsoInputArea::showCallRefusal() {
+  callNote_->setText(QStringLiteral("Not logged: ") + callsignRefusal(call_->text()).value_or(""));
+  call_->setFocus();
 }
