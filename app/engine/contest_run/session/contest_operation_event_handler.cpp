@@ -84,23 +84,22 @@ ContestOperationEventHandler::ContestOperationEventHandler(
 
 QCoro::Task<> ContestOperationEventHandler::operate(Operation operation) {
   const auto self = shared_from_this();
-  co_await waitForTheFloor(operation);
+  if (!co_await waitForTheFloor(operation)) co_return;
   const Operation sent = asSent(std::move(operation), stateMachine_->state());
   co_await renderer_->play(transmissionOf(sent));
   co_await driveTheQso(sent);
 }
 
-QCoro::Task<> ContestOperationEventHandler::waitForTheFloor(const Operation& operation) {
-  if (operation.event == OperationEvent::cancel) co_return;
+QCoro::Task<bool> ContestOperationEventHandler::waitForTheFloor(const Operation& operation) {
+  if (operation.event == OperationEvent::cancel) co_return true;
   const SingleCallRunStatePtr state = stateMachine_->state();
-  if (is<SpQsoEnd>(state)) {
-    co_await waitUntilLeft(state);
-  } else if (is<SpCalling>(state) && operation.event == OperationEvent::submit &&
-             !operation.typed.exchange.isEmpty()) {
-    if (co_await waitUntilLeft(state)) {
-      co_await waitAudioNotPlaying(services_.audioPlayer, services_.scheduler);
-    }
+  if (is<SpQsoEnd>(state)) co_return co_await waitUntilLeft(state);
+  if (is<SpCalling>(state) && operation.event == OperationEvent::submit &&
+      !operation.typed.exchange.isEmpty()) {
+    if (!co_await waitUntilLeft(state)) co_return false;
+    co_await waitAudioNotPlaying(services_.audioPlayer, services_.scheduler);
   }
+  co_return true;
 }
 
 QCoro::Task<bool> ContestOperationEventHandler::waitUntilLeft(SingleCallRunStatePtr state) {

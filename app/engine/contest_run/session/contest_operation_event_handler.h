@@ -58,8 +58,9 @@ class ContestOperationEventHandler
   // of contacts the run has logged (duplicates too) plus one.
   QString myExchange() const;
   // Waits, for a key pressed while the station in search and pounce has the
-  // floor, until he has given it back.
-  QCoro::Task<> waitForTheFloor(const Operation& operation);
+  // floor, until he has given it back; false when he never did (the run
+  // ended) and the key lapses.
+  QCoro::Task<bool> waitForTheFloor(const Operation& operation);
   // Waits until the machine is no longer in `state`; false if it still is
   // after kKeptKeyLimit.
   QCoro::Task<bool> waitUntilLeft(SingleCallRunStatePtr state);
