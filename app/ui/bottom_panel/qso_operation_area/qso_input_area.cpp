@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include "bottom_panel/qso_operation_area/contest_type_cubit.h"
 #include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
@@ -58,17 +58,18 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 12);
   layout->setSpacing(8);
+  for (QWidget* field :
+       {static_cast<QWidget*>(call), static_cast<QWidget*>(rst), static_cast<QWidget*>(exchange)}) {
+    layout->addWidget(field, 1);
+  }
+  // In the margin under Call, outside the layout: the fields never move.
   callNote_ = new QLabel(this);
   callNote_->setObjectName(QStringLiteral("callNote"));
+  QFont noteFont = callNote_->font();
+  noteFont.setPixelSize(kNoteHeight - 1);
+  callNote_->setFont(noteFont);
   callNote_->setStyleSheet(QStringLiteral("color: %1").arg(appTheme().colors.error.name()));
-  auto* callColumn = new QVBoxLayout;
-  callColumn->setSpacing(2);
-  callColumn->addWidget(call);
-  callColumn->addWidget(callNote_);
-  layout->addLayout(callColumn, 1);
-  for (QWidget* field : {static_cast<QWidget*>(rst), static_cast<QWidget*>(exchange)}) {
-    layout->addWidget(field, 1, Qt::AlignTop);
-  }
+  callField_ = call;
 
   connect(call_, &QLineEdit::textEdited, this, [this](const QString& text) {
     callNote_->clear();
@@ -119,5 +120,16 @@ void QsoInputArea::switchCallsignAndExchange() {
 
 void QsoInputArea::showCallRefusal() {
   callNote_->setText(QStringLiteral("Not logged: ") + callsignRefusal(call_->text()).value_or(""));
+  placeCallNote();
   call_->setFocus();
+}
+
+void QsoInputArea::resizeEvent(QResizeEvent* event) {
+  RoundedBox::resizeEvent(event);
+  placeCallNote();
+}
+
+void QsoInputArea::placeCallNote() {
+  const QRect field = callField_->geometry();
+  callNote_->setGeometry(field.left() + 4, field.bottom() + 1, field.width() - 4, kNoteHeight);
 }

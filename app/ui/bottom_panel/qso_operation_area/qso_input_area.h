@@ -19,6 +19,8 @@ class QLabel;
 class QsoInputArea : public RoundedBox {
  public:
   static constexpr int kMaxCallsignLength = 15;
+  // The height of the note under Call, within the area's bottom margin.
+  static constexpr int kNoteHeight = 12;
 
   QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& contestType,
                QWidget* parent = nullptr);
@@ -35,6 +37,8 @@ class QsoInputArea : public RoundedBox {
   void switchCallsignAndExchange();
   // The Call field says why Enter did not log what it holds.
   void showCallRefusal();
+  void placeCallNote();
+  void resizeEvent(QResizeEvent* event) override;
 
   QsoOperationAreaCubit& cubit_;
   ContestTypeCubit& contestType_;
@@ -43,6 +47,7 @@ class QsoInputArea : public RoundedBox {
   FilteredLineEdit* exchange_;
   // Why the call was refused, under the Call field until it is edited.
   QLabel* callNote_;
+  QWidget* callField_;
   const QMap<InputControl, std::function<void()>> inputControlMap_;
   Subscription exchangePattern_;
 };
