@@ -65,6 +65,10 @@ void KeyEventHandler::handleKeyPressed(LogicalKey key) {
       operationEvents_.publish(*mapped);
     }
   }
+  if (key == Qt::Key_W && isAltAloneHeld()) {
+    inputAreaEvents_.publish(InputAreaEvent::wipe);
+    return;
+  }
   if (isModifierHeld()) return;
   switch (key) {
     case Qt::Key_Return:
@@ -92,4 +96,9 @@ bool KeyEventHandler::isModifierHeld() const {
   static const QSet<LogicalKey> modifiers = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
                                              Qt::Key_Meta};
   return pressedKeys_.intersects(modifiers);
+}
+
+bool KeyEventHandler::isAltAloneHeld() const {
+  static const QSet<LogicalKey> others = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta};
+  return pressedKeys_.contains(Qt::Key_Alt) && !pressedKeys_.intersects(others);
 }

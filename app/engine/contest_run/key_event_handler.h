@@ -34,7 +34,8 @@ FunctionKeys functionKeysFromSettings(const AppSettings& settings);
 // Turns the run's key presses into operation and input-area events: one event
 // per press of a function key (none while another is held); Enter (either of
 // them), Escape, semicolon and space when no Shift, Control, Alt or Meta is
-// held, whatever other keys are still down. Auto-repeat is ignored.
+// held, whatever other keys are still down; W with Alt alone held, the wipe.
+// Auto-repeat is ignored.
 class KeyEventHandler {
  public:
   explicit KeyEventHandler(FunctionKeys functionKeys);
@@ -50,6 +51,8 @@ class KeyEventHandler {
  private:
   void handleKeyPressed(LogicalKey key);
   bool isModifierHeld() const;
+  // Alt is held, and no other modifier.
+  bool isAltAloneHeld() const;
 
   FunctionKeys functionKeys_;
   bool isFunctionKeyDown_ = false;

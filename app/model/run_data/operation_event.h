@@ -39,7 +39,9 @@ struct Operation {
 QString operationEventLabel(OperationEvent event);
 
 // Events for the input area itself.
-enum class InputAreaEvent { switchCallsignAndExchange };
+// The space bar switches between Call and Exchange; Alt+W wipes Call, RST
+// and Exchange.
+enum class InputAreaEvent { switchCallsignAndExchange, wipe };
 
 // The eight actions the operator can bind to a function key, in their fixed
 // order: the id under which the binding is stored, the label of the buttons

@@ -26,6 +26,8 @@ const QList<KeyTip>& keyTipRows() {
       {{QStringLiteral("Space")}, QStringLiteral("toggle between CALL and Exchange")},
       {{QStringLiteral(";")}, QStringLiteral("send his call and exchange (F2 + F5)")},
       {{QStringLiteral("Enter")}, QStringLiteral("submit your record")},
+      {{QStringLiteral("Alt"), QStringLiteral("W")}, QStringLiteral("wipe Call, RST and Exchange")},
+      {{QStringLiteral("Esc")}, QStringLiteral("stop what is being sent")},
       {{QStringLiteral("?")},
        QStringLiteral("after part of a call (K5?), Enter asks the callers it fits; alone, all")},
   };
@@ -54,7 +56,7 @@ KeyTips::KeyTips(std::function<void()> onClose, QWidget* parent)
   auto* panel = new RoundedBox(colors.surface, 28, this);
   panel->setObjectName(QStringLiteral("keyTipsPanel"));
   panel->setAccessibleName(QStringLiteral("Keyboard reference dialog"));
-  panel->setFixedSize(560, 360);
+  panel->setFixedSize(560, 430);
 
   auto* list = new QGridLayout;
   list->setHorizontalSpacing(24);

@@ -30,7 +30,7 @@ struct KeyboardLost {};
 using Step = std::variant<KeyEvent, KeyboardLost>;
 
 // What a sequence of steps publishes, in order: operation events by label
-// (or "submit", "cancel", "both"), input-area events as "switch".
+// (or "submit", "cancel", "both"), input-area events as "switch" or "wipe".
 QStringList publishedBy(const QList<Step>& steps) {
   KeyEventHandler handler(defaultFunctionKeysMap());
   QStringList published;
@@ -51,7 +51,9 @@ QStringList publishedBy(const QList<Step>& steps) {
         }
       });
   const Subscription inputArea =
-      handler.inputAreaEventStream().subscribe([&](InputAreaEvent) { published.append("switch"); });
+      handler.inputAreaEventStream().subscribe([&](InputAreaEvent event) {
+        published.append(event == InputAreaEvent::wipe ? "wipe" : "switch");
+      });
   for (const Step& step : steps) {
     if (const auto* key = std::get_if<KeyEvent>(&step)) {
       handler.onKeyEvent(*key);
@@ -103,6 +105,10 @@ TEST(KeyEventHandler, TurnsKeysIntoEvents) {
         down(Qt::Key_Alt), down(Qt::Key_Space), up(Qt::Key_Space), up(Qt::Key_Alt),
         down(Qt::Key_Meta), down(Qt::Key_Escape), down(Qt::Key_Semicolon), down(Qt::Key_Enter)},
        {}},
+      {"Alt+W wipes, W alone or with another modifier does not",
+       {down(Qt::Key_Alt), down(Qt::Key_W), up(Qt::Key_W), up(Qt::Key_Alt), down(Qt::Key_W),
+        up(Qt::Key_W), down(Qt::Key_Control), down(Qt::Key_Alt), down(Qt::Key_W)},
+       {"wipe"}},
       {"Enter once Shift is released",
        {down(Qt::Key_Shift), down(Qt::Key_Return), up(Qt::Key_Return), up(Qt::Key_Shift),
         down(Qt::Key_Return)},

@@ -103,3 +103,23 @@ TEST_F(QsoInputAreaTest, InputControlCodesFillClearAndMoveTheFocus) {
   EXPECT_EQ(rst().text(), "59") << "10001 fills RST";
   EXPECT_TRUE(exchange().hasFocus()) << "and moves to Exchange";
 }
+
+TEST_F(QsoInputAreaTest, ARefusedCallIsExplainedUnderCallUntilItIsEdited) {
+  auto* note = page().findChild<QLabel*>(QStringLiteral("callNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "");
+  typeInto(call(), QStringLiteral("j"));
+  input().refuseCall();
+  station().settle();
+  EXPECT_EQ(note->text(), "Not logged: too short for a call");
+  EXPECT_TRUE(call().hasFocus());
+
+  typeInto(call(), QStringLiteral("h1"));
+  EXPECT_EQ(note->text(), "") << "an edit of the call clears it";
+  input().refuseCall();
+  station().settle();
+  EXPECT_FALSE(note->text().isEmpty());
+  input().clear();
+  station().settle();
+  EXPECT_EQ(note->text(), "") << "so do empty fields for the next contact";
+}

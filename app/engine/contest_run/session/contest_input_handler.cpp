@@ -14,6 +14,10 @@ void ContestInputHandler::onSwitchCallsignAndExchange() {
   inputControl_.publish(InputControl::switchCallsignAndExchange);
 }
 
+void ContestInputHandler::refuseCall() {
+  inputControl_.publish(InputControl::callRefused);
+}
+
 void ContestInputHandler::operationKeyPressed(OperationEvent event) {
   ListenerList<OperationEvent>::deliver(operationKeys_.snapshot(), event);
 }

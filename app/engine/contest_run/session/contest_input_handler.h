@@ -14,6 +14,8 @@ enum class InputControl {
   clear = 10002,
   // From Call to Exchange (filling RST), or back to Call.
   switchCallsignAndExchange = 10003,
+  // Enter did not log: what the Call field holds is no callsign.
+  callRefused = 10004,
 };
 
 // The link between a run and the input area that holds CALL and Exchange:
@@ -30,6 +32,8 @@ class ContestInputHandler {
   void onRstFilled();
   // The space bar: from CALL to Exchange (filling RST), or back to CALL.
   void onSwitchCallsignAndExchange();
+  // Enter would have logged what the Call field holds, which is no callsign.
+  void refuseCall();
 
   // One listener only; commands sent before it listens are kept for it.
   BufferedChannel<InputControl>& inputControlStream() { return inputControl_; }

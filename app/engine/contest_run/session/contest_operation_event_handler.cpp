@@ -2,6 +2,7 @@
 
 #include "audio/audio_player.h"
 #include "caller/caller_hearing.h"
+#include "callsign/callsign_plausibility.h"
 #include "contest_run/run_log.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "contest_run/state_machine/single_call/run_mode_events.h"
@@ -49,6 +50,26 @@ bool takesACallsign(const SingleCallRunStatePtr& state) {
   return is<WaitingSubmitCall>(state) || is<HeRepeatCorrectCallAnswer>(state);
 }
 
+// The states in which the operator calls the station in search and pounce:
+// the machine says his callsign.
+bool callsTheStation(const SingleCallRunStatePtr& state) {
+  return is<SpListeningCq>(state) || is<SpCalling>(state);
+}
+
+// `operation` as it is sent in `state`: a fragment of a call sent to the
+// callers is a query.
+Operation asSent(Operation operation, const SingleCallRunStatePtr& state) {
+  QString& call = operation.typed.callsign;
+  const bool sendsTheCall = operation.event == OperationEvent::submit ||
+                            operation.event == OperationEvent::hisCallAndMyExchange ||
+                            operation.event == OperationEvent::hisCall;
+  if (sendsTheCall && takesACallsign(state) && !call.isEmpty() && !isQuery(call) &&
+      !isPlausibleCallsign(call)) {
+    call.append(QLatin1Char('?'));
+  }
+  return operation;
+}
+
 }  // namespace
 
 ContestOperationEventHandler::ContestOperationEventHandler(
@@ -63,8 +84,31 @@ ContestOperationEventHandler::ContestOperationEventHandler(
 
 QCoro::Task<> ContestOperationEventHandler::operate(Operation operation) {
   const auto self = shared_from_this();
-  co_await renderer_->play(transmissionOf(operation));
-  co_await driveTheQso(operation);
+  if (!co_await waitForTheFloor(operation)) co_return;
+  const Operation sent = asSent(std::move(operation), stateMachine_->state());
+  co_await renderer_->play(transmissionOf(sent));
+  co_await driveTheQso(sent);
+}
+
+QCoro::Task<bool> ContestOperationEventHandler::waitForTheFloor(const Operation& operation) {
+  if (operation.event == OperationEvent::cancel) co_return true;
+  const SingleCallRunStatePtr state = stateMachine_->state();
+  if (is<SpQsoEnd>(state)) co_return co_await waitUntilLeft(state);
+  if (is<SpCalling>(state) && operation.event == OperationEvent::submit &&
+      !operation.typed.exchange.isEmpty()) {
+    if (!co_await waitUntilLeft(state)) co_return false;
+    co_await waitAudioNotPlaying(services_.audioPlayer, services_.scheduler);
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> ContestOperationEventHandler::waitUntilLeft(SingleCallRunStatePtr state) {
+  using namespace std::chrono_literals;
+  for (Milliseconds waited(0); waited < kKeptKeyLimit; waited += 100ms) {
+    if (stateMachine_->state() != state) co_return true;
+    co_await services_.scheduler.sleep(100ms);
+  }
+  co_return stateMachine_->state() != state;
 }
 
 void ContestOperationEventHandler::handleInputAreaEvent() {
@@ -97,6 +141,7 @@ Transmission ContestOperationEventHandler::transmissionOf(const Operation& opera
     case OperationEvent::exch:
       return operatorSays({spelledPart(myExchange())}, cutOff);
     case OperationEvent::myCall:
+      if (callsTheStation(stateMachine_->state())) break;
       return operatorSays({spelledPart(stationCallsign)}, cutOff);
     case OperationEvent::hisCall:
       return operatorSays(call.isEmpty() ? QList<SpokenPart>{} : spokenCall(call), cutOff);
@@ -141,8 +186,14 @@ QCoro::Task<> ContestOperationEventHandler::driveTheQso(Operation operation) {
     case OperationEvent::hisCallAndMyExchange:
       co_await handleHisCallAndMyExchange(operation.typed);
       break;
-    case OperationEvent::tu:
     case OperationEvent::myCall:
+      if (is<SpListeningCq>(stateMachine_->state())) {
+        transition(std::make_shared<SpPounce>());
+      } else if (is<SpCalling>(stateMachine_->state())) {
+        transition(std::make_shared<Retry>());
+      }
+      break;
+    case OperationEvent::tu:
     case OperationEvent::b4:
     case OperationEvent::nil:
       break;
@@ -182,19 +233,33 @@ QCoro::Task<> ContestOperationEventHandler::handleSubmit(TypedFields typed, bool
     }
     co_return;
   }
+  if (is<SpCalling>(state)) {
+    // His exchange typed ahead waited for his answer (see waitForTheFloor).
+    if (exchange.isEmpty()) transition(std::make_shared<Retry>());
+    co_return;
+  }
   if (is<SpWaitingHisExchange>(state)) {
     if (call.isEmpty() || exchange.isEmpty()) {
       transition(std::make_shared<Retry>());
       co_return;
     }
-    transition(std::make_shared<SpSubmitHisExchange>(myExchange(), typed));
+    logUnlessRefused(call, std::make_shared<SpSubmitHisExchange>(myExchange(), typed));
     co_return;
   }
   if (call.isEmpty() && exchange.isEmpty()) {
     transition(std::make_shared<Retry>());
   } else if (!call.isEmpty() && !exchange.isEmpty()) {
-    transition(std::make_shared<SubmitMyExchange>(exchange, call));
+    logUnlessRefused(call, std::make_shared<SubmitMyExchange>(exchange, call));
   } else if (!call.isEmpty()) {
     transition(std::make_shared<SubmitCallAndHisExchange>(call, myExchange(), isOperateInput));
+  }
+}
+
+void ContestOperationEventHandler::logUnlessRefused(const QString& call,
+                                                    const SingleCallRunEventPtr& event) {
+  if (isPlausibleCallsign(call)) {
+    transition(event);
+  } else {
+    services_.inputHandler.refuseCall();
   }
 }

@@ -62,7 +62,7 @@ ContestRunningManager::ContestRunningManager(std::unique_ptr<AnswerSource> repla
       keyEventHandler_(functionKeysFromSettings(services_.appSettings)) {
   services_.audioLoader.setRandom(sessionRandom_.get());
   try {
-    setupStateMachine();
+    setupStateMachine(seeds.question);
   } catch (const AnswerSourceExhausted&) {
     // Not even a first caller: the loader must not keep this run's streams.
     services_.audioLoader.setRandom(nullptr);
@@ -75,7 +75,7 @@ ContestRunningManager::~ContestRunningManager() {
   stop();
 }
 
-void ContestRunningManager::setupStateMachine() {
+void ContestRunningManager::setupStateMachine(qint64 questionSeed) {
   const Pile first = band_->call(CallerBand::Cue::start);
   auto listener = [this](const SingleCallRunTransition& transition) { onTransition(transition); };
 
@@ -102,7 +102,7 @@ void ContestRunningManager::setupStateMachine() {
       contestType_->sendsReport());
   stateChangeHandler_ = std::make_shared<ContestStateChangeHandler>(
       runId_, timer_, contestType_, services_, stateMachine_, scoreManager_, runLog_, band_,
-      renderer, stop_);
+      renderer, questionSeed, stop_);
   operationEventHandler_ = std::make_shared<ContestOperationEventHandler>(
       services_, contestType_, stateMachine_, runLog_, renderer);
   fireAndForget(stateChangeHandler_->handleToState(initial));
@@ -129,9 +129,16 @@ void ContestRunningManager::setupKeyboardListener() {
         services_.inputHandler.operationKeyPressed(event);
       });
   inputAreaEventSubscription_ =
-      keyEventHandler_.inputAreaEventStream().subscribe([this](const InputAreaEvent&) {
-        operationEventHandler_->handleInputAreaEvent();
-        services_.inputHandler.onSwitchCallsignAndExchange();
+      keyEventHandler_.inputAreaEventStream().subscribe([this](const InputAreaEvent& event) {
+        switch (event) {
+          case InputAreaEvent::switchCallsignAndExchange:
+            operationEventHandler_->handleInputAreaEvent();
+            services_.inputHandler.onSwitchCallsignAndExchange();
+            break;
+          case InputAreaEvent::wipe:
+            services_.inputHandler.clear();
+            break;
+        }
       });
   keyboardHook_ = std::make_unique<KeyboardHook>(
       [this](const KeyEvent& event) { keyEventHandler_.onKeyEvent(event); },

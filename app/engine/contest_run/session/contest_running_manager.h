@@ -71,7 +71,8 @@ class ContestRunningManager {
   SingleCallRunStatePtr currentState() const { return stateMachine_->state(); }
 
  private:
-  void setupStateMachine();
+  // `questionSeed` draws how soon a station called in search and pounce answers.
+  void setupStateMachine(qint64 questionSeed);
   void setupKeyboardListener();
   void onTransition(const SingleCallRunTransition& transition);
 

@@ -5,6 +5,7 @@
 #include "async/fire_and_forget.h"
 #include "audio/audio_player.h"
 #include "caller/caller_band.h"
+#include "caller/caller_station.h"
 #include "common/error_text.h"
 #include "contest_run/run_log.h"
 #include "contest_run/score_manager.h"
@@ -42,7 +43,7 @@ ContestStateChangeHandler::ContestStateChangeHandler(
     RunServices services, std::shared_ptr<SingleCallRunStateMachine> stateMachine,
     std::shared_ptr<ScoreManager> scoreManager, std::shared_ptr<RunLog> runLog,
     std::shared_ptr<CallerBand> band, std::shared_ptr<TransmissionRenderer> renderer,
-    StopCallback stop)
+    qint64 questionSeed, StopCallback stop)
     : runId_(std::move(runId)),
       timer_(timer),
       contestType_(std::move(contestType)),
@@ -52,6 +53,7 @@ ContestStateChangeHandler::ContestStateChangeHandler(
       runLog_(std::move(runLog)),
       band_(std::move(band)),
       renderer_(std::move(renderer)),
+      questionSeed_(questionSeed),
       stop_(std::move(stop)) {}
 
 void ContestStateChangeHandler::dispose() {
@@ -73,6 +75,7 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
   const auto self = shared_from_this();
   if (isDisposed_) co_return;
   setupRetryTimer(state);
+  if (is<SpQsoEnd>(state)) services_.inputHandler.clear();
   try {
     co_await playAudioByStateChange(state, event);
   } catch (...) {
@@ -89,10 +92,12 @@ QCoro::Task<> ContestStateChangeHandler::handleToState(SingleCallRunStatePtr sta
     handlePileCallsAgain(*again);
   } else if (const auto end = as<QsoEnd>(state)) {
     const QString loggedCall = end->correctedCall.value_or(end->submittedCall);
-    co_await logQsoAndAdvance(end->call, end->exchange, loggedCall, end->receivedExchange);
+    co_await logQsoAndAdvance(end->call, end->exchange, loggedCall, end->receivedExchange, true);
   } else if (const auto spEnd = as<SpQsoEnd>(state)) {
     co_await logQsoAndAdvance(spEnd->call, spEnd->exchange, spEnd->logged.callsign,
-                              spEnd->logged.exchange);
+                              spEnd->logged.exchange, false);
+  } else if (const auto calling = as<SpCalling>(state)) {
+    co_await handleSpCalling(calling);
   }
 }
 
@@ -134,6 +139,16 @@ QCoro::Task<> ContestStateChangeHandler::handleReportMyExchange(
   } else {
     stateMachine_->transition(std::make_shared<CallsignInvalid>());
   }
+}
+
+QCoro::Task<> ContestStateChangeHandler::handleSpCalling(std::shared_ptr<const SpCalling> state) {
+  co_await waitAudioNotPlaying();
+  if (!isStillIn(state)) co_return;
+  const Milliseconds delay =
+      kAnswerPause + Milliseconds(CallerBehaviour::of(questionSeed_, state->call).startDelayMs);
+  co_await services_.scheduler.sleep(delay);
+  if (!isStillIn(state)) co_return;
+  stateMachine_->transition(std::make_shared<SpAnswers>());
 }
 
 void ContestStateChangeHandler::handlePileCallsAgain(const PileCallsAgain& state) {
@@ -179,7 +194,8 @@ QCoro::Task<> ContestStateChangeHandler::endWhenExhausted(QString reason) {
 
 QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString exchange,
                                                           QString loggedCall,
-                                                          QString loggedExchange) {
+                                                          QString loggedExchange,
+                                                          bool clearsTheFields) {
   if (!loggedCall.isEmpty() && !loggedExchange.isEmpty()) {
     try {
       co_await logQso(call, exchange, loggedCall, loggedExchange);
@@ -193,7 +209,7 @@ QCoro::Task<> ContestStateChangeHandler::logQsoAndAdvance(QString call, QString 
         {{QStringLiteral("call"), loggedCall}, {QStringLiteral("exchange"), loggedExchange}});
   }
   if (isDisposed_) co_return;
-  services_.inputHandler.clear();
+  if (clearsTheFields) services_.inputHandler.clear();
 
   band_->worked(call, exchange);
   std::optional<Pile> next;

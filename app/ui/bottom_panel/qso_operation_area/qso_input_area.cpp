@@ -1,9 +1,12 @@
 #include "bottom_panel/qso_operation_area/qso_input_area.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
 
 #include "bottom_panel/qso_operation_area/contest_type_cubit.h"
 #include "bottom_panel/qso_operation_area/qso_operation_area_cubit.h"
+#include "callsign/callsign_plausibility.h"
 #include "contest_run/session/contest_input_handler.h"
 #include "theme/app_theme.h"
 #include "widgets/filtered_line_edit.h"
@@ -33,6 +36,7 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
           {InputControl::rstFilled, [this] { fillRst(); }},
           {InputControl::clear, [this] { clearInput(); }},
           {InputControl::switchCallsignAndExchange, [this] { switchCallsignAndExchange(); }},
+          {InputControl::callRefused, [this] { showCallRefusal(); }},
       } {
   setObjectName(QStringLiteral("qsoInputArea"));
   auto* call = new OutlinedTextField(QStringLiteral("Call"), this);
@@ -61,9 +65,19 @@ QsoInputArea::QsoInputArea(QsoOperationAreaCubit& cubit, ContestTypeCubit& conte
   layout->addWidget(call, kWideShare);
   layout->addWidget(rst, kNarrowShare);
   layout->addWidget(exchange, kWideShare);
+  // In the margin under Call, outside the layout: the fields never move.
+  callNote_ = new QLabel(this);
+  callNote_->setObjectName(QStringLiteral("callNote"));
+  QFont noteFont = callNote_->font();
+  noteFont.setPixelSize(kNoteHeight - 1);
+  callNote_->setFont(noteFont);
+  callNote_->setStyleSheet(QStringLiteral("color: %1").arg(appTheme().colors.error.name()));
+  callField_ = call;
 
-  connect(call_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { cubit_.onCallInput(text); });
+  connect(call_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    callNote_->clear();
+    cubit_.onCallInput(text);
+  });
   connect(exchange_, &QLineEdit::textEdited, this,
           [this](const QString& text) { cubit_.onExchangeInput(text); });
   exchangePattern_ = contestType.listen(
@@ -92,6 +106,7 @@ void QsoInputArea::fillRst() {
 }
 
 void QsoInputArea::clearInput() {
+  callNote_->clear();
   call_->clear();
   rst_->clear();
   exchange_->clear();
@@ -104,4 +119,20 @@ void QsoInputArea::switchCallsignAndExchange() {
   } else if (exchange_->hasFocus()) {
     call_->setFocus();
   }
+}
+
+void QsoInputArea::showCallRefusal() {
+  callNote_->setText(QStringLiteral("Not logged: ") + callsignRefusal(call_->text()).value_or(""));
+  placeCallNote();
+  call_->setFocus();
+}
+
+void QsoInputArea::resizeEvent(QResizeEvent* event) {
+  RoundedBox::resizeEvent(event);
+  placeCallNote();
+}
+
+void QsoInputArea::placeCallNote() {
+  const QRect field = callField_->geometry();
+  callNote_->setGeometry(field.left() + 4, field.bottom() + 1, field.width() - 4, kNoteHeight);
 }

@@ -63,6 +63,33 @@ TEST_F(RunningManagerTest, ARefusedKeyReachesNeitherTheCallerNorTheInput) {
   EXPECT_EQ(log_.linesWithMessage(QStringLiteral("QSO logged")).size(), 1);
 }
 
+TEST_F(RunningManagerTest, AltWWipesTheFieldsAndEscapeStillStopsWhatIsSent) {
+  QList<InputControl> commands;
+  const Subscription area = input().inputControlStream().subscribe(
+      [&](InputControl command) { commands.append(command); });
+  replay({answer("K1ABC", "123")});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_Return);
+  until<WaitingSubmitMyExchange>();
+  ASSERT_TRUE(input().isRstFilled);
+  commands.clear();
+
+  hold(Qt::Key_Alt);
+  press(Qt::Key_W);
+  station().settleUntil([&] { return !commands.isEmpty(); });
+  EXPECT_EQ(commands, QList<InputControl>{InputControl::clear});
+  EXPECT_FALSE(input().isRstFilled);
+  EXPECT_TRUE(state<WaitingSubmitMyExchange>()) << "the wipe leaves the contact as it is";
+  press(Qt::Key_Alt);
+
+  press(Qt::Key_F1);
+  ASSERT_TRUE(station().audioPlayer().isPlaying());
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(station().audioPlayer().isPlaying());
+}
+
 TEST_F(RunningManagerTest, RstIsFilledOnceWhenTheCallWasSentWithEnter) {
   QList<InputControl> commands;
   const Subscription area = input().inputControlStream().subscribe(
@@ -150,6 +177,7 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
     }
     if (const auto s = as<QsoEnd>(current)) return s->call;
     if (const auto s = as<SpListeningCq>(current)) return s->call;
+    if (const auto s = as<SpCalling>(current)) return s->call;
     if (const auto s = as<SpWaitingHisExchange>(current)) {
       return s->call;
     }
@@ -170,15 +198,16 @@ class GarbageInputTest : public RunFixture, public ::testing::WithParamInterface
       type(target == "HeAskForExchange" ? call : call + QStringLiteral("Q"));
       press(Qt::Key_F5);
       for (int step = 0; step < 100 && currentStateName() != target; ++step) advance(100ms);
-    } else if (target == "ReportMyExchange" || target == "SpWaitingHisExchange") {
+    } else if (target == "ReportMyExchange" || target == "SpCalling") {
       enter(call);
     } else if (target == "WaitingSubmitMyExchange" || target == "QsoEnd") {
       enter(call);
       until<WaitingSubmitMyExchange>();
       if (target == "QsoEnd") enter(call, QStringLiteral("1"));
-    } else if (target == "SpQsoEnd") {
+    } else if (target == "SpWaitingHisExchange" || target == "SpQsoEnd") {
       enter(call);
-      enter(call, QStringLiteral("1"));
+      until<SpWaitingHisExchange>();
+      if (target == "SpQsoEnd") enter(call, QStringLiteral("1"));
     }
     ASSERT_EQ(currentStateName(), target);
   }
@@ -217,8 +246,8 @@ TEST_P(GarbageInputTest, EveryKeyInEveryStateWithGarbageKeepsTheRunGoingToItsEnd
 
   const QStringList states =
       isSearchAndPounce()
-          ? QStringList{QStringLiteral("SpListeningCq"), QStringLiteral("SpWaitingHisExchange"),
-                        QStringLiteral("SpQsoEnd")}
+          ? QStringList{QStringLiteral("SpListeningCq"), QStringLiteral("SpCalling"),
+                        QStringLiteral("SpWaitingHisExchange"), QStringLiteral("SpQsoEnd")}
           : QStringList{QStringLiteral("WaitingSubmitCall"),
                         QStringLiteral("HeRepeatCorrectCallAnswer"),
                         QStringLiteral("HeAskForExchange"),

@@ -1,6 +1,7 @@
 #include "contest_run/session/contest_state_change_handler.h"
 
 #include "audio/mix_pileup.h"
+#include "caller/caller_station.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 #include "contest_type/contest_type.h"
@@ -27,6 +28,14 @@ const ContestAnswer kK1abc{
     QStringLiteral("K1ABC"), QStringLiteral("123"), {QStringLiteral("K1ABC")}, TrainingMode::run};
 const ContestAnswer kW9xyz{
     QStringLiteral("W9XYZ"), QStringLiteral("456"), {QStringLiteral("W9XYZ")}, TrainingMode::run};
+const ContestAnswer kSpK1abc{QStringLiteral("K1ABC"),
+                             QStringLiteral("123"),
+                             {QStringLiteral("K1ABC")},
+                             TrainingMode::searchAndPounce};
+const ContestAnswer kSpW9xyz{QStringLiteral("W9XYZ"),
+                             QStringLiteral("456"),
+                             {QStringLiteral("W9XYZ")},
+                             TrainingMode::searchAndPounce};
 
 }  // namespace
 
@@ -273,14 +282,25 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   untilQuiet();
   type(QStringLiteral("K1ABD"));
   press(Qt::Key_Return);
-  ASSERT_TRUE(state<SpWaitingHisExchange>());
-  EXPECT_TRUE(input().isRstFilled);
-  ASSERT_EQ(clips().size(), 4U);
+  ASSERT_TRUE(state<SpCalling>());
+  ASSERT_EQ(clips().size(), 3U);
   const TimedClip myCall = clips()[2];
   EXPECT_TRUE(myCall.clip.isMyAudio);
   EXPECT_TRUE(myCall.clip.isResetCurrentStream);
   EXPECT_EQ(myCall.clip.pcm, spelled(kGlobal, QStringLiteral("DL1ABC")));
+  // He answers after his own delay, counted from the end of the call (as
+  // the player's end is seen, within a tenth of a second).
+  const Milliseconds answerAt = endOfMyLastTransmission() +
+                                ContestStateChangeHandler::kAnswerPause +
+                                Milliseconds(CallerBehaviour::of(42, station.call).startDelayMs);
+  advanceTo(answerAt - 1ms);
+  EXPECT_TRUE(state<SpCalling>());
+  until<SpWaitingHisExchange>();
+  EXPECT_TRUE(input().isRstFilled);
+  ASSERT_EQ(clips().size(), 4U);
   const TimedClip hisAnswer = clips()[3];
+  EXPECT_GE(hisAnswer.at, answerAt);
+  EXPECT_LT(hisAnswer.at, answerAt + 100ms);
   EXPECT_FALSE(hisAnswer.clip.isMyAudio);
   EXPECT_FALSE(hisAnswer.clip.isResetCurrentStream);
   EXPECT_EQ(hisAnswer.clip.pcm, saidBy(station.call, spelled(kUs, QStringLiteral("DL1ABC")) +
@@ -318,6 +338,117 @@ TEST_F(StateChangeTest, SearchAndPounceLogsWhatTheOperatorTyped) {
   EXPECT_TRUE(clips().back().clip.isResetCurrentStream);
   EXPECT_EQ(clips().back().clip.pcm, saidBy(next.call, phrase(kUs, QStringLiteral("CQ.wav")) +
                                                            spelled(kUs, QStringLiteral("W9XYZ"))));
+}
+
+TEST_F(StateChangeTest, SearchAndPounceBeforeHisAnswerEnterCallsAgainOrWaitsAndNeverLogs) {
+  replay({kSpK1abc, kSpW9xyz});
+  start();
+  untilQuiet();
+  // The my-call key calls him as Enter does.
+  press(Qt::Key_F4);
+  const auto calling = state<SpCalling>();
+  ASSERT_TRUE(calling);
+  ASSERT_EQ(clips(true).size(), 1U);
+  EXPECT_EQ(clips(true).back().clip.pcm, spelled(kGlobal, QStringLiteral("DL1ABC")));
+
+  // Enter with his call alone calls him again; with his exchange typed
+  // ahead it waits for his answer.
+  advance(300ms);
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_Return);
+  ASSERT_TRUE(state<SpCalling>());
+  EXPECT_NE(state<SpCalling>(), calling);
+  ASSERT_EQ(clips(true).size(), 2U);
+  type(QStringLiteral("K1ABC"), QStringLiteral("123"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(clips(true).size(), 2U) << "his own call is not cut off";
+  until<SpWaitingHisExchange>();
+  const Milliseconds answered = now();
+  EXPECT_GE(answered, endOfMyLastTransmission() + ContestStateChangeHandler::kAnswerPause);
+  EXPECT_TRUE(qsos().isEmpty());
+
+  // Once his answer is heard, the kept Enter logs him.
+  until<SpQsoEnd>();
+  EXPECT_GE(now(), answered + lengthOf(clips(false).back().clip.pcm));
+  const QList<QsoTableData> rows = qsos();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].callsign, "K1ABC");
+  EXPECT_EQ(rows[0].exchange, "123");
+}
+
+TEST_F(StateChangeTest, SearchAndPounceKeysDuringHisThankYouActAfterItOnEmptyFields) {
+  QList<InputControl> commands;
+  const Subscription area = input().inputControlStream().subscribe(
+      [&](InputControl command) { commands.append(command); });
+  replay({kSpK1abc, kSpW9xyz});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_Return);
+  until<SpWaitingHisExchange>();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"), QStringLiteral("123"));
+  commands.clear();
+  press(Qt::Key_Return);
+  ASSERT_TRUE(state<SpQsoEnd>());
+  station().settleUntil([&] { return !commands.isEmpty(); });
+  // The fields empty as the contact ends: what he types now is not glued
+  // to the last call.
+  EXPECT_EQ(commands, QList<InputControl>{InputControl::clear});
+
+  advance(500ms);
+  ASSERT_TRUE(state<SpQsoEnd>());
+  const size_t heard = clips().size();
+  type(QStringLiteral("W9XYZ"));
+  press(Qt::Key_Return);
+  advance(200ms);
+  EXPECT_TRUE(state<SpQsoEnd>());
+  EXPECT_EQ(clips().size(), heard) << "the thank-you goes on";
+
+  until<SpCalling>();
+  const auto calling = state<SpCalling>();
+  ASSERT_TRUE(calling) << "the kept Enter calls the next station";
+  EXPECT_EQ(calling->call, "W9XYZ");
+  EXPECT_EQ(commands, QList<InputControl>{InputControl::clear}) << "cleared once only";
+}
+
+TEST_F(StateChangeTest, EnterRefusesToLogWhatIsNoCallsign) {
+  QList<InputControl> commands;
+  const Subscription area = input().inputControlStream().subscribe(
+      [&](InputControl command) { commands.append(command); });
+  replay({kK1abc, kW9xyz});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1ABC"));
+  press(Qt::Key_Return);
+  until<WaitingSubmitMyExchange>();
+  const auto reply = state<WaitingSubmitMyExchange>();
+  untilQuiet();
+  for (const char* call : {"J", "K1", "JHAUS", "K1A?"}) {
+    SCOPED_TRACE(call);
+    commands.clear();
+    type(QString::fromLatin1(call), QStringLiteral("123"));
+    press(Qt::Key_Return);
+    station().settleUntil([&] { return !commands.isEmpty(); });
+    EXPECT_EQ(state<WaitingSubmitMyExchange>(), reply);
+    EXPECT_EQ(commands, QList<InputControl>{InputControl::callRefused});
+  }
+  EXPECT_TRUE(qsos().isEmpty());
+  type(QStringLiteral("K1ABC"), QStringLiteral("123"));
+  press(Qt::Key_Return);
+  EXPECT_TRUE(state<QsoEnd>());
+}
+
+TEST_F(StateChangeTest, AFragmentSentToTheCallersIsAQuery) {
+  replay({kK1abc});
+  start();
+  untilQuiet();
+  type(QStringLiteral("K1"));
+  press(Qt::Key_Return);
+  // Sent as "K1?": his call part and "again?", never a call he could accept.
+  EXPECT_EQ(clips(true).back().clip.pcm,
+            spelled(kGlobal, QStringLiteral("K1")) + phrase(kGlobal, QStringLiteral("AGN.wav")));
+  EXPECT_FALSE(state<ReportMyExchange>());
 }
 
 TEST_F(StateChangeTest, AQsoThatCannotBeStoredIsKeptAndTheNextCallerStillComes) {

@@ -12,9 +12,20 @@ using Block = SingleCallStateBlock<ConcreteState>;
 void declareSpListeningCq(Block<SpListeningCq>& block) {
   using B = Block<SpListeningCq>;
   block.on<SpPounce>([](const auto& state, const auto&) {
-    return B::transitionTo(std::make_shared<SpWaitingHisExchange>(state->call, state->exchange));
+    return B::transitionTo(std::make_shared<SpCalling>(state->call, state->exchange));
   });
   block.on<Retry>([](const auto& state, const auto&) { return B::transitionTo(state); });
+}
+
+void declareSpCalling(Block<SpCalling>& block) {
+  using B = Block<SpCalling>;
+  // Calling again is a new call: the station's delay counts from its end.
+  block.on<Retry>([](const auto& state, const auto&) {
+    return B::transitionTo(std::make_shared<SpCalling>(state->call, state->exchange));
+  });
+  block.on<SpAnswers>([](const auto& state, const auto&) {
+    return B::transitionTo(std::make_shared<SpWaitingHisExchange>(state->call, state->exchange));
+  });
 }
 
 void declareSpWaitingHisExchange(Block<SpWaitingHisExchange>& block) {
@@ -43,6 +54,7 @@ SingleCallRunStateMachine initSearchAndPounceRunStateMachine(
       std::move(initialState),
       [](SingleCallRunStateMachine::Builder& builder) {
         builder.state<SpListeningCq>(declareSpListeningCq);
+        builder.state<SpCalling>(declareSpCalling);
         builder.state<SpWaitingHisExchange>(declareSpWaitingHisExchange);
         builder.state<SpQsoEnd>(declareSpQsoEnd);
       },

@@ -8,6 +8,10 @@ QString SpPounce::toString() const {
   return ObjectText("SpPounce").toString();
 }
 
+QString SpAnswers::toString() const {
+  return ObjectText("SpAnswers").toString();
+}
+
 SpSubmitHisExchange::SpSubmitHisExchange(QString myExchange, TypedFields logged)
     : myExchange(std::move(myExchange)), logged(std::move(logged)) {}
 

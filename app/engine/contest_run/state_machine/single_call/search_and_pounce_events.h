@@ -7,8 +7,15 @@
 
 // Events of the search-and-pounce machine besides the shared Retry and NextCall.
 
-// The operator calls the station (Enter with the CALL field filled).
+// The operator calls the station (Enter with the CALL field filled, or the
+// my-call key).
 class SpPounce final : public SingleCallRunEvent {
+ public:
+  QString toString() const override;
+};
+
+// The station answers the operator's call.
+class SpAnswers final : public SingleCallRunEvent {
  public:
   QString toString() const override;
 };

@@ -11,6 +11,13 @@ QString SpListeningCq::toString() const {
   return ObjectText("SpListeningCq").field("call", call).field("exchange", exchange).toString();
 }
 
+SpCalling::SpCalling(QString call, QString exchange)
+    : call(std::move(call)), exchange(std::move(exchange)) {}
+
+QString SpCalling::toString() const {
+  return ObjectText("SpCalling").field("call", call).field("exchange", exchange).toString();
+}
+
 SpWaitingHisExchange::SpWaitingHisExchange(QString call, QString exchange)
     : call(std::move(call)), exchange(std::move(exchange)) {}
 

@@ -18,7 +18,19 @@ class SpListeningCq final : public SingleCallRunState {
   const QString exchange;
 };
 
-// The station answers with the operator's callsign and its exchange.
+// The operator has called the station (his callsign, sent again on Enter or
+// the my-call key); the station answers after his own delay.
+class SpCalling final : public SingleCallRunState {
+ public:
+  SpCalling(QString call, QString exchange);
+  QString toString() const override;
+
+  const QString call;
+  const QString exchange;
+};
+
+// The station has answered with the operator's callsign and its exchange;
+// now the operator can log him.
 class SpWaitingHisExchange final : public SingleCallRunState {
  public:
   SpWaitingHisExchange(QString call, QString exchange);

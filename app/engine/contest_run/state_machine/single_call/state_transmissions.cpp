@@ -36,14 +36,12 @@ QList<Transmission> transmissionsFor(const SingleCallRunStatePtr& state,
     return {callerSays(listening->call, {phrasePart(phrases::kCq), spelledPart(listening->call)},
                        cutsOff)};
   }
+  if (is<SpCalling>(state)) return {operatorSays({spelledPart(stationCallsign)}, cutOff)};
   if (const auto answered = as<SpWaitingHisExchange>(state)) {
-    QList<Transmission> heard;
-    if (is<SpPounce>(event)) heard.append(operatorSays({spelledPart(stationCallsign)}, cutOff));
-    heard.append(callerSays(answered->call,
-                            {spelledPart(stationCallsign), reportPart(phrases::kFiveNine),
-                             exchangePart(answered->exchange)},
-                            keep));
-    return heard;
+    return {callerSays(answered->call,
+                       {spelledPart(stationCallsign), reportPart(phrases::kFiveNine),
+                        exchangePart(answered->exchange)},
+                       keep)};
   }
   if (const auto spEnd = as<SpQsoEnd>(state)) {
     return {operatorSays({reportPart(phrases::kExchange), exchangePart(spEnd->myExchange)}, cutOff),

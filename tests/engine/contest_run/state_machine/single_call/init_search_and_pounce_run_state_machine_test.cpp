@@ -32,8 +32,10 @@ class SearchAndPounceStateMachineTest : public ::testing::Test {
   TransitionRecorder recorder;
 };
 
-const Events kToWaitingHisExchange = {event<SpPounce>()};
-const Events kToQsoEnd = {event<SpPounce>(), event<SpSubmitHisExchange>("5NN 05")};
+const Events kToCalling = {event<SpPounce>()};
+const Events kToWaitingHisExchange = {event<SpPounce>(), event<SpAnswers>()};
+const Events kToQsoEnd = {event<SpPounce>(), event<SpAnswers>(),
+                          event<SpSubmitHisExchange>("5NN 05")};
 
 TEST_F(SearchAndPounceStateMachineTest, RunsOneCycleToTheNextStation) {
   struct Row {
@@ -43,9 +45,10 @@ TEST_F(SearchAndPounceStateMachineTest, RunsOneCycleToTheNextStation) {
     std::string expected;
   };
   const std::vector<Row> rows = {
-      {"listening, pounce",
-       {},
-       event<SpPounce>(),
+      {"listening, pounce", {}, event<SpPounce>(), "SpCalling(call: DL1ABC, exchange: 5NN 14)"},
+      {"calling, calling again", kToCalling, event<Retry>(),
+       "SpCalling(call: DL1ABC, exchange: 5NN 14)"},
+      {"calling, he answers", kToCalling, event<SpAnswers>(),
        "SpWaitingHisExchange(call: DL1ABC, exchange: 5NN 14)"},
       {"waiting, my exchange", kToWaitingHisExchange, event<SpSubmitHisExchange>("5NN 05"),
        "SpQsoEnd(call: DL1ABC, exchange: 5NN 14, myExchange: 5NN 05)"},
@@ -92,16 +95,24 @@ TEST_F(SearchAndPounceStateMachineTest, EveryOtherEventIsReportedAndIgnored) {
     expectRejected(listening, recorder, rejected);
   }
 
+  // Nothing is logged before the station has answered.
+  auto calling = start();
+  drive(calling, kToCalling);
+  for (const auto& rejected :
+       {event<SpSubmitHisExchange>("5NN 05"), event<SpPounce>(), event<NextCall>(kNextStation)}) {
+    expectRejected(calling, recorder, rejected);
+  }
+
   auto waiting = start();
   drive(waiting, kToWaitingHisExchange);
-  for (const auto& rejected : {event<SpPounce>(), event<NextCall>(kNextStation),
+  for (const auto& rejected : {event<SpPounce>(), event<SpAnswers>(), event<NextCall>(kNextStation),
                                event<SubmitMyExchange>("5NN 14", "DL1ABC")}) {
     expectRejected(waiting, recorder, rejected);
   }
 
   auto ended = start();
   drive(ended, kToQsoEnd);
-  for (const auto& rejected : {event<Retry>(), event<SpPounce>(),
+  for (const auto& rejected : {event<Retry>(), event<SpPounce>(), event<SpAnswers>(),
                                event<SpSubmitHisExchange>("5NN 05"), event<ReceiveExchange>()}) {
     expectRejected(ended, recorder, rejected);
   }

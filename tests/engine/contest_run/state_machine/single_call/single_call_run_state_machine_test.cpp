@@ -59,7 +59,7 @@ TEST(TransitionLogging, LogsEveryTransitionBeforeForwardingIt) {
        },
        std::make_shared<const SpPounce>(), true,
        "onTransition: from=SpListeningCq(call: DL1ABC, exchange: 5NN 14) "
-       "to=SpWaitingHisExchange(call: DL1ABC, exchange: 5NN 14) event=SpPounce()"},
+       "to=SpCalling(call: DL1ABC, exchange: 5NN 14) event=SpPounce()"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "contest_run/state_machine/single_call/run_mode_events.h"
 #include "contest_run/state_machine/single_call/run_mode_states.h"
 #include "contest_run/state_machine/single_call/search_and_pounce_events.h"
+#include "contest_run/state_machine/single_call/search_and_pounce_states.h"
 #include "contest_run/state_machine/single_call/single_call_run_types.h"
 
 namespace {
@@ -25,6 +26,8 @@ TEST(SingleCallTextForm, NamesTheTypeAndItsFields) {
       {SubmitMyExchange("5NN 05", "K1ABX").toString(),
        "SubmitMyExchange(exchange: 5NN 05, call: K1ABX)"},
       {SpSubmitHisExchange("5NN 14").toString(), "SpSubmitHisExchange(myExchange: 5NN 14)"},
+      {SpAnswers().toString(), "SpAnswers()"},
+      {SpCalling("K1ABC", "5NN 05").toString(), "SpCalling(call: K1ABC, exchange: 5NN 05)"},
       {callerSays("DL1ABC", {phrasePart("CQ.wav"), spelledPart("DL1ABC")}, false).toString(),
        "caller DL1ABC: phrase CQ.wav, DL1ABC"},
       {QsoEnd("K1ABC", "5NN 05", "K1ABD", "5NN 05", QStringLiteral("K1ABC")).toString(),
