@@ -26,11 +26,13 @@ QString record(const ContestLog& log, const ContestLogEntry& entry) {
       field(QStringLiteral("QSO_DATE"), entry.time.toString(QStringLiteral("yyyyMMdd"))) +
       field(QStringLiteral("TIME_ON"), entry.time.toString(QStringLiteral("HHmmss"))) +
       field(QStringLiteral("BAND"), QStringLiteral("20M")) +
-      field(QStringLiteral("MODE"), QStringLiteral("SSB")) +
-      field(QStringLiteral("RST_SENT"), QStringLiteral("59")) +
-      field(QStringLiteral("RST_RCVD"), QStringLiteral("59")) +
-      field(QStringLiteral("STX_STRING"), entry.sentExchange) +
-      field(QStringLiteral("SRX_STRING"), entry.receivedExchange);
+      field(QStringLiteral("MODE"), QStringLiteral("SSB"));
+  if (log.reports) {
+    text += field(QStringLiteral("RST_SENT"), QStringLiteral("59")) +
+            field(QStringLiteral("RST_RCVD"), QStringLiteral("59"));
+  }
+  text += field(QStringLiteral("STX_STRING"), entry.sentExchange) +
+          field(QStringLiteral("SRX_STRING"), entry.receivedExchange);
   if (log.serialNumbers) {
     if (const std::optional<QString> sent = serialNumber(entry.sentExchange)) {
       text += field(QStringLiteral("STX"), *sent);

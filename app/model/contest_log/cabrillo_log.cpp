@@ -32,6 +32,8 @@ constexpr Column kSentExchangeColumn{48, 6};
 constexpr Column kCallColumn{55, 13};
 constexpr Column kReportColumn{69, 3, true};
 constexpr Column kExchangeColumn{73, 6};
+// A field right after the one before it, one blank apart.
+constexpr Column kFollowing{0, 0};
 
 // Each field at its template columns while the fields before it fit theirs;
 // one that cannot start there (after a callsign longer than its 13 columns)
@@ -53,14 +55,22 @@ class QsoLine {
   QString line_ = QStringLiteral("QSO:");
 };
 
+// A contest without reports (Sweepstakes, Field Day, NAQP) has the call
+// followed by its exchange's values on each side, one blank apart.
 QString qsoLine(const ContestLog& log, const ContestLogEntry& entry) {
-  return QsoLine()
-      .add(kFrequency, kFrequencyColumn)
+  QsoLine line;
+  line.add(kFrequency, kFrequencyColumn)
       .add(kMode, kModeColumn)
       .add(entry.time.toString(QStringLiteral("yyyy-MM-dd")), kDateColumn)
       .add(entry.time.toString(QStringLiteral("HHmm")), kTimeColumn)
-      .add(log.stationCallsign, kSentCallColumn)
-      .add(kReport, kSentReportColumn)
+      .add(log.stationCallsign, kSentCallColumn);
+  if (!log.reports) {
+    return line.add(entry.sentExchange, kFollowing)
+        .add(entry.callsign, kFollowing)
+        .add(entry.receivedExchange, kFollowing)
+        .text();
+  }
+  return line.add(kReport, kSentReportColumn)
       .add(entry.sentExchange, kSentExchangeColumn)
       .add(entry.callsign, kCallColumn)
       .add(kReport, kReportColumn)

@@ -55,6 +55,7 @@ ContestLog contestLogOf(const TrainingRunMetadata& run, const QList<QsoTableData
                         .arg(logFieldText(run.runId()), run.modeId(), run.difficultyId())
                         .arg(run.questionSeed());
   log.adifContestId = definition.adifContestId();
+  log.reports = contestType->sendsReport();
   log.entries.reserve(qsos.size());
   for (qsizetype index = 0; index < qsos.size(); ++index) {
     const QsoTableData& qso = qsos[index];

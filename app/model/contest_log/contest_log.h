@@ -49,6 +49,9 @@ struct ContestLog {
   QString trainingRun;
   // The name ADIF's CONTEST_ID gives the contest.
   QString adifContestId;
+  // A signal report ("59") goes with every exchange; Sweepstakes, Field Day
+  // and NAQP have none, and their logs carry none.
+  bool reports = true;
 
   friend bool operator==(const ContestLog&, const ContestLog&) = default;
 };

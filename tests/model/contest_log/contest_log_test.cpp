@@ -313,3 +313,26 @@ TEST(AdifLog, RecordsReadBackByTheirLengthsWithSerialNumbersOnlyForSerialContest
           adifLog({"IARU-HF", "DL1ABC", false, {}, 0, "HIGH", {}, {}, "IARU-HF"}, "1").toUtf8())
           .records.isEmpty());
 }
+
+// Sweepstakes as its log template has it: no report on either side, each
+// side's call followed by the values of its exchange.
+TEST(CabrilloLog, AContestWithoutReportsLogsTheCallsAndTheExchangeValuesAlone) {
+  const StationExchangeConfig exchange = StationExchangeConfig()
+                                             .withValue("precedence", "A")
+                                             .withValue("check", "99")
+                                             .withValue("section", "CT");
+  const ContestLog log =
+      contestLogOf(runOf("ARRL-SS-SSB", "2025-11-01T21:00:00Z"), {qso(30, "K5ABC", "123 B 71 STX")},
+                   "W1AW", exchange, builtInDxcc());
+  EXPECT_FALSE(log.reports);
+  const QString line = cabrilloLog(log, "Voxtrail").split(u'\n').filter("QSO:").value(0);
+  EXPECT_EQ(line.split(u' ', Qt::SkipEmptyParts),
+            QStringList({"QSO:", "14000", "PH", "2025-11-01", "2100", "DL1ABC", "1", "A", "99",
+                         "CT", "K5ABC", "123", "B", "71", "STX"}))
+      << line.toStdString();
+  const AdifFile adif = parseAdif(adifLog(log, "1").toUtf8());
+  ASSERT_EQ(adif.records.size(), 1);
+  EXPECT_FALSE(adif.records[0].contains("RST_SENT") || adif.records[0].contains("RST_RCVD"));
+  EXPECT_TRUE(
+      contestLogOf(runOf("CQ-WPX", "2025-11-01T21:00:00Z"), {}, "W1AW", {}, builtInDxcc()).reports);
+}
