@@ -28,8 +28,7 @@ const QList<KeyTip>& keyTipRows() {
       {{QStringLiteral("Enter")}, QStringLiteral("submit your record")},
       {{QStringLiteral("Alt"), QStringLiteral("W")}, QStringLiteral("wipe Call, RST and Exchange")},
       {{QStringLiteral("Esc")}, QStringLiteral("stop what is being sent")},
-      {{QStringLiteral("?")},
-       QStringLiteral("after part of a call (K5?), Enter asks the callers it fits; alone, all")},
+      {{QStringLiteral("?")}, QStringLiteral("after part of a call (K5?): who fits calls again")},
   };
   return rows;
 }
