@@ -149,6 +149,9 @@ void QsoRecordTable::resizeEvent(QResizeEvent* event) {
 
 void QsoRecordTable::showResults(QList<QsoResult> results) {
   model_->setResults(std::move(results));
+  // The columns sized to their contents follow added rows too, not only a
+  // new list (the header's slot for it is not public).
+  QMetaObject::invokeMethod(view_->horizontalHeader(), "resizeSections");
   // Once the new rows are laid out, the newest is shown at the bottom.
   QMetaObject::invokeMethod(
       view_, [view = view_] { view->scrollToBottom(); }, Qt::QueuedConnection);

@@ -1,4 +1,6 @@
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include "theme/app_theme.h"
@@ -32,6 +34,13 @@ TEST_F(QsoRecordTableTest, FollowsTheCurrentRunWithDupesAndWrongEntriesInTheErro
 
   const ColorScheme& colors = appTheme().colors;
   EXPECT_EQ(cell(model, 0, QsoRecordTableModel::utc), "00:02:05");
+  // Added rows widen the columns sized to their contents as a new list does.
+  QTableView& shown = page().recordTable().view();
+  QStyleOptionViewItem option;
+  option.initFrom(&shown);
+  EXPECT_GE(
+      shown.horizontalHeader()->sectionSize(QsoRecordTableModel::utc),
+      shown.itemDelegate()->sizeHint(option, model.index(0, QsoRecordTableModel::utc)).width());
   EXPECT_EQ(cell(model, 0, QsoRecordTableModel::rst), "59");
   EXPECT_EQ(cell(model, 0, QsoRecordTableModel::call, Qt::ForegroundRole).value<QColor>(),
             colors.onSurface);
