@@ -45,6 +45,13 @@ const char* const createRunTable =
     "station_callsign TEXT NOT NULL, "
     "station_exchange TEXT NOT NULL)";
 
+// A run's contacts and events are read by their run, in a table that keeps
+// every run: without these the reads scan the whole history. Older programs
+// ignore them.
+const char* const createRunIndexes =
+    "CREATE INDEX IF NOT EXISTS qso_table_run_id ON qso_table (run_id);"
+    "CREATE INDEX IF NOT EXISTS event_log_table_run_id ON event_log_table (run_id)";
+
 // Emptying the prefix cache makes the DXCC lookup reload its built-in table,
 // which is how a new edition of that table reaches existing installs.
 void clearPrefixCache(SQLite::Database& database) {
@@ -110,6 +117,7 @@ QStringList migrateSchema(SQLite::Database& database) {
   const int version = database.execAndGet("PRAGMA user_version").getInt();
   const bool prefixTableMissing = !hasTable(database, "prefix_table");
   const QStringList recreated = createMissingTables(database, version);
+  database.exec(createRunIndexes);
   if (version != 0 && version != databaseSchemaVersion) {
     upgrade(database, version, prefixTableMissing);
   }

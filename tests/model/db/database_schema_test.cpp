@@ -67,7 +67,14 @@ void expectSpecifiedSchema(const QString& path) {
   EXPECT_EQ(file.column("SELECT name FROM sqlite_master WHERE type = 'table' "
                         "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"),
             tableNames);
-  EXPECT_EQ(file.column("SELECT name FROM sqlite_master WHERE type <> 'table'"), QStringList());
+  // Beside the tables, the indexes by run of the contacts and the events.
+  EXPECT_EQ(file.column("SELECT name FROM sqlite_master WHERE type <> 'table' ORDER BY name"),
+            QStringList({"event_log_table_run_id", "qso_table_run_id"}));
+  const QString plan =
+      file.rows("EXPLAIN QUERY PLAN SELECT * FROM qso_table WHERE run_id = 'run-1'")
+          .value(0)
+          .join(u' ');
+  EXPECT_TRUE(plan.contains("USING INDEX qso_table_run_id")) << plan.toStdString();
 
   for (const Table& table : specifiedTables()) {
     SCOPED_TRACE(table.name.toStdString());
