@@ -40,10 +40,7 @@ QCoro::Task<QByteArray> TransmissionRenderer::render(Transmission transmission) 
       const QString& caller = transmission.caller;
       const QByteArray clip =
           co_await partsIn(callerVoiceSet(caller, dxccManager_), caller, transmission.parts);
-      const std::optional<AudioTrainingProfile>& profile = player_.trainingProfile();
-      const double level =
-          profile ? CallerSignal::of(profile->audioSeed, caller).levelDb * kAloneLevelShare : 0;
-      co_return co_await fromStation(caller, level, clip);
+      co_return co_await fromStation(caller, std::nullopt, clip);
     }
     case Transmission::Speaker::pileup:
       co_return co_await pileup(transmission.pile);
@@ -86,7 +83,8 @@ QCoro::Task<QByteArray> TransmissionRenderer::partsIn(QString voiceSet, QString 
   co_return joinedClips(clips);
 }
 
-QCoro::Task<QByteArray> TransmissionRenderer::fromStation(QString caller, double levelDb,
+QCoro::Task<QByteArray> TransmissionRenderer::fromStation(QString caller,
+                                                          std::optional<double> levelDb,
                                                           QByteArray clip) {
   const std::optional<AudioTrainingProfile>& profile = player_.trainingProfile();
   if (!profile || clip.isEmpty()) co_return clip;
@@ -94,8 +92,9 @@ QCoro::Task<QByteArray> TransmissionRenderer::fromStation(QString caller, double
   if (!player_.needsSamples()) {
     co_return silentPcm(voice.spokenSampleCount(pcmSampleCount(clip)));
   }
-  QByteArray sent = co_await runOnWorkerPool(
-      sentByStation, voice, CallerSignal::of(profile->audioSeed, caller), levelDb, std::move(clip));
+  const CallerSignal signal = CallerSignal::of(profile->audioSeed, caller);
+  const double level = levelDb.value_or(signal.levelDb * kAloneLevelShare);
+  QByteArray sent = co_await runOnWorkerPool(sentByStation, voice, signal, level, std::move(clip));
   co_return sent;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "caller/pile_call.h"
 #include "contest_run/session/run_clips.h"
@@ -45,9 +46,10 @@ class TransmissionRenderer {
  private:
   // `parts` spoken by `sender` in `voiceSet`.
   QCoro::Task<QByteArray> partsIn(QString voiceSet, QString sender, QList<SpokenPart> parts);
-  // `clip` as `caller` sends it: his own voice and his signal at `levelDb`,
-  // given on the worker pool.
-  QCoro::Task<QByteArray> fromStation(QString caller, double levelDb, QByteArray clip);
+  // `clip` as `caller` sends it: his own voice and his signal at `levelDb`
+  // (in a pile), or at his level as a caller alone, given on the worker pool.
+  QCoro::Task<QByteArray> fromStation(QString caller, std::optional<double> levelDb,
+                                      QByteArray clip);
   QCoro::Task<QByteArray> pileup(Pile pile);
 
   RunClips clips_;
